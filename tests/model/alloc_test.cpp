@@ -11,6 +11,9 @@ namespace {
 std::atomic<long> g_allocations{0};
 }
 
+// GCC pairs the free() below with the replaced operator new it cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
   ++g_allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
