@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+// The About box: the icon, the program's title and an OK button.
+class CAboutDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CAboutDlg(QWidget* parent = nullptr);
+};

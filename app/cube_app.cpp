@@ -1,0 +1,39 @@
+#include "app/cube_app.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <cstdlib>
+
+#include "app/zelto0_1bdlg.h"
+
+CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
+  // Every text the user sees is Russian, also the file dialogs' and the message
+  // boxes' buttons, whatever the locale of the session.
+  if (m_translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&m_translator);
+  setWindowIcon(AppIcon());
+}
+
+int CCubeApp::Run() {
+  CCubeDlg dlg;
+  dlg.exec();
+  // Closing the window and the "Выход" command both end the program normally.
+  return 0;
+}
+
+bool CCubeApp::HasDisplay() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+QIcon CCubeApp::AppIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48})
+    icon.addFile(QStringLiteral(":/icons/mirvalda-%1.png").arg(size), QSize(size, size));
+  return icon;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+#include <QTranslator>
+
+// The application object: Russian texts for the toolkit's own dialogs and buttons,
+// the program's icon, and the main window run modally.
+class CCubeApp : public QApplication {
+  Q_OBJECT
+
+ public:
+  CCubeApp(int& argc, char** argv);
+
+  // Shows the main window until it closes; the program's exit status.
+  int Run();
+
+  // Whether a display can be reached at all; the toolkit would abort otherwise.
+  static bool HasDisplay();
+  static QIcon AppIcon();
+
+ private:
+  QTranslator m_translator;
+};

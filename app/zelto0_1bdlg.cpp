@@ -1,0 +1,401 @@
+#include "app/zelto0_1bdlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <mutex>
+
+#include "app/aboutdlg.h"
+#include "app/dialog_units.h"
+#include "app/gl_view.h"
+#include "run/ids.h"
+#include "run/run_control.h"
+#include "view/scene.h"
+
+namespace {
+
+struct ControlDef {
+  int id;
+  const char* text;
+  int x, y, width, height;
+};
+
+// Template order, which is also the tab order.
+constexpr ControlDef kButtons[] = {
+    {ids::kViewUp, "|", 563, 32, 30, 30},         {ids::kViewLeft, "<-", 533, 69, 30, 30},
+    {ids::kAuto, "Автосборка", 532, 207, 91, 17}, {ids::kViewRight, "->", 593, 69, 30, 30},
+    {ids::kViewDown, "|", 563, 104, 30, 30},      {ids::kSmallStep, ">>", 532, 184, 37, 16},
+    {ids::kBigStep, ">>>", 586, 184, 37, 16},     {ids::kShuffle, "Перемешать", 532, 255, 91, 17},
+    {ids::kPause, "Пауза", 532, 231, 91, 17},
+};
+constexpr ControlDef kLogBox = {ids::kLog, "", 7, 313, 625, 98};
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 418;
+
+constexpr float kViewStep = 10.0f;
+constexpr float kCubieSize = 0.8f;
+
+QString Id(int id) {
+  return QString::number(id);
+}
+
+// The log box shows its text in capitals and one line per CR LF.
+QString LogDisplay(const std::string& text) {
+  QString shown = QString::fromStdString(text).toUpper();
+  shown.remove(QLatin1Char('\r'));
+  return shown;
+}
+
+}  // namespace
+
+CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(DialogFont());
+  CreateMenu();
+  CreateControls();
+  m_pRun = std::make_unique<CRunControl>(*this);
+
+  angleX = 0.0f;
+  angleY = 0.0f;
+  angleZ = 0.0f;
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  InitGL();
+  m_pRun->Start();
+  SetControlText(ids::kPause, "Пауза");
+  SetControlText(ids::kAuto, "Автосборка");
+  SetControlText(ids::kShuffle, "Перемешать");
+  setWindowTitle(QStringLiteral("Мирвалда v. 1.0b"));
+  m_buttons.value(ids::kViewUp)->setFocus();
+}
+
+CCubeDlg::~CCubeDlg() {
+  Shutdown();
+}
+
+void CCubeDlg::CreateMenu() {
+  m_pMenuBar = new QMenuBar(this);
+  m_pMenuBar->setNativeMenuBar(false);
+
+  struct Item {
+    int id;  // 0: separator
+    const char* text;
+    QKeySequence key;
+  };
+  struct Menu {
+    const char* title;
+    std::initializer_list<Item> items;
+  };
+  const Menu menus[] = {
+      {"Файл",
+       {{ids::kMenuNew, "Новый", QKeySequence::New},
+        {ids::kMenuOpen, "Открыть", QKeySequence::Open},
+        {ids::kMenuSave, "Сохранить", QKeySequence::Save},
+        {0, nullptr, {}},
+        {ids::kMenuExit, "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)}}},
+      {"Шаги",
+       {{ids::kMenuSmallStep, "Маленький шаг", {}},
+        {ids::kMenuBigStep, "Большой шаг", {}},
+        {0, nullptr, {}},
+        {ids::kMenuAuto, "Автосборка", {}}}},
+      {"Задержка",
+       {{146, "100 мс", {}},
+        {147, "200 мс", {}},
+        {148, "300 мс", {}},
+        {149, "400 мс", {}},
+        {150, "500 мс", {}}}},
+      {"Вид", {{ids::kMenuLogPanel, "Панель лога", {}}}},
+      {"Помощь", {{ids::kMenuAbout, "О программе...", QKeySequence(Qt::Key_F1)}}},
+  };
+  for (const Menu& m : menus) {
+    QMenu* menu = m_pMenuBar->addMenu(QString::fromUtf8(m.title));
+    for (const Item& item : m.items) {
+      if (item.id == 0) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* action = menu->addAction(QString::fromUtf8(item.text));
+      action->setObjectName(Id(item.id));
+      if (!item.key.isEmpty()) action->setShortcut(item.key);
+      m_actions.insert(item.id, action);
+    }
+  }
+
+  // Check marks are the run control's record: the items show them, but a click
+  // must not flip them before the command has looked at them.
+  for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id) m_actions.value(id)->setCheckable(true);
+  m_actions.value(ids::kMenuDelay100)->setChecked(true);
+  m_actions.value(ids::kMenuLogPanel)->setCheckable(true);
+  m_actions.value(ids::kMenuLogPanel)->setChecked(true);
+
+  const auto command = [this](int id, std::function<void()> fn) {
+    QAction* action = m_actions.value(id);
+    connect(action, &QAction::triggered, this, [action, fn = std::move(fn)] {
+      if (action->isCheckable()) action->setChecked(!action->isChecked());
+      fn();
+    });
+  };
+  command(ids::kMenuNew, [this] { m_pRun->OnNew(); });
+  command(ids::kMenuOpen, [this] { m_pRun->OnOpen(); });
+  command(ids::kMenuSave, [this] { m_pRun->OnSave(); });
+  command(ids::kMenuExit, [this] { m_pRun->OnExit(); });
+  command(ids::kMenuSmallStep, [this] { m_pRun->OnSmallStep(); });
+  command(ids::kMenuBigStep, [this] { m_pRun->OnBigStep(); });
+  command(ids::kMenuAuto, [this] { m_pRun->OnAuto(); });
+  for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id)
+    command(id, [this, id] { m_pRun->OnDelay(id); });
+  command(ids::kMenuLogPanel, [this] { m_pRun->OnLogPanel(); });
+  command(ids::kMenuAbout, [this] { OnAbout(); });
+}
+
+void CCubeDlg::CreateControls() {
+  const CDialogUnits du(font());
+  const int menuHeight = m_pMenuBar->sizeHint().height();
+  const QSize client(du.X(kClientWidth), du.Y(kClientHeight));
+  m_pMenuBar->setGeometry(0, 0, client.width(), menuHeight);
+  m_pClient = new QWidget(this);
+  m_pClient->setObjectName(QStringLiteral("client"));
+  m_pClient->setGeometry(0, menuHeight, client.width(), client.height());
+  setFixedSize(client.width(), menuHeight + client.height());
+
+  QWidget* previous = nullptr;
+  for (const ControlDef& def : kButtons) {
+    auto* button = new QPushButton(QString::fromUtf8(def.text), m_pClient);
+    button->setObjectName(Id(def.id));
+    button->setGeometry(du.Rect(def.x, def.y, def.width, def.height));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    m_buttons.insert(def.id, button);
+    if (previous) setTabOrder(previous, button);
+    previous = button;
+  }
+  m_log = new QPlainTextEdit(m_pClient);
+  m_log->setObjectName(Id(kLogBox.id));
+  m_log->setGeometry(du.Rect(kLogBox.x, kLogBox.y, kLogBox.width, kLogBox.height));
+  m_log->setReadOnly(true);
+  m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  m_log->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_log->setTabChangesFocus(true);
+  m_log->setFocusPolicy(Qt::StrongFocus);
+  m_log->setUndoRedoEnabled(false);
+  setTabOrder(previous, m_log);
+
+  connect(m_buttons.value(ids::kViewUp), &QPushButton::clicked, this, &CCubeDlg::OnViewUp);
+  connect(m_buttons.value(ids::kViewDown), &QPushButton::clicked, this, &CCubeDlg::OnViewDown);
+  connect(m_buttons.value(ids::kViewLeft), &QPushButton::clicked, this, &CCubeDlg::OnViewLeft);
+  connect(m_buttons.value(ids::kViewRight), &QPushButton::clicked, this, &CCubeDlg::OnViewRight);
+  connect(m_buttons.value(ids::kAuto), &QPushButton::clicked, this, [this] { m_pRun->OnAuto(); });
+  connect(m_buttons.value(ids::kSmallStep), &QPushButton::clicked, this, [this] { m_pRun->OnSmallStep(); });
+  connect(m_buttons.value(ids::kBigStep), &QPushButton::clicked, this, [this] { m_pRun->OnBigStep(); });
+  connect(m_buttons.value(ids::kShuffle), &QPushButton::clicked, this, [this] { m_pRun->OnShuffle(); });
+  connect(m_buttons.value(ids::kPause), &QPushButton::clicked, this, [this] { m_pRun->OnPause(); });
+}
+
+bool CCubeDlg::SetupPixelFormat() {
+  const QString caption = QCoreApplication::applicationName();
+  QOpenGLContext probe;
+  probe.setFormat(CGLView::RequestedFormat());
+  if (!probe.create()) {
+    QMessageBox(QMessageBox::NoIcon, caption, QStringLiteral("ChoosePixelFormat failed"), QMessageBox::Ok,
+                this)
+        .exec();
+    return false;
+  }
+  QOffscreenSurface surface;
+  surface.setFormat(probe.format());
+  surface.create();
+  if (!surface.isValid() || !probe.makeCurrent(&surface)) {
+    QMessageBox(QMessageBox::NoIcon, caption, QStringLiteral("SetPixelFormat failed"), QMessageBox::Ok, this)
+        .exec();
+    return false;
+  }
+  probe.doneCurrent();
+  return true;
+}
+
+void CCubeDlg::InitGL() {
+  if (SetupPixelFormat()) {
+    m_pView = new CGLView(m_pClient);
+    m_pView->setObjectName(QStringLiteral("view"));
+    m_pView->setGeometry(m_pClient->rect());
+    m_pView->onInit = [](int width, int height) { view::InitGL(width, height); };
+    m_pView->onPaint = [this] { RenderScene(); };
+    m_pView->lower();
+  }
+  // The rest of the program expects a solved cube, drawn or not.
+  CCube& cube = m_pRun->Cube();
+  cube.SetCubieSize(kCubieSize);
+  cube.Init();
+}
+
+void CCubeDlg::RenderScene() {
+  std::lock_guard lock(m_pRun->CubeMutex());
+  view::RenderScene(m_pRun->Cube(), angleX, angleY, angleZ);
+}
+
+void CCubeDlg::OnViewUp() {
+  angleX += kViewStep;
+  DrawNow();
+}
+
+void CCubeDlg::OnViewDown() {
+  angleX -= kViewStep;
+  DrawNow();
+}
+
+void CCubeDlg::OnViewLeft() {
+  angleY += kViewStep;
+  DrawNow();
+}
+
+void CCubeDlg::OnViewRight() {
+  angleY -= kViewStep;
+  DrawNow();
+}
+
+void CCubeDlg::OnAbout() {
+  CAboutDlg about(this);
+  about.exec();
+}
+
+void CCubeDlg::OnWindowThread(const std::function<void()>& fn) {
+  m_dispatcher.Call(fn);
+}
+
+void CCubeDlg::SetControlText(int id, const std::string& text) {
+  OnWindowThread([&] {
+    if (QPushButton* button = m_buttons.value(id)) button->setText(QString::fromStdString(text));
+  });
+}
+
+void CCubeDlg::EnableControl(int id, bool enable) {
+  OnWindowThread([&] {
+    if (QPushButton* button = m_buttons.value(id)) button->setEnabled(enable);
+  });
+}
+
+void CCubeDlg::EnableMenuItem(int id, bool enable) {
+  OnWindowThread([&] {
+    if (QAction* action = m_actions.value(id)) action->setEnabled(enable);
+  });
+}
+
+void CCubeDlg::CheckMenuItem(int id, bool checked) {
+  OnWindowThread([&] {
+    if (QAction* action = m_actions.value(id)) action->setChecked(checked);
+  });
+}
+
+bool CCubeDlg::IsMenuItemChecked(int id) {
+  bool checked = false;
+  OnWindowThread([&] {
+    if (QAction* action = m_actions.value(id)) checked = action->isChecked();
+  });
+  return checked;
+}
+
+void CCubeDlg::ShowLog(bool show) {
+  OnWindowThread([&] { m_log->setVisible(show); });
+}
+
+void CCubeDlg::SetLogText(const std::string& text) {
+  OnWindowThread([&] { m_log->setPlainText(LogDisplay(text)); });
+}
+
+void CCubeDlg::AppendLogText(const std::string& piece) {
+  OnWindowThread([&] {
+    // Inserting at the end costs the length of the piece, not of the log, and
+    // leaves the user's scroll position alone.
+    QTextCursor end(m_log->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(LogDisplay(piece));
+  });
+}
+
+void CCubeDlg::RequestRepaint() {
+  m_dispatcher.Post([this] {
+    if (m_pView) m_pView->update();
+  });
+}
+
+void CCubeDlg::DrawNow() {
+  OnWindowThread([&] {
+    if (m_pView) m_pView->repaint();
+  });
+}
+
+void CCubeDlg::MessageBox(const std::string& text, const std::string& caption) {
+  OnWindowThread([&] {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok, this);
+    box.exec();
+  });
+}
+
+void CCubeDlg::ErrorBox(const std::string& text) {
+  OnWindowThread([&] {
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString::fromStdString(text),
+                    QMessageBox::Ok, this);
+    box.exec();
+  });
+}
+
+std::optional<std::string> CCubeDlg::ChooseFile(bool save) {
+  std::optional<std::string> chosen;
+  OnWindowThread([&] {
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("Zelto Files (*.zlt)"));
+    dialog.setDefaultSuffix(QStringLiteral("zlt"));
+    if (save) {
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+      dialog.setAcceptMode(QFileDialog::AcceptOpen);
+      dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.selectFile(QStringLiteral(".zlt"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList files = dialog.selectedFiles();
+    if (!files.isEmpty()) chosen = files.front().toStdString();
+  });
+  return chosen;
+}
+
+std::optional<std::string> CCubeDlg::ChooseOpenFile() {
+  return ChooseFile(false);
+}
+
+std::optional<std::string> CCubeDlg::ChooseSaveFile() {
+  return ChooseFile(true);
+}
+
+void CCubeDlg::EndProgram() {
+  OnWindowThread([this] { done(QDialog::Accepted); });
+}
+
+void CCubeDlg::done(int result) {
+  Shutdown();
+  QDialog::done(result);
+}
+
+void CCubeDlg::Shutdown() {
+  if (m_bShutDown) return;
+  m_bShutDown = true;
+  // First release a worker that waits for the window, then wake and join it.
+  m_dispatcher.Close();
+  if (m_pRun) m_pRun->Stop();
+}
