@@ -44,6 +44,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   QAction* MenuAction(int id) const { return m_actions.value(id); }
   QPushButton* Button(int id) const { return m_buttons.value(id); }
   QPlainTextEdit* LogBox() const { return m_log; }
+  QMenuBar* MenuBar() const { return m_pMenuBar; }
 
   // IWindowOps.
   void SetControlText(int id, const std::string& text) override;

@@ -1,0 +1,602 @@
+// The main window driven as a user drives it: buttons, menu items, the modal boxes
+// and the file dialogs, with the 3D view read back from its framebuffer.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "app/cube_app.h"
+#include "app/dialog_units.h"
+#include "app/gl_view.h"
+#include "app/zelto0_1bdlg.h"
+#include "model/move.h"
+#include "run/ids.h"
+#include "run/run_control.h"
+#include "tests/app/gui_helpers.h"
+
+namespace {
+
+constexpr int kLong = 60000;  // generous: a loaded two-core machine, sanitizers
+
+const int kAllButtons[] = {ids::kViewUp,    ids::kViewLeft, ids::kAuto,    ids::kViewRight, ids::kViewDown,
+                           ids::kSmallStep, ids::kBigStep,  ids::kShuffle, ids::kPause};
+const int kRunCommands[] = {ids::kSmallStep, ids::kBigStep, ids::kAuto, ids::kShuffle};
+const int kRunMenuItems[] = {ids::kMenuNew,       ids::kMenuOpen,    ids::kMenuSave,
+                             ids::kMenuSmallStep, ids::kMenuBigStep, ids::kMenuAuto};
+const int kFreeMenuItems[] = {ids::kMenuExit, 146, 147, 148, 149, 150, ids::kMenuLogPanel, ids::kMenuAbout};
+
+QString Utf8(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// The window as the log box shows a text: capitals, one line per CR LF.
+QString Shown(const std::string& log) {
+  QString s = Utf8(log).toUpper();
+  s.remove(QLatin1Char('\r'));
+  return s;
+}
+
+bool Near(QRgb pixel, QColor want, int tolerance = 2) {
+  return std::abs(qRed(pixel) - want.red()) <= tolerance &&
+         std::abs(qGreen(pixel) - want.green()) <= tolerance &&
+         std::abs(qBlue(pixel) - want.blue()) <= tolerance;
+}
+
+QColor CodeColour(int code) {
+  const colours::Rgb c = colours::kTable[code];
+  return QColor::fromRgbF(c.r, c.g, c.b);
+}
+
+QRect BoundingBox(const QImage& image, QColor colour) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (Near(image.pixel(x, y), colour)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// Pixels of the 3D view where a model point of the front plane (z = 0.4, i.e.
+// 9.6 units in front of the eye) lands with both view angles at 0.
+QPoint FrontPoint(const QSize& size, float x, float y) {
+  const double scale = size.height() / 2.0 / (9.6 * std::tan(22.5 * M_PI / 180.0));
+  return QPoint(static_cast<int>(std::lround(size.width() / 2.0 + x * scale)),
+                static_cast<int>(std::lround(size.height() / 2.0 - y * scale)));
+}
+
+// Types a file name into the dialog's name box, as the user would.
+void Type(QFileDialog* dialog, const QString& name) {
+  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QVERIFY(edit != nullptr);
+  edit->setText(name);
+}
+
+std::string ReadFile(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CCubeDlg> m_dlg;
+
+  CCubeDlg& Dlg() { return *m_dlg; }
+  CRunControl& Run() { return m_dlg->RunControl(); }
+  QPushButton* Button(int id) { return m_dlg->findChild<QPushButton*>(QString::number(id)); }
+  QAction* Action(int id) { return m_dlg->findChild<QAction*>(QString::number(id)); }
+  QPlainTextEdit* Log() { return m_dlg->findChild<QPlainTextEdit*>(QString::number(ids::kLog)); }
+  bool Idle() { return !Run().IsRunning(); }
+  QImage Frame() { return m_dlg->View()->grabFramebuffer(); }
+
+  // Plays a shuffle at the quickest pace and waits for its end.
+  void Shuffle() {
+    Run().SetDelay(1);
+    Button(ids::kShuffle)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Run().LogText().ends_with("Перемешан.\r\n"), kLong);
+  }
+
+  // Runs the auto assembly to its end, closing the completion box; gives its
+  // caption and text.
+  void AutoRunToEnd(QString* box) {
+    auto seen = std::make_shared<QString>();
+    WhenModal<QMessageBox>(
+        [seen](QMessageBox* box) {
+          *seen = box->windowTitle() + QLatin1Char('|') + box->text();
+          box->button(QMessageBox::Ok)->click();
+        },
+        5 * kLong);
+    Button(ids::kAuto)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!seen->isEmpty() && Idle(), 5 * kLong);
+    *box = *seen;
+  }
+
+  void CheckRunCommandsEnabled(bool enabled) {
+    for (int id : kRunCommands) QCOMPARE(Button(id)->isEnabled(), enabled);
+    for (int id : kRunMenuItems) QCOMPARE(Action(id)->isEnabled(), enabled);
+  }
+
+  void CheckStillUsable() {
+    for (int id : {ids::kViewUp, ids::kViewDown, ids::kViewLeft, ids::kViewRight})
+      QVERIFY(Button(id)->isEnabled());
+    for (int id : kFreeMenuItems) QVERIFY(Action(id)->isEnabled());
+  }
+
+ private slots:
+  void init() {
+    m_dlg = std::make_unique<CCubeDlg>();
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    QVERIFY(m_dlg->View() != nullptr);
+  }
+
+  void cleanup() { m_dlg.reset(); }
+
+  void startUpState() {
+    QCOMPARE(Dlg().windowTitle(), QStringLiteral("Мирвалда v. 1.0b"));
+    for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == 146);
+    QVERIFY(Action(ids::kMenuLogPanel)->isChecked());
+    for (int id : kAllButtons) QVERIFY2(Button(id)->isEnabled(), qPrintable(QString::number(id)));
+    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Пауза"));
+    QCOMPARE(Button(ids::kAuto)->text(), QStringLiteral("Автосборка"));
+    QCOMPARE(Button(ids::kShuffle)->text(), QStringLiteral("Перемешать"));
+    QVERIFY(Log()->toPlainText().isEmpty());
+    QVERIFY(Log()->isVisible());
+    QVERIFY(Log()->isReadOnly());
+    QCOMPARE(Log()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(Dlg().AngleX(), 0.0f);
+    QCOMPARE(Dlg().AngleY(), 0.0f);
+    QCOMPARE(Dlg().AngleZ(), 0.0f);
+    for (int f = 1; f <= 6; ++f)
+      for (int n = 1; n <= 9; ++n) QCOMPARE(Run().Cube().GetSticker(f, n), f);
+  }
+
+  // The template's 640 x 418 dialog units in the stand-in font come to 960 x 679
+  // pixels of client area under the menu bar, which the 3D view fills.
+  void layoutInDialogUnits() {
+    const CDialogUnits du(DialogFont());
+    QCOMPARE(du.BaseX(), 6);
+    QCOMPARE(du.BaseY(), 13);
+    QCOMPARE(Dlg().View()->size(), QSize(960, 679));
+    QCOMPARE(Dlg().View()->mapTo(&Dlg(), QPoint(0, 0)).y(), Dlg().MenuBar()->height());
+    QCOMPARE(Dlg().size(), QSize(960, 679 + Dlg().MenuBar()->height()));
+    QCOMPARE(Dlg().minimumSize(), Dlg().maximumSize());
+    QVERIFY(!(Dlg().windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Button 1004 "Автосборка" at 532, 207, 91 x 17 units; the log box at 7, 313,
+    // 625 x 98 units.
+    QCOMPARE(Button(ids::kAuto)->geometry(), QRect(798, 336, 137, 28));
+    QCOMPARE(Log()->geometry(), QRect(11, 509, 937, 159));
+    // Controls are drawn over the view.
+    const QWidget* client = Dlg().View()->parentWidget();
+    QVERIFY(client->children().indexOf(Dlg().View()) < client->children().indexOf(Button(ids::kViewUp)));
+  }
+
+  // Tab order is the template order.
+  void tabOrder() {
+    const int order[] = {ids::kViewUp,    ids::kViewLeft, ids::kAuto,    ids::kViewRight, ids::kViewDown,
+                         ids::kSmallStep, ids::kBigStep,  ids::kShuffle, ids::kPause,     ids::kLog};
+    QCOMPARE(Dlg().focusWidget(), static_cast<QWidget*>(Button(ids::kViewUp)));
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+      QWidget* next = Dlg().findChild<QWidget*>(QString::number(order[i]))->nextInFocusChain();
+      while (next->focusPolicy() == Qt::NoFocus || !next->isVisible()) next = next->nextInFocusChain();
+      QCOMPARE(next->objectName(), QString::number(order[i + 1]));
+    }
+  }
+
+  void menuTexts() {
+    struct Item {
+      int id;
+      const char* text;
+    };
+    const Item items[] = {{57600, "Новый"},     {57601, "Открыть"},     {57603, "Сохранить"},
+                          {135, "Выход"},       {137, "Маленький шаг"}, {139, "Большой шаг"},
+                          {145, "Автосборка"},  {146, "100 мс"},        {147, "200 мс"},
+                          {148, "300 мс"},      {149, "400 мс"},        {150, "500 мс"},
+                          {141, "Панель лога"}, {143, "О программе..."}};
+    for (const Item& item : items) QCOMPARE(Action(item.id)->text(), QString::fromUtf8(item.text));
+    QStringList titles;
+    for (QAction* a : Dlg().MenuBar()->actions()) titles << a->text();
+    QCOMPARE(titles, (QStringList{"Файл", "Шаги", "Задержка", "Вид", "Помощь"}));
+  }
+
+  void smallStepAfterStartUpWritesOneHeader() {
+    Button(ids::kSmallStep)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && !Run().LogText().empty(), kLong);
+    QVERIFY(Run().LogText().starts_with("Автомат #1:\r\n"));
+    Button(ids::kSmallStep)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kLong);
+    const QString log = Utf8(Run().LogText());
+    QCOMPARE(log.count(QStringLiteral("Автомат #1:")), 1);
+    QCOMPARE(Log()->toPlainText(), Shown(Run().LogText()));
+  }
+
+  void smallStepAfterShuffleWritesAStepLine() {
+    Shuffle();
+    Button(ids::kSmallStep)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Idle() && Run().LogText().ends_with("\r\n") && Utf8(Run().LogText()).contains(QStringLiteral("Шаг")),
+        kLong);
+    static const QRegularExpression shape(
+        QStringLiteral("^Перемешан\\.\r\nАвтомат #1:\r\nШаг 1: ([1-6]'? )+\r\n$"));
+    QVERIFY2(shape.match(Utf8(Run().LogText())).hasMatch(), Run().LogText().c_str());
+    // Shown in capitals, appended piece by piece.
+    QVERIFY(Log()->toPlainText().startsWith(QStringLiteral("ПЕРЕМЕШАН.\nАВТОМАТ #1:\nШАГ 1: ")));
+    QCOMPARE(Log()->toPlainText(), Shown(Run().LogText()));
+  }
+
+  void pauseAndContinue() {
+    Button(ids::kPause)->click();
+    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Продолжить"));
+    QVERIFY(Run().Paused());
+    Button(ids::kPause)->click();
+    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Пауза"));
+    QVERIFY(!Run().Paused());
+  }
+
+  void delayItemsCarryOneCheckMark_data() {
+    QTest::addColumn<int>("id");
+    for (int id = 146; id <= 150; ++id) QTest::addRow("%d", id) << id;
+    QTest::addRow("back to 100 ms") << 146;
+  }
+  void delayItemsCarryOneCheckMark() {
+    QFETCH(int, id);
+    Action(148)->trigger();  // start from another item than the one chosen
+    Action(id)->trigger();
+    for (int other = 146; other <= 150; ++other) QCOMPARE(Action(other)->isChecked(), other == id);
+    QCOMPARE(Run().Delay(), (id - 145) * 100);
+  }
+
+  void logPanelHidesAndShowsTheBox() {
+    Action(ids::kMenuNew)->trigger();
+    const QString text = Log()->toPlainText();
+    QCOMPARE(text, QStringLiteral("ИНИЦИАЛИЗИРОВАН.\n"));
+    const QSize size = Dlg().size();
+    const QRect autoButton = Button(ids::kAuto)->geometry();
+
+    Action(ids::kMenuLogPanel)->trigger();
+    QVERIFY(!Action(ids::kMenuLogPanel)->isChecked());
+    QVERIFY(!Log()->isVisible());
+    QCOMPARE(Dlg().size(), size);
+
+    Action(ids::kMenuLogPanel)->trigger();
+    QVERIFY(Action(ids::kMenuLogPanel)->isChecked());
+    QVERIFY(Log()->isVisible());
+    QCOMPARE(Log()->toPlainText(), text);
+    QCOMPARE(Dlg().size(), size);
+    QCOMPARE(Button(ids::kAuto)->geometry(), autoButton);
+  }
+
+  // A worker that is not the auto run disables the pause button too.
+  void shuffleDisablesCommands() {
+    Action(150)->trigger();  // 25 ms a turn: long enough to look at the controls
+    Button(ids::kShuffle)->click();
+    // The worker disables one control after the other; wait for the last one.
+    QTRY_VERIFY_WITH_TIMEOUT(!Action(ids::kMenuAuto)->isEnabled() || Idle(), kLong);
+    QVERIFY(Run().IsRunning());
+    CheckRunCommandsEnabled(false);
+    QVERIFY(!Button(ids::kPause)->isEnabled());
+    CheckStillUsable();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kLong);
+    CheckRunCommandsEnabled(true);
+    QVERIFY(Button(ids::kPause)->isEnabled());
+  }
+
+  // The auto run keeps the pause button; held by the pause flag it waits before
+  // its first step, which gives the test all the time it needs to look.
+  void autoRunKeepsThePauseButton() {
+    Shuffle();
+    Button(ids::kPause)->click();
+    Button(ids::kAuto)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Run().IsPauseWaiting(), kLong);
+    CheckRunCommandsEnabled(false);
+    QVERIFY(Button(ids::kPause)->isEnabled());
+    CheckStillUsable();
+    const std::string before = Run().LogText();
+    QTest::qWait(300);
+    QCOMPARE(Run().LogText(), before);  // held: nothing played
+
+    // The view buttons redraw at once while the worker waits.
+    const QImage still = Frame();
+    Button(ids::kViewLeft)->click();
+    QCOMPARE(Dlg().AngleY(), 10.0f);
+    QVERIFY(Frame() != still);
+
+    Run().SetDelay(1);
+    Button(ids::kPause)->click();
+    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Пауза"));
+    QString box;
+    AutoRunToEnd(&box);
+    QVERIFY(box.startsWith(QStringLiteral("Внимание|Сборка завершена! (")));
+    CheckRunCommandsEnabled(true);
+    QVERIFY(Button(ids::kPause)->isEnabled());
+  }
+
+  // The completion box waits for the user; after it closes the total line follows,
+  // with the same count.
+  void completionBoxAndTotalLine() {
+    Shuffle();
+    QString box;
+    AutoRunToEnd(&box);
+    static const QRegularExpression message(
+        QStringLiteral("^Внимание\\|Сборка завершена! \\((\\d+) поворот\\(ов\\)\\)$"));
+    const QRegularExpressionMatch m = message.match(box);
+    QVERIFY2(m.hasMatch(), qPrintable(box));
+    const QString total = QStringLiteral("Было произведено: %1 поворот(ов).\r\n").arg(m.captured(1));
+    QTRY_VERIFY_WITH_TIMEOUT(Utf8(Run().LogText()).endsWith(total), kLong);
+    QVERIFY(m.captured(1).toInt() > 0);
+    QVERIFY(Log()->toPlainText().endsWith(total.toUpper().remove(QLatin1Char('\r'))));
+    for (int f = 1; f <= 6; ++f)
+      for (int n = 1; n <= 9; ++n) QCOMPARE(Run().Cube().GetSticker(f, n), f);
+    for (int id : kAllButtons) QVERIFY(Button(id)->isEnabled());
+  }
+
+  void saveAndOpenThroughTheDialogs() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    // Save the solved cube under a name typed without its extension.
+    auto looked = std::make_shared<bool>(false);
+    WhenModal<QFileDialog>([&dir, looked](QFileDialog* d) {
+      *looked = d->acceptMode() == QFileDialog::AcceptSave &&
+                d->nameFilters() == QStringList{"Zelto Files (*.zlt)"} &&
+                d->defaultSuffix() == QStringLiteral("zlt") &&
+                d->selectedFiles().value(0).endsWith(QStringLiteral("/.zlt"));
+      d->setDirectory(dir.path());
+      Type(d, QStringLiteral("solved"));
+      static_cast<QDialog*>(d)->accept();
+    });
+    Action(ids::kMenuSave)->trigger();
+    QVERIFY(*looked);
+    std::string solved;
+    for (int i = 0; i < 27; ++i) solved += "012345";
+    QCOMPARE(ReadFile(dir.filePath("solved.zlt")), solved);
+
+    // A shuffled cube saved over an existing file: the overwrite question comes.
+    Shuffle();
+    CCube shuffled = Run().Cube();
+    auto asked = std::make_shared<bool>(false);
+    WhenModal<QFileDialog>([&dir, asked](QFileDialog* d) {
+      WhenModal<QMessageBox>([asked](QMessageBox* q) {
+        *asked = true;
+        q->button(QMessageBox::Yes)->click();
+      });
+      d->setDirectory(dir.path());
+      Type(d, QStringLiteral("solved.zlt"));
+      static_cast<QDialog*>(d)->accept();
+    });
+    Action(ids::kMenuSave)->trigger();
+    QVERIFY(*asked);
+    const std::string saved = ReadFile(dir.filePath("solved.zlt"));
+    QCOMPARE(saved.size(), std::size_t{162});
+    QVERIFY(saved != solved);
+
+    // New, then Open brings the shuffled colours back.
+    Action(ids::kMenuNew)->trigger();
+    QCOMPARE(Run().Cube().GetSticker(2, 1), 2);
+    auto opening = std::make_shared<bool>(false);
+    WhenModal<QFileDialog>([&dir, opening](QFileDialog* d) {
+      *opening = d->acceptMode() == QFileDialog::AcceptOpen && d->fileMode() == QFileDialog::ExistingFile &&
+                 d->nameFilters() == QStringList{"Zelto Files (*.zlt)"};
+      d->setDirectory(dir.path());
+      Type(d, QStringLiteral("solved.zlt"));
+      static_cast<QDialog*>(d)->accept();
+    });
+    Action(ids::kMenuOpen)->trigger();
+    QVERIFY(*opening);
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 3; ++y)
+        for (int z = 0; z < 3; ++z)
+          for (int s = 0; s < 6; ++s)
+            QCOMPARE(Run().Cube().GetCubieColor(x, y, z, s), shuffled.GetCubieColor(x, y, z, s));
+    QCOMPARE(Run().LogText(), std::string("Инициализирован.\r\nФайл загружен.\r\n"));
+    QCOMPARE(Log()->toPlainText(), QStringLiteral("ИНИЦИАЛИЗИРОВАН.\nФАЙЛ ЗАГРУЖЕН.\n"));
+
+    // Cancelling changes nothing.
+    WhenModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    Action(ids::kMenuOpen)->trigger();
+    QCOMPARE(Run().LogText(), std::string("Инициализирован.\r\nФайл загружен.\r\n"));
+    QCOMPARE(Run().Cube().GetCubieColor(0, 0, 0, 0), shuffled.GetCubieColor(0, 0, 0, 0));
+  }
+
+  // A window operation called from another thread runs on the window thread and
+  // returns only when it is done: here when the user has closed the error box.
+  void errorBoxFromAWorkerWaitsForTheUser() {
+    auto seen = std::make_shared<QString>();
+    WhenModal<QMessageBox>([seen](QMessageBox* box) {
+      *seen = QStringLiteral("%1|%2|%3")
+                  .arg(box->windowTitle(), box->text())
+                  .arg(box->icon() == QMessageBox::Critical);
+      box->button(QMessageBox::Ok)->click();
+    });
+    std::atomic<bool> returned{false};
+    std::thread worker([&] {
+      Dlg().ErrorBox("Ошибка при записи.");
+      returned = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(returned, kLong);
+    worker.join();
+    QCOMPARE(*seen, QCoreApplication::applicationName() + QStringLiteral("|Ошибка при записи.|1"));
+  }
+
+  void aboutBox() {
+    auto seen = std::make_shared<QString>();
+    WhenModal<QDialog>([seen](QDialog* about) {
+      const auto* title = about->findChild<QLabel*>(QStringLiteral("title"));
+      const auto* icon = about->findChild<QLabel*>(QStringLiteral("icon"));
+      *seen = about->windowTitle() + QLatin1Char('|') + (title ? title->text() : QString()) +
+              QLatin1Char('|') + QString::number(icon && !icon->pixmap().isNull());
+      about->findChild<QPushButton*>(QStringLiteral("1"))->click();
+    });
+    Action(ids::kMenuAbout)->trigger();
+    QCOMPARE(*seen, QStringLiteral("О программе|Мирвалда|1"));
+  }
+
+  // ---- Rendering ---------------------------------------------------------------
+
+  // Head on, only face 2 shows: a blue square 2.4 units wide, 9.6 units away.
+  void startUpPictureIsTheBlueFace() {
+    const QImage image = Frame();
+    const QSize size = image.size();
+    QVERIFY(Near(image.pixel(size.width() / 2, size.height() / 2), QColor(0, 0, 255), 0));
+    const QRect blue = BoundingBox(image, QColor(0, 0, 255));
+    const double expected = 2.4 / (2 * 9.6 * std::tan(22.5 * M_PI / 180.0)) * size.height();
+    QVERIFY2(std::abs(blue.width() - expected) <= 2.0, qPrintable(QString::number(blue.width())));
+    QVERIFY2(std::abs(blue.height() - expected) <= 2.0, qPrintable(QString::number(blue.height())));
+    QVERIFY(std::abs(blue.center().x() - size.width() / 2) <= 1);
+    QVERIFY(std::abs(blue.center().y() - size.height() / 2) <= 1);
+    // Everything else is the black background.
+    int other = 0;
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        const bool isBlue = Near(p, QColor(0, 0, 255));
+        if (!isBlue && !Near(p, QColor(0, 0, 0))) ++other;
+        if (isBlue != blue.contains(x, y)) ++other;
+      }
+    QCOMPARE(other, 0);
+  }
+
+  void topButtonShowsTheTopFace() {
+    Button(ids::kViewUp)->click();
+    QCOMPARE(Dlg().AngleX(), 10.0f);
+    const QImage image = Frame();
+    const QRect blue = BoundingBox(image, QColor(0, 0, 255));
+    const QRect yellow = BoundingBox(image, QColor(255, 255, 0));
+    QVERIFY(!yellow.isEmpty());
+    QVERIFY2(yellow.bottom() <= blue.top() + 1,
+             qPrintable(QStringLiteral("%1 %2").arg(yellow.bottom()).arg(blue.top())));
+    QVERIFY(BoundingBox(image, CodeColour(2)).isEmpty());  // no side face yet
+  }
+
+  void leftButtonShowsTheLeftFace() {
+    Button(ids::kViewLeft)->click();
+    QCOMPARE(Dlg().AngleY(), 10.0f);
+    const QImage image = Frame();
+    const QRect blue = BoundingBox(image, QColor(0, 0, 255));
+    const QRect red = BoundingBox(image, QColor(255, 0, 0));
+    QVERIFY(!red.isEmpty());
+    QVERIFY(red.right() <= blue.left() + 1);
+  }
+
+  // The nine stickers of the front, sampled at their centres, show what the model
+  // says after the turns.
+  void frontFollowsTheModel_data() {
+    QTest::addColumn<QString>("moves");
+    QTest::newRow("face 2") << "2";
+    QTest::newRow("face 2 back") << "2'";
+    QTest::newRow("face 3") << "3";
+    QTest::newRow("face 6 back") << "6'";
+    QTest::newRow("top, right, then front") << "6 3 2";
+  }
+  void frontFollowsTheModel() {
+    QFETCH(QString, moves);
+    {
+      std::lock_guard lock(Run().CubeMutex());
+      const ParseResult parsed = ParseMoves(moves.toStdString());
+      QVERIFY(parsed.ok);
+      PlayMoves(Run().Cube(), parsed.moves);
+    }
+    Dlg().DrawNow();
+    const QImage image = Frame();
+    int changed = 0;
+    for (int n = 1; n <= 9; ++n) {
+      const int r = (n - 1) / 3;
+      const int c = (n - 1) % 3;
+      const QPoint at = FrontPoint(image.size(), (c - 1) * 0.8f, (1 - r) * 0.8f);
+      const int code = Run().Cube().GetSticker(2, n) - 1;
+      if (code != 1) ++changed;
+      QVERIFY2(Near(image.pixel(at), CodeColour(code)),
+               qPrintable(QStringLiteral("sticker %1: %2").arg(n).arg(QColor(image.pixel(at)).name())));
+    }
+    if (!moves.startsWith(QLatin1Char('2'))) QVERIFY(changed > 0);  // the picture did change
+  }
+
+  void thirtySixTopPressesRestoreTheView() {
+    const QImage start = Frame();
+    for (int i = 0; i < 36; ++i) Button(ids::kViewUp)->click();
+    QCOMPARE(Dlg().AngleX(), 360.0f);
+    const QImage after = Frame();
+    // A full turn in single precision may move an edge pixel, no more.
+    int differing = 0;
+    for (int y = 0; y < start.height(); ++y)
+      for (int x = 0; x < start.width(); ++x)
+        if (start.pixel(x, y) != after.pixel(x, y)) ++differing;
+    QVERIFY2(differing <= 8, qPrintable(QString::number(differing)));
+    Button(ids::kViewUp)->click();
+    QCOMPARE(Dlg().AngleX(), 370.0f);  // no wrapping
+  }
+
+  // "Выход" ends the modal run of the window, and the program with status 0.
+  void exitCommandEndsWithStatusZero() {
+    m_dlg.reset();
+    auto found = std::make_shared<bool>(false);
+    WhenModal<CCubeDlg>([found](CCubeDlg* dlg) {
+      *found = true;
+      dlg->MenuAction(ids::kMenuExit)->trigger();
+    });
+    QCOMPARE(static_cast<CCubeApp*>(qApp)->Run(), 0);
+    QVERIFY(*found);
+  }
+
+  // ---- Closing -----------------------------------------------------------------
+
+  void closingMidRunEndsTheWorker_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("close box, playing") << "close" << false;
+    QTest::newRow("close box, held by pause") << "close" << true;
+    QTest::newRow("Escape, playing") << "escape" << false;
+    QTest::newRow("Выход, playing") << "exit" << false;
+  }
+  void closingMidRunEndsTheWorker() {
+    QFETCH(QString, how);
+    QFETCH(bool, paused);
+    Shuffle();
+    Run().SetDelay(100);
+    if (paused) Button(ids::kPause)->click();
+    Button(ids::kAuto)->click();
+    if (paused)
+      QTRY_VERIFY_WITH_TIMEOUT(Run().IsPauseWaiting(), kLong);
+    else
+      QTRY_VERIFY_WITH_TIMEOUT(Utf8(Run().LogText()).contains(QStringLiteral("Шаг 1: ")), kLong);
+    QVERIFY(Run().IsRunning());
+
+    if (how == "close")
+      Dlg().close();
+    else if (how == "escape")
+      QTest::keyClick(&Dlg(), Qt::Key_Escape);
+    else
+      Action(ids::kMenuExit)->trigger();
+    // The worker was stopped and joined before the window went.
+    QVERIFY(!Run().IsRunning());
+    QVERIFY(!Dlg().isVisible());
+    const std::string log = Run().LogText();
+    QTest::qWait(300);
+    QCOMPARE(Run().LogText(), log);
+    m_dlg.reset();
+  }
+};
+
+int main(int argc, char** argv) {
+  CCubeApp app(argc, argv);
+  WindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
