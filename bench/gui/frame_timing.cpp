@@ -1,0 +1,98 @@
+// Measures the window's drawing under a real display: the time from the start of
+// the process to the first frame on screen, and the time of one RenderScene (the
+// cube drawn and finished, without the toolkit's composition) and of one whole
+// repaint of the view, over a few hundred frames each.
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" ./gui_frame_timing [frames [launch-ns]]
+//
+// launch-ns, the wall-clock time in nanoseconds when the program was launched
+// (e.g. $(date +%s%N) on the command line), adds the time spent before main():
+// loading the libraries.
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <numeric>
+#include <vector>
+
+#include "app/cube_app.h"
+#include "app/gl_view.h"
+#include "app/zelto0_1bdlg.h"
+
+namespace {
+
+void Report(const char* what, std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+  std::printf("%-28s frames %zu  min %.3f ms  median %.3f ms  mean %.3f ms  p95 %.3f ms\n", what, ms.size(),
+              ms.front(), ms[ms.size() / 2], mean, ms[ms.size() * 95 / 100]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QElapsedTimer sinceMain;
+  sinceMain.start();
+  const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 500;
+  const long long launchNs = argc > 2 ? std::atoll(argv[2]) : 0;
+
+  CCubeApp app(argc, argv);
+  CCubeDlg dlg;
+  if (dlg.View() == nullptr) {
+    std::fputs("no OpenGL context\n", stderr);
+    return 1;
+  }
+  double firstFrameSinceLaunch = -1;
+  double firstFrameSinceMain = -1;
+  int swaps = 0;
+  QObject::connect(dlg.View(), &QOpenGLWidget::frameSwapped, &dlg, [&] {
+    if (swaps++ > 0) return;
+    firstFrameSinceMain = static_cast<double>(sinceMain.nsecsElapsed()) / 1e6;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    firstFrameSinceLaunch = static_cast<double>(now.tv_sec * 1000000000LL + now.tv_nsec - launchNs) / 1e6;
+  });
+  dlg.show();
+  if (!QTest::qWaitFor([&] { return firstFrameSinceMain >= 0; }, 30000)) {
+    std::fputs("no first frame\n", stderr);
+    return 1;
+  }
+  std::printf("first frame on screen: %.1f ms after main()", firstFrameSinceMain);
+  if (launchNs > 0) std::printf(", %.1f ms after launch", firstFrameSinceLaunch);
+  std::printf("\n");
+
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+
+  std::vector<double> render;
+  dlg.View()->makeCurrent();
+  for (int i = 0; i < frames; ++i) {
+    const auto t = Clock::now();
+    dlg.RenderScene();
+    render.push_back(ms(Clock::now() - t));
+  }
+  dlg.View()->doneCurrent();
+  Report("RenderScene", render);
+
+  // A view button's redraw: from the request to the frame composed on screen. The
+  // toolkit paints at once unless the previous frame is still being presented.
+  std::vector<double> repaint;
+  int immediate = 0;
+  for (int i = 0; i < frames; ++i) {
+    const int before = swaps;
+    const auto t = Clock::now();
+    dlg.OnViewLeft();
+    if (swaps > before) ++immediate;
+    if (!QTest::qWaitFor([&] { return swaps > before; }, 10000)) {
+      std::fputs("a frame did not come\n", stderr);
+      return 1;
+    }
+    repaint.push_back(ms(Clock::now() - t));
+  }
+  Report("view button to frame shown", repaint);
+  std::printf("%d of %d frames were shown before the button's handler returned\n", immediate, frames);
+  return 0;
+}
