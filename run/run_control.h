@@ -1,43 +1,67 @@
 #pragma once
 
-// DRAFT of the public face of the run control; the implementation fills in the
-// private part and may add members, but keeps the ones below as they are.
+// The run control: the cube, the solver, the run state, the move log and the worker
+// thread, driven by the window's commands and written against IWindowOps only.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
+#include <thread>
 
 #include "model/cube.h"
 #include "run/window_ops.h"
 #include "solver/solver.h"
+#include "solver/step_budget.h"
 
 // Calendar time and sleeping, so that tests can make time instant and fixed.
 class IRunClock {
  public:
   virtual ~IRunClock() = default;
+  // The calendar time in whole seconds (the shuffle's seed).
   virtual std::int64_t CalendarSeconds() = 0;
+  // Sleeps ms milliseconds, or less: returns at once when stop is requested, before
+  // or during the sleep. Returns true when the whole time was slept.
+  virtual bool Sleep(int ms, std::stop_token stop) = 0;
+};
+
+// The system clock and a real sleep that a stop request cuts short.
+class CRealClock : public IRunClock {
+ public:
+  std::int64_t CalendarSeconds() override;
+  bool Sleep(int ms, std::stop_token stop) override;
 };
 
 // The keeper of the user's work: the cube, the solver, the run state, the log and
 // the worker thread. Every command runs on the window thread and returns at once.
 class CRunControl {
  public:
-  // clock == nullptr: real time.
+  // clock == nullptr: real time. Neither the window nor the clock is owned; both
+  // must outlive the run control. The cube gets its size 0.8 and its solved state.
   explicit CRunControl(IWindowOps& window, IRunClock* clock = nullptr);
   // Stops and joins a running worker.
   ~CRunControl();
 
+  CRunControl(const CRunControl&) = delete;
+  CRunControl& operator=(const CRunControl&) = delete;
+
   // The cube the window draws; lock CubeMutex() for one frame while drawing it.
+  // A running worker holds the lock for one face turn at a time.
   CCube& Cube();
   std::mutex& CubeMutex();
 
   // Window start-up, after the view set-up gave the cube its size and first Init:
-  // creates the solver, sets the run state and the button texts.
+  // sets the run state and the button texts.
   void Start();
 
-  // Commands.
+  // Commands. While a worker runs, the commands that start a worker or touch the
+  // cube or the solver (New, Open, Save, the steps, Shuffle) do nothing: the window
+  // has them disabled then, and this keeps a late click from racing the worker's
+  // last message box.
   void OnNew();
   void OnOpen();
   void OnSave();
@@ -51,10 +75,111 @@ class CRunControl {
   void OnLogPanel();
 
   // Wakes a running worker from any sleep or pause wait, and joins it. After
-  // Stop returns, no thread of the run control touches the window.
+  // Stop returns, no thread of the run control touches the window. A worker blocked
+  // in a window operation is released only by that operation returning: the window
+  // makes its operations return at once before it calls Stop on closing.
   void Stop();
   bool IsRunning() const;
 
+  // For front ends without an event loop (the command-line tool, tests; never the
+  // window thread of a real window, whose operations the worker waits for): block
+  // until the worker has ended, and join it. WaitIdleFor gives up after timeout and
+  // then returns false.
+  void WaitIdle();
+  bool WaitIdleFor(std::chrono::milliseconds timeout);
+
+  // True while the auto worker is held by the pause flag before its next step.
+  bool IsPauseWaiting() const;
+
   // Everything written to the log since the last New, as written (mixed case, CR LF).
   std::string LogText() const;
+
+  // The log writers. Each adds its piece to the control's own copy of the log and
+  // hands the same piece to IWindowOps::AppendLogText.
+  void LogText(const std::string& text);
+  void LogMove(int face, bool dir);
+  // kind 1 automaton header, 2 step line opening (both with number), 3 shuffled,
+  // 4 initialised, 5 total line with the solver's turnCount; others append nothing.
+  void LogRecord(int kind, std::int32_t number);
+
+  // Enables or disables the commands that must not run beside a worker; with
+  // keepPause the pause button is left alone.
+  void EnableCommands(bool enable, bool keepPause);
+
+  // The pace for front ends without the delay menu (any ms >= 0); the menu uses
+  // OnDelay, which keeps the check marks.
+  void SetDelay(int ms);
+
+  // Run state, for front ends and tests. Step() and Solver() only while no worker
+  // runs: during a run the worker is their only user.
+  bool Paused() const { return m_bPaused.load(); }
+  int Delay() const { return m_nDelay.load(); }
+  std::int32_t Step() const { return m_nStep; }
+  bool NewRun() const { return m_bNewRun; }
+  CSolver& Solver() { return *m_pSolver; }
+
+  // The message that tells why a cube cannot be assembled, or empty when it can.
+  static std::string UnreachableMessage(const CCube& cube);
+
+ private:
+  using WorkerBody = void (CRunControl::*)();
+
+  // Step commands: refuse an unsolvable cube, write the first header, start body.
+  void BeginSolveRun(WorkerBody body);
+  void StartWorker(WorkerBody body);
+  void RunWorker(WorkerBody body);
+
+  void SmallStepThread();
+  void BigStepThread();
+  void AutoThread();
+  void ShuffleThread();
+
+  // Worker helpers. Each throws CStopped (caught in RunWorker) once Stop() was
+  // called, so that the worker leaves without another window operation.
+  // Plays one step of the solver; false when the step went past the stage group's
+  // bound (the cube cannot be assembled), in which case nothing was played.
+  bool PlayStep();
+  void Turn(int face, bool dir);
+  void SleepTurn(int ms);
+  void WaitWhilePaused();
+  void CheckStop() const;
+  // After the commands were enabled again: the completion box and the total line,
+  // or the abort box when the cube did not end assembled.
+  void Complete();
+  void Abort();
+
+  void ResetSolver();
+  void WriteLog(const std::string& piece);
+
+  IWindowOps& m_window;
+  std::unique_ptr<IRunClock> m_ownClock;
+  IRunClock& m_clock;
+
+  CCube m_cube;
+  std::mutex m_cubeMutex;
+
+  std::unique_ptr<CSolver> m_pSolver;
+  // Steps of the current stage group, against the most a solvable cube needs.
+  CStepBudget m_budget;
+  std::atomic<bool> m_bPaused{false};
+  std::int32_t m_nStep = 1;
+  std::atomic<int> m_nDelay{100};
+  bool m_bNewRun = true;
+
+  mutable std::mutex m_logMutex;
+  std::string m_log;
+
+  // The worker: one at a time. m_stop belongs to the current worker; m_bRunning
+  // is cleared by the worker as its very last action, under m_runMutex.
+  std::thread m_thread;
+  std::stop_source m_stop;
+  std::stop_token m_token;
+  std::atomic<bool> m_bRunning{false};
+  std::mutex m_runMutex;
+  std::condition_variable m_idle;
+
+  // The pause wait: OnPause flips m_bPaused under this mutex and notifies.
+  std::mutex m_pauseMutex;
+  std::condition_variable_any m_pauseCv;
+  std::atomic<bool> m_bPauseWaiting{false};
 };

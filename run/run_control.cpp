@@ -1,0 +1,467 @@
+#include "run/run_control.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <random>
+
+#include "run/cube_file.h"
+#include "run/ids.h"
+#include "solver/reachable.h"
+
+namespace {
+
+// Thrown inside a worker once Stop() was requested; RunWorker catches it, so the
+// worker leaves without another window operation.
+struct CStopped {};
+
+// The run control whose worker is the current thread, if any: only a worker may be
+// stopped, never the window thread that happens to write the log.
+thread_local const CRunControl* t_worker = nullptr;
+
+const char* const kCaption = "Внимание";
+const char* const kAborted = "Сборка прервана: кубик собрать нельзя.";
+
+const int kControls[] = {ids::kSmallStep, ids::kBigStep, ids::kAuto, ids::kShuffle};
+const int kMenuItems[] = {ids::kMenuNew,       ids::kMenuOpen,    ids::kMenuSave,
+                          ids::kMenuSmallStep, ids::kMenuBigStep, ids::kMenuAuto};
+
+}  // namespace
+
+std::int64_t CRealClock::CalendarSeconds() {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+bool CRealClock::Sleep(int ms, std::stop_token stop) {
+  if (ms > 0) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    // Nothing but the stop request ends this wait early.
+    wake.wait_for(lock, stop, std::chrono::milliseconds(ms), [] { return false; });
+  }
+  return !stop.stop_requested();
+}
+
+CRunControl::CRunControl(IWindowOps& window, IRunClock* clock)
+    : m_window(window),
+      m_ownClock(clock != nullptr ? nullptr : std::make_unique<CRealClock>()),
+      m_clock(clock != nullptr ? *clock : *m_ownClock) {
+  // The view gives the cube the same size and Init again; until then it is never
+  // in an undefined state.
+  m_cube.SetCubieSize(0.8f);
+  m_cube.Init();
+  m_pSolver = std::make_unique<CSolver>(&m_cube);
+}
+
+CRunControl::~CRunControl() {
+  Stop();
+}
+
+CCube& CRunControl::Cube() {
+  return m_cube;
+}
+std::mutex& CRunControl::CubeMutex() {
+  return m_cubeMutex;
+}
+
+void CRunControl::Start() {
+  if (IsRunning()) return;
+  m_pSolver->Reset();
+  m_budget.Reset();
+  m_bPaused = false;
+  m_nStep = 1;
+  m_bNewRun = true;
+  m_nDelay = 100;
+  m_window.SetControlText(ids::kPause, "Пауза");
+  m_window.SetControlText(ids::kAuto, "Автосборка");
+  m_window.SetControlText(ids::kShuffle, "Перемешать");
+}
+
+// ---- Commands -------------------------------------------------------------------
+
+void CRunControl::OnNew() {
+  if (IsRunning()) return;
+  ResetSolver();
+  {
+    std::lock_guard lock(m_cubeMutex);
+    m_cube.Init();
+  }
+  {
+    std::lock_guard lock(m_logMutex);
+    m_log.clear();
+  }
+  m_window.SetLogText("");
+  m_window.DrawNow();
+  LogText("Инициализирован.\r\n");
+}
+
+void CRunControl::OnOpen() {
+  if (IsRunning()) return;
+  const std::optional<std::string> path = m_window.ChooseOpenFile();
+  if (!path) return;
+  ResetSolver();
+  CCube loaded = m_cube;
+  const LoadResult result = LoadCubeFile(*path, loaded);
+  {
+    std::lock_guard lock(m_cubeMutex);
+    m_cube = loaded;
+  }
+  m_window.DrawNow();
+  if (result != LoadResult::kOk) {
+    m_window.ErrorBox("Ошибка при открытии.");
+    return;
+  }
+  LogText("Файл загружен.\r\n");
+  // The file is kept as it is, but the user learns at once that it cannot be assembled.
+  const std::string why = UnreachableMessage(m_cube);
+  if (!why.empty()) m_window.MessageBox(why, kCaption);
+}
+
+void CRunControl::OnSave() {
+  if (IsRunning()) return;
+  const std::optional<std::string> path = m_window.ChooseSaveFile();
+  if (!path) return;
+  if (!SaveCubeFile(*path, m_cube)) m_window.ErrorBox("Ошибка при записи.");
+}
+
+void CRunControl::OnExit() {
+  m_window.EndProgram();
+}
+
+void CRunControl::OnSmallStep() {
+  BeginSolveRun(&CRunControl::SmallStepThread);
+}
+void CRunControl::OnBigStep() {
+  BeginSolveRun(&CRunControl::BigStepThread);
+}
+void CRunControl::OnAuto() {
+  BeginSolveRun(&CRunControl::AutoThread);
+}
+
+void CRunControl::OnShuffle() {
+  if (IsRunning()) return;
+  ResetSolver();
+  m_nStep = 1;
+  StartWorker(&CRunControl::ShuffleThread);
+}
+
+void CRunControl::OnPause() {
+  bool paused = false;
+  {
+    // Flipped under the wait's mutex, so that a worker about to wait cannot miss it.
+    std::lock_guard lock(m_pauseMutex);
+    paused = !m_bPaused.load();
+    m_bPaused = paused;
+  }
+  m_pauseCv.notify_all();
+  m_window.SetControlText(ids::kPause, paused ? "Продолжить" : "Пауза");
+}
+
+void CRunControl::OnDelay(int menuId) {
+  if (menuId < ids::kMenuDelay100 || menuId > ids::kMenuDelay500) return;
+  for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id) m_window.CheckMenuItem(id, id == menuId);
+  m_nDelay = (menuId - ids::kMenuDelay100 + 1) * 100;
+}
+
+void CRunControl::OnLogPanel() {
+  const bool shown = m_window.IsMenuItemChecked(ids::kMenuLogPanel);
+  m_window.CheckMenuItem(ids::kMenuLogPanel, !shown);
+  m_window.ShowLog(!shown);
+}
+
+void CRunControl::SetDelay(int ms) {
+  m_nDelay = ms < 0 ? 0 : ms;
+}
+
+void CRunControl::EnableCommands(bool enable, bool keepPause) {
+  for (int id : kControls) {
+    m_window.EnableControl(id, enable);
+    CheckStop();
+  }
+  if (!keepPause) {
+    m_window.EnableControl(ids::kPause, enable);
+    CheckStop();
+  }
+  for (int id : kMenuItems) {
+    m_window.EnableMenuItem(id, enable);
+    CheckStop();
+  }
+}
+
+std::string CRunControl::UnreachableMessage(const CCube& cube) {
+  const char* reason = nullptr;
+  switch (CheckReachable(cube)) {
+    case ReachRule::kReachable: return {};
+    case ReachRule::kCentres: reason = "центральные наклейки не совпадают с цветами своих граней."; break;
+    case ReachRule::kColourCounts: reason = "каждый цвет должен встречаться ровно девять раз."; break;
+    case ReachRule::kPieces:
+      reason = "среди рёбер и углов есть несуществующие или повторяющиеся кубики.";
+      break;
+    case ReachRule::kCornerTwist: reason = "один из углов повёрнут на месте."; break;
+    case ReachRule::kEdgeFlip: reason = "одно из рёбер перевёрнуто на месте."; break;
+    case ReachRule::kParity: reason = "два кубика переставлены местами."; break;
+  }
+  if (reason == nullptr) return {};
+  return std::string("Этот кубик собрать нельзя: ") + reason;
+}
+
+// ---- Worker lifetime --------------------------------------------------------------
+
+void CRunControl::BeginSolveRun(WorkerBody body) {
+  if (IsRunning()) return;
+  // The solver would never end its stages on such a cube: say why instead.
+  const std::string why = UnreachableMessage(m_cube);
+  if (!why.empty()) {
+    m_window.MessageBox(why, kCaption);
+    return;
+  }
+  if (m_bNewRun) {
+    m_bNewRun = false;
+    LogRecord(1, 1);
+  }
+  StartWorker(body);
+}
+
+void CRunControl::StartWorker(WorkerBody body) {
+  // A previous worker has already ended (IsRunning was false): this join is at once.
+  if (m_thread.joinable()) m_thread.join();
+  m_stop = std::stop_source();
+  m_token = m_stop.get_token();
+  {
+    std::lock_guard lock(m_runMutex);
+    m_bRunning = true;
+  }
+  m_thread = std::thread(&CRunControl::RunWorker, this, body);
+}
+
+void CRunControl::RunWorker(WorkerBody body) {
+  t_worker = this;
+  try {
+    (this->*body)();
+  } catch (const CStopped&) {
+    // Stop() was called: leave without touching the window again.
+  }
+  t_worker = nullptr;
+  m_bPauseWaiting = false;
+  std::lock_guard lock(m_runMutex);
+  m_bRunning = false;
+  m_idle.notify_all();
+}
+
+void CRunControl::Stop() {
+  m_stop.request_stop();
+  m_pauseCv.notify_all();
+  if (m_thread.joinable()) m_thread.join();
+}
+
+bool CRunControl::IsRunning() const {
+  return m_bRunning.load();
+}
+bool CRunControl::IsPauseWaiting() const {
+  return m_bPauseWaiting.load();
+}
+
+void CRunControl::WaitIdle() {
+  {
+    std::unique_lock lock(m_runMutex);
+    m_idle.wait(lock, [this] { return !m_bRunning.load(); });
+  }
+  if (m_thread.joinable()) m_thread.join();
+}
+
+bool CRunControl::WaitIdleFor(std::chrono::milliseconds timeout) {
+  {
+    std::unique_lock lock(m_runMutex);
+    if (!m_idle.wait_for(lock, timeout, [this] { return !m_bRunning.load(); })) return false;
+  }
+  if (m_thread.joinable()) m_thread.join();
+  return true;
+}
+
+// ---- Workers ----------------------------------------------------------------------
+
+void CRunControl::CheckStop() const {
+  if (t_worker == this && m_token.stop_requested()) throw CStopped{};
+}
+
+void CRunControl::Turn(int face, bool dir) {
+  std::lock_guard lock(m_cubeMutex);
+  m_cube.TurnFace(face, dir);
+}
+
+void CRunControl::SleepTurn(int ms) {
+  m_clock.Sleep(ms, m_token);
+  CheckStop();
+}
+
+void CRunControl::WaitWhilePaused() {
+  std::unique_lock lock(m_pauseMutex);
+  if (m_bPaused.load()) {
+    m_bPauseWaiting = true;
+    m_pauseCv.wait(lock, m_token, [this] { return !m_bPaused.load(); });
+    m_bPauseWaiting = false;
+  }
+  lock.unlock();
+  CheckStop();
+}
+
+bool CRunControl::PlayStep() {
+  const int before = m_pSolver->stage;
+  const MoveList batch = m_pSolver->NextStep();
+  // Checked before any turn is played, so that a hopeless step plays nothing.
+  if (!m_budget.Count(before, m_pSolver->stage)) return false;
+  if (batch.empty()) return true;
+  LogRecord(2, m_nStep);
+  for (const Move& move : batch) {
+    Turn(move.face, move.dir);
+    LogMove(move.face, move.dir);
+    m_window.RequestRepaint();
+    CheckStop();
+    // Read afresh for every turn: a delay chosen mid-batch applies from the next turn.
+    SleepTurn(m_nDelay.load());
+  }
+  ++m_nStep;
+  LogText("\r\n");
+  return true;
+}
+
+void CRunControl::SmallStepThread() {
+  EnableCommands(false, false);
+  bool withinBudget = true;
+  if (!m_pSolver->finished) {
+    const int before = m_pSolver->stage;
+    withinBudget = PlayStep();
+    if (withinBudget && m_pSolver->stage != before) {
+      m_nStep = 1;
+      if (!m_pSolver->finished) LogRecord(1, m_pSolver->stage + 1);
+    }
+  }
+  EnableCommands(true, false);
+  if (!withinBudget) {
+    Abort();
+  } else if (m_pSolver->finished) {
+    Complete();
+  }
+}
+
+void CRunControl::BigStepThread() {
+  EnableCommands(false, false);
+  const int start = m_pSolver->stage;
+  bool withinBudget = true;
+  if (!m_pSolver->finished) {
+    while (withinBudget && m_pSolver->stage == start) withinBudget = PlayStep();
+    if (withinBudget) m_nStep = 1;
+  }
+  EnableCommands(true, false);
+  if (!withinBudget) {
+    Abort();
+  } else if (m_pSolver->finished) {
+    Complete();
+  } else {
+    LogRecord(1, m_pSolver->stage + 1);
+  }
+}
+
+void CRunControl::AutoThread() {
+  EnableCommands(false, true);
+  while (!m_pSolver->finished) {
+    WaitWhilePaused();
+    const int before = m_pSolver->stage;
+    if (!PlayStep()) {
+      EnableCommands(true, true);
+      Abort();
+      return;
+    }
+    if (m_pSolver->stage != before) {
+      if (m_pSolver->stage < 7) LogRecord(1, m_pSolver->stage + 1);
+      m_nStep = 1;
+    }
+  }
+  EnableCommands(true, true);
+  Complete();
+}
+
+void CRunControl::ShuffleThread() {
+  EnableCommands(false, false);
+  std::mt19937 gen(static_cast<std::mt19937::result_type>(m_clock.CalendarSeconds()));
+  const auto draw = [&gen] { return static_cast<int>(gen() >> 1); };
+  const int count = draw() % 20 + 30;
+  for (int i = 0; i < count; ++i) {
+    const int face = draw() % 6 + 1;
+    const bool dir = draw() % 2 == 1;
+    Turn(face, dir);
+    m_window.RequestRepaint();
+    CheckStop();
+    SleepTurn(m_nDelay.load() / 20);
+  }
+  LogText("Перемешан.\r\n");
+  EnableCommands(true, false);
+}
+
+void CRunControl::Complete() {
+  // The solver's finished only says that its last stage has ended; the cube says
+  // whether it is really assembled.
+  if (!IsSolvedCube(m_cube)) {
+    Abort();
+    return;
+  }
+  char text[128];
+  std::snprintf(text, sizeof text, "Сборка завершена! (%d поворот(ов))",
+                static_cast<int>(m_pSolver->turnCount));
+  m_window.MessageBox(text, kCaption);
+  CheckStop();
+  LogRecord(5, 0);
+}
+
+void CRunControl::Abort() {
+  m_window.MessageBox(kAborted, kCaption);
+  CheckStop();
+}
+
+void CRunControl::ResetSolver() {
+  m_pSolver->Reset();
+  m_budget.Reset();
+  m_bNewRun = true;
+}
+
+// ---- The log ----------------------------------------------------------------------
+
+std::string CRunControl::LogText() const {
+  std::lock_guard lock(m_logMutex);
+  return m_log;
+}
+
+void CRunControl::WriteLog(const std::string& piece) {
+  {
+    std::lock_guard lock(m_logMutex);
+    m_log += piece;
+  }
+  m_window.AppendLogText(piece);
+  CheckStop();
+}
+
+void CRunControl::LogText(const std::string& text) {
+  WriteLog(text);
+}
+
+void CRunControl::LogMove(int face, bool dir) {
+  if (face < 1 || face > 6) return;
+  std::string piece(1, static_cast<char>('0' + face));
+  piece += dir ? " " : "' ";
+  WriteLog(piece);
+}
+
+void CRunControl::LogRecord(int kind, std::int32_t number) {
+  switch (kind) {
+    case 1: WriteLog("Автомат #" + std::to_string(number) + ":\r\n"); break;
+    case 2: WriteLog("Шаг " + std::to_string(number) + ": "); break;
+    case 3: WriteLog("Перемешан.\r\n"); break;
+    case 4: WriteLog("Инициализирован.\r\n"); break;
+    case 5:
+      WriteLog("Было произведено: " + std::to_string(m_pSolver->turnCount) + " поворот(ов).\r\n");
+      break;
+    default: break;
+  }
+}
