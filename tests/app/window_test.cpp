@@ -17,6 +17,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "app/aboutdlg.h"
 #include "app/cube_app.h"
 #include "app/dialog_units.h"
 #include "app/gl_view.h"
@@ -445,6 +446,20 @@ class WindowTest : public QObject {
     });
     Action(ids::kMenuAbout)->trigger();
     QCOMPARE(*seen, QStringLiteral("О программе|Мирвалда|1"));
+  }
+
+  void shortcuts() {
+    Dlg().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
+    QTest::keyClick(&Dlg(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(Run().LogText(), std::string("Инициализирован.\r\n"));
+    auto about = std::make_shared<bool>(false);
+    WhenModal<CAboutDlg>([about](CAboutDlg* box) {
+      *about = true;
+      box->accept();
+    });
+    QTest::keyClick(&Dlg(), Qt::Key_F1);
+    QVERIFY(*about);
   }
 
   // ---- Rendering ---------------------------------------------------------------
