@@ -40,4 +40,15 @@ class CSolver {
   CaseList DetectLastEdgeCases() const;
   CaseList DetectLastCornerCases() const;
   CaseList DetectCornerTwistCases() const;
+
+ private:
+  // Builds formula `code` of the current stage and adds its length to turnCount.
+  MoveList Emit(int code);
+  // One step of each stage's table.
+  MoveList StepFirstLayer(const CaseList& cases);
+  MoveList StepMiddleEdges();
+  MoveList StepLastCross();
+  MoveList StepLastEdges();
+  MoveList StepLastCorners();
+  MoveList StepCornerTwist();
 };

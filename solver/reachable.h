@@ -1,0 +1,23 @@
+#pragma once
+
+class CCube;
+
+// Which rule an arrangement breaks, checked in this order; kReachable when none.
+enum class ReachRule { kReachable, kCentres, kColourCounts, kPieces, kCornerTwist, kEdgeFlip, kParity };
+
+// Tells from the 54 stickers alone (GetSticker) whether quarter turns can produce
+// this arrangement from the solved cube, naming the first rule that fails:
+//   centres       every centre shows its own face's colour;
+//   colour-counts each colour 1..6 shows on nine stickers (anything else fails here);
+//   pieces        every edge and corner position holds a real piece, each piece once;
+//   corner-twist  corner twists sum to 0 mod 3;
+//   edge-flip     edge flips sum to 0 mod 2;
+//   parity        corner and edge permutations have the same parity.
+ReachRule CheckReachable(const CCube& cube);
+
+// Short English name of a rule: "reachable", "centres", "colour-counts", "pieces",
+// "corner-twist", "edge-flip", "parity".
+const char* ReachRuleName(ReachRule r);
+
+// Every sticker of every face shows that face's colour.
+bool IsSolvedCube(const CCube& cube);
