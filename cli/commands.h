@@ -13,5 +13,7 @@ using Args = std::vector<std::string>;
 
 int CmdStickers(const Args& args);
 int CmdZlt(const Args& args);
+int CmdTrace(const Args& args);
+int CmdCheck(const Args& args);
 
 }  // namespace cli

@@ -16,6 +16,8 @@ struct Command {
 const Command kCommands[] = {
     {"stickers", cli::CmdStickers, "stickers [MOVE ...]   play the moves on the solved cube, print faces 1..6"},
     {"zlt", cli::CmdZlt, "zlt [MOVE ...]        the same, printed as the 162 digits of a cube file"},
+    {"trace", cli::CmdTrace, "trace [MOVE ...]      play the moves, then assemble step by step"},
+    {"check", cli::CmdCheck, "check [MOVE ...]      can turns reach this cube? (or: check --zlt FILE)"},
 };
 
 void PrintUsage(std::ostream& out) {
