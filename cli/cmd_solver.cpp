@@ -1,5 +1,4 @@
 // trace and check: run the assembler headless, and tell whether a cube can be solved.
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -20,28 +19,21 @@ CCube SolvedCube() {
   return cube;
 }
 
-// Reads the first 162 bytes of a cube file into the cube (x, y, z, side order);
-// a byte that is not a digit gives 0, a short file leaves the rest solved.
-bool ReadZlt(const std::string& path, CCube& cube) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  for (int x = 0; x < 3; ++x)
-    for (int y = 0; y < 3; ++y)
-      for (int z = 0; z < 3; ++z)
-        for (int s = 0; s < 6; ++s) {
-          char c;
-          if (!in.get(c)) return true;
-          cube.SetCubieColor(x, y, z, s, c >= '0' && c <= '9' ? c - '0' : 0);
-        }
-  return true;
+// "--zlt FILE" through the Open command's reader. An unreadable file stays a usage
+// error here (status 2), as these two commands have always answered.
+int TakeZlt(Args& args, CCube& cube) {
+  const int status = TakeZltOption(args, cube);
+  return status == kFileError ? kUsage : status;
 }
 
 }  // namespace
 
 int CmdTrace(const Args& args) {
-  const std::optional<MoveList> moves = MovesFromArgs(args);
-  if (!moves) return kUsage;
+  Args rest = args;
   CCube cube = SolvedCube();
+  if (const int status = TakeZlt(rest, cube); status != 0) return status;
+  const std::optional<MoveList> moves = MovesFromArgs(rest);
+  if (!moves) return kUsage;
   PlayMoves(cube, *moves);
 
   CSolver solver(&cube);
@@ -67,21 +59,12 @@ int CmdTrace(const Args& args) {
 }
 
 int CmdCheck(const Args& args) {
+  Args rest = args;
   CCube cube = SolvedCube();
-  if (!args.empty() && args[0] == "--zlt") {
-    if (args.size() != 2) {
-      std::cerr << "mirvalda-cli: check --zlt takes one file name\n";
-      return kUsage;
-    }
-    if (!ReadZlt(args[1], cube)) {
-      std::cerr << "mirvalda-cli: cannot open '" << args[1] << "'\n";
-      return kUsage;
-    }
-  } else {
-    const std::optional<MoveList> moves = MovesFromArgs(args);
-    if (!moves) return kUsage;
-    PlayMoves(cube, *moves);
-  }
+  if (const int status = TakeZlt(rest, cube); status != 0) return status;
+  const std::optional<MoveList> moves = MovesFromArgs(rest);
+  if (!moves) return kUsage;
+  PlayMoves(cube, *moves);
   const ReachRule rule = CheckReachable(cube);
   std::cout << ReachRuleName(rule) << '\n';
   return rule == ReachRule::kReachable ? 0 : 1;

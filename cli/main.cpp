@@ -14,10 +14,23 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"stickers", cli::CmdStickers, "stickers [MOVE ...]   play the moves on the solved cube, print faces 1..6"},
-    {"zlt", cli::CmdZlt, "zlt [MOVE ...]        the same, printed as the 162 digits of a cube file"},
-    {"trace", cli::CmdTrace, "trace [MOVE ...]      play the moves, then assemble step by step"},
-    {"check", cli::CmdCheck, "check [MOVE ...]      can turns reach this cube? (or: check --zlt FILE)"},
+    {"stickers", cli::CmdStickers,
+     "stickers [--zlt FILE] [MOVE ...]\n"
+     "                        play the moves on the solved cube (or FILE's), print faces 1..6"},
+    {"zlt", cli::CmdZlt,
+     "zlt [--zlt FILE] [MOVE ...]\n"
+     "                        the same, printed as the 162 digits of a cube file"},
+    {"trace", cli::CmdTrace,
+     "trace [--zlt FILE] [MOVE ...]\n"
+     "                        play the moves (on FILE's cube), then assemble step by step"},
+    {"solve", cli::CmdSolve,
+     "solve [--shuffle SEED | --zlt FILE] [MOVE ...] [--delay MS]\n"
+     "                        shuffle at calendar time SEED or open FILE, play the moves, assemble\n"
+     "                        automatically; prints the log and turns=T solved=yes|no"},
+    {"save", cli::CmdSave, "save FILE [MOVE ...]  play the moves on the solved cube, save it as a cube file"},
+    {"check", cli::CmdCheck,
+     "check [--zlt FILE] [MOVE ...]\n"
+     "                        can turns reach this cube?"},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -63,8 +63,10 @@ int CreateTemporary(const fs::path& target, fs::path& created) {
   static std::atomic<unsigned> counter{0};
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path name = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                                 "-" + std::to_string(counter.fetch_add(1)));
+    std::string leaf = ".";
+    leaf.append(target.filename().string()).append(".tmp");
+    leaf.append(std::to_string(::getpid())).append("-").append(std::to_string(counter.fetch_add(1)));
+    const fs::path name = dir / leaf;
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       created = name;
