@@ -12,5 +12,4 @@ namespace cli {
 // "mirvalda-cli: bad move 'TOKEN'" to stderr and returns nothing.
 std::optional<MoveList> MovesFromArgs(const Args& args);
 
-
 }  // namespace cli
