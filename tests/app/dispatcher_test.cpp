@@ -21,7 +21,7 @@ class DispatcherTest : public QObject {
     std::thread worker([&] {
       called = dispatcher.Call([&] {
         ran = true;
-        onWindowThread = QThread::currentThread() == qApp->thread();
+        onWindowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
       });
       returned = true;
     });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -23,4 +26,17 @@ void WhenModal(std::function<void(T*)> act, int timeoutMs = 60000) {
     if (found != nullptr) act(found);
   });
   timer->start(20);
+}
+
+// Keeps every library loaded so far in memory until the process ends. The OpenGL
+// drivers are unloaded when the display closes, and the leak checker would then
+// take what their globals still hold for leaks.
+inline void PinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }

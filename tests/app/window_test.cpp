@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -140,6 +142,17 @@ class WindowTest : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    // Load the OpenGL drivers once, then keep them.
+    QOpenGLContext context;
+    QVERIFY(context.create());
+    QOffscreenSurface surface;
+    surface.create();
+    QVERIFY(context.makeCurrent(&surface));
+    context.doneCurrent();
+    PinLoadedLibraries();
+  }
+
   void init() {
     m_dlg = std::make_unique<CCubeDlg>();
     m_dlg->show();
