@@ -7,22 +7,9 @@
 
 namespace cli {
 
-namespace {
-// The solved cube, or the cube of "--zlt FILE", after the moves; 0 or the exit status.
-int CubeAfter(Args args, CCube& cube) {
-  cube.SetCubieSize(0.8f);
-  cube.Init();
-  if (const int status = TakeZltOption(args, cube); status != 0) return status;
-  std::optional<MoveList> moves = MovesFromArgs(args);
-  if (!moves) return kUsage;
-  PlayMoves(cube, *moves);
-  return 0;
-}
-}  // namespace
-
 int CmdStickers(const Args& args) {
   CCube cube;
-  if (const int status = CubeAfter(args, cube); status != 0) return status;
+  if (const int status = CubeFromArgs(args, cube); status != 0) return status;
   for (int face = 1; face <= 6; ++face) {
     for (int n = 1; n <= 9; ++n) std::cout << cube.GetSticker(face, n);
     std::cout << '\n';
@@ -32,7 +19,7 @@ int CmdStickers(const Args& args) {
 
 int CmdZlt(const Args& args) {
   CCube cube;
-  if (const int status = CubeAfter(args, cube); status != 0) return status;
+  if (const int status = CubeFromArgs(args, cube); status != 0) return status;
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y)
       for (int z = 0; z < 3; ++z)

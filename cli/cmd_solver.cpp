@@ -10,31 +10,9 @@
 
 namespace cli {
 
-namespace {
-
-CCube SolvedCube() {
-  CCube cube;
-  cube.SetCubieSize(0.8f);
-  cube.Init();
-  return cube;
-}
-
-// "--zlt FILE" through the Open command's reader. An unreadable file stays a usage
-// error here (status 2), as these two commands have always answered.
-int TakeZlt(Args& args, CCube& cube) {
-  const int status = TakeZltOption(args, cube);
-  return status == kFileError ? kUsage : status;
-}
-
-}  // namespace
-
 int CmdTrace(const Args& args) {
-  Args rest = args;
-  CCube cube = SolvedCube();
-  if (const int status = TakeZlt(rest, cube); status != 0) return status;
-  const std::optional<MoveList> moves = MovesFromArgs(rest);
-  if (!moves) return kUsage;
-  PlayMoves(cube, *moves);
+  CCube cube;
+  if (const int status = CubeFromArgs(args, cube); status != 0) return status;
 
   CSolver solver(&cube);
   CStepBudget budget;
@@ -59,12 +37,8 @@ int CmdTrace(const Args& args) {
 }
 
 int CmdCheck(const Args& args) {
-  Args rest = args;
-  CCube cube = SolvedCube();
-  if (const int status = TakeZlt(rest, cube); status != 0) return status;
-  const std::optional<MoveList> moves = MovesFromArgs(rest);
-  if (!moves) return kUsage;
-  PlayMoves(cube, *moves);
+  CCube cube;
+  if (const int status = CubeFromArgs(args, cube); status != 0) return status;
   const ReachRule rule = CheckReachable(cube);
   std::cout << ReachRuleName(rule) << '\n';
   return rule == ReachRule::kReachable ? 0 : 1;

@@ -18,4 +18,14 @@ std::optional<MoveList> MovesFromArgs(const Args& args) {
   return std::move(parsed.moves);
 }
 
+int CubeFromArgs(Args args, CCube& cube) {
+  cube.SetCubieSize(0.8f);
+  cube.Init();
+  if (const int status = TakeZltOption(args, cube); status != 0) return status;
+  const std::optional<MoveList> moves = MovesFromArgs(args);
+  if (!moves) return kUsage;
+  PlayMoves(cube, *moves);
+  return 0;
+}
+
 }  // namespace cli

@@ -107,7 +107,7 @@ expect check-twisted-corner 1 "corner-twist" -- check --zlt "$tmp/twisted-corner
 expect check-flipped-edge 1 "edge-flip" -- check --zlt "$tmp/flipped-edge.zlt"
 expect check-swapped-edges 1 "parity" -- check --zlt "$tmp/swapped-edges.zlt"
 expect check-code-9 1 "colour-counts" -- check --zlt "$tmp/code-9.zlt"
-expect check-missing-file 2 "" -- check --zlt "$tmp/no-such.zlt"
+expect check-missing-file 3 "" -- check --zlt "$tmp/no-such.zlt"
 expect check-no-file-name 2 "" -- check --zlt
 expect check-bad-move 2 "" -- check 0
 
