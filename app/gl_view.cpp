@@ -3,6 +3,8 @@
 CGLView::CGLView(QWidget* parent) : QOpenGLWidget(parent) {
   setFormat(RequestedFormat());
   setFocusPolicy(Qt::NoFocus);
+  // Keep the buffer between paints, so that a frame drawn ahead can be shown as it is.
+  setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 }
 
 QSurfaceFormat CGLView::RequestedFormat() {
@@ -26,5 +28,24 @@ void CGLView::initializeGL() {
 void CGLView::resizeGL(int, int) {}
 
 void CGLView::paintGL() {
+  if (m_bDrawn) {
+    m_bDrawn = false;
+    return;
+  }
   if (onPaint) onPaint();
+}
+
+bool CGLView::DrawNow() {
+  if (!isValid() || !onPaint) return false;
+  makeCurrent();
+  onPaint();
+  doneCurrent();
+  m_bDrawn = true;
+  update();
+  return true;
+}
+
+void CGLView::RequestFrame() {
+  m_bDrawn = false;
+  update();
 }

@@ -19,8 +19,21 @@ class CGLView : public QOpenGLWidget {
   std::function<void(int width, int height)> onInit;
   std::function<void()> onPaint;
 
+  // Draws a frame now, into the surface's own buffer, and has the toolkit show
+  // it with its next composition of the window; false before the surface is set
+  // up. The toolkit on its own would draw only when it composes, which may wait
+  // for the display's next refresh.
+  bool DrawNow();
+  // Asks for a frame to be drawn and shown later.
+  void RequestFrame();
+
  protected:
   void initializeGL() override;
   void resizeGL(int width, int height) override;
   void paintGL() override;
+
+ private:
+  // The buffer already holds the frame drawn by DrawNow: the next paint only has
+  // it shown.
+  bool m_bDrawn = false;
 };

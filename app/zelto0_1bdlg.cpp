@@ -242,6 +242,7 @@ void CCubeDlg::InitGL() {
 }
 
 void CCubeDlg::RenderScene() {
+  ++m_nFramesDrawn;
   std::lock_guard lock(m_pRun->CubeMutex());
   view::RenderScene(m_pRun->Cube(), angleX, angleY, angleZ);
 }
@@ -327,13 +328,15 @@ void CCubeDlg::AppendLogText(const std::string& piece) {
 
 void CCubeDlg::RequestRepaint() {
   m_dispatcher.Post([this] {
-    if (m_pView) m_pView->update();
+    if (m_pView) m_pView->RequestFrame();
   });
 }
 
 void CCubeDlg::DrawNow() {
-  OnWindowThread([&] {
-    if (m_pView) m_pView->repaint();
+  OnWindowThread([this] {
+    // Before its first showing the surface has no context yet; it draws the
+    // current state when it gets one.
+    if (m_pView && !m_pView->DrawNow()) m_pView->RequestFrame();
   });
 }
 

@@ -35,6 +35,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnViewRight();
   void OnAbout();
 
+  // Frames drawn so far, wherever the drawing came from.
+  int FramesDrawn() const { return m_nFramesDrawn; }
   float AngleX() const { return angleX; }
   float AngleY() const { return angleY; }
   float AngleZ() const { return angleZ; }
@@ -88,6 +90,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   CUiDispatcher m_dispatcher;
   std::unique_ptr<CRunControl> m_pRun;
   bool m_bShutDown = false;
+  int m_nFramesDrawn = 0;
 
   QMenuBar* m_pMenuBar = nullptr;
   QWidget* m_pClient = nullptr;

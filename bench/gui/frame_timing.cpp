@@ -81,11 +81,14 @@ int main(int argc, char** argv) {
   // toolkit paints at once unless the previous frame is still being presented.
   std::vector<double> repaint;
   int immediate = 0;
+  int drawnAtOnce = 0;
   for (int i = 0; i < frames; ++i) {
     const int before = swaps;
+    const int drawnBefore = dlg.FramesDrawn();
     const auto t = Clock::now();
     dlg.OnViewLeft();
     if (swaps > before) ++immediate;
+    if (dlg.FramesDrawn() > drawnBefore) ++drawnAtOnce;
     if (!QTest::qWaitFor([&] { return swaps > before; }, 10000)) {
       std::fputs("a frame did not come\n", stderr);
       return 1;
@@ -93,6 +96,10 @@ int main(int argc, char** argv) {
     repaint.push_back(ms(Clock::now() - t));
   }
   Report("view button to frame shown", repaint);
-  std::printf("%d of %d frames were shown before the button's handler returned\n", immediate, frames);
+  std::printf("%d of %d frames were drawn, %d shown, before the button's handler returned\n", drawnAtOnce,
+              frames, immediate);
+  const int drawnBefore = dlg.FramesDrawn();
+  QTest::qWait(200);
+  std::printf("frames drawn again while idle: %d\n", dlg.FramesDrawn() - drawnBefore);
   return 0;
 }

@@ -327,7 +327,9 @@ class WindowTest : public QObject {
 
     // The view buttons redraw at once while the worker waits.
     const QImage still = Frame();
+    const int drawn = Dlg().FramesDrawn();
     Button(ids::kViewLeft)->click();
+    QCOMPARE(Dlg().FramesDrawn(), drawn + 1);
     QCOMPARE(Dlg().AngleY(), 10.0f);
     QVERIFY(Frame() != still);
 
@@ -498,6 +500,39 @@ class WindowTest : public QObject {
         if (isBlue != blue.contains(x, y)) ++other;
       }
     QCOMPARE(other, 0);
+  }
+
+  // Each view button turns the view by 10 degrees and draws the frame before its
+  // handler returns; the frame then reaches the screen without being drawn again.
+  void viewButtonsDrawAtOnce_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<float>("dx");
+    QTest::addColumn<float>("dy");
+    QTest::newRow("top") << ids::kViewUp << 10.0f << 0.0f;
+    QTest::newRow("bottom") << ids::kViewDown << -10.0f << 0.0f;
+    QTest::newRow("left") << ids::kViewLeft << 0.0f << 10.0f;
+    QTest::newRow("right") << ids::kViewRight << 0.0f << -10.0f;
+  }
+  void viewButtonsDrawAtOnce() {
+    QFETCH(int, id);
+    QFETCH(float, dx);
+    QFETCH(float, dy);
+    auto* view = Dlg().View();
+    int shown = 0;
+    connect(view, &QOpenGLWidget::frameSwapped, this, [&shown] { ++shown; });
+    QTest::qWait(100);  // let the start-up frames settle
+    const int drawn = Dlg().FramesDrawn();
+    const int shownBefore = shown;
+    for (int press = 1; press <= 2; ++press) {
+      Button(id)->click();
+      QCOMPARE(Dlg().FramesDrawn(), drawn + press);
+      QCOMPARE(Dlg().AngleX(), dx * static_cast<float>(press));
+      QCOMPARE(Dlg().AngleY(), dy * static_cast<float>(press));
+      QCOMPARE(Dlg().AngleZ(), 0.0f);
+      QTRY_VERIFY_WITH_TIMEOUT(shown > shownBefore + press - 1, kLong);
+    }
+    QTest::qWait(100);
+    QCOMPARE(Dlg().FramesDrawn(), drawn + 2);
   }
 
   void topButtonShowsTheTopFace() {
