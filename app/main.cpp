@@ -4,9 +4,7 @@
 
 int main(int argc, char** argv) {
   if (!CCubeApp::HasDisplay()) {
-    std::fputs(
-        "mirvalda: no display to open the window on (DISPLAY is not set); run it in a desktop session\n",
-        stderr);
+    std::fputs("mirvalda: нет графического экрана для окна (переменная DISPLAY не задана)\n", stderr);
     return 1;
   }
   CCubeApp app(argc, argv);

@@ -72,10 +72,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   angleZ = 0.0f;
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
-  m_pRun->Start();
-  SetControlText(ids::kPause, "Пауза");
-  SetControlText(ids::kAuto, "Автосборка");
-  SetControlText(ids::kShuffle, "Перемешать");
+  m_pRun->Start();  // the run state and the texts of the pause, auto and shuffle buttons
   setWindowTitle(QStringLiteral("Мирвалда v. 1.0b"));
   m_buttons.value(ids::kViewUp)->setFocus();
 }
