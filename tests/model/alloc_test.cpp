@@ -33,7 +33,8 @@ TEST(CubeTurn, AllocatesNothing) {
     for (int n = 1; n <= 9; ++n) sum += cube.GetSticker(f, n);
   EXPECT_EQ(g_allocations.load(), before);
   EXPECT_EQ(sum, 6 * 9 * 7 / 2);  // each colour still on nine stickers
-  // The counter itself works.
-  delete new int(1);
+  // The counter itself works (through a volatile, so the optimiser keeps the call).
+  void* volatile probe = ::operator new(8);
+  ::operator delete(probe);
   EXPECT_EQ(g_allocations.load(), before + 1);
 }
