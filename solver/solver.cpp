@@ -148,33 +148,25 @@ MoveList CSolver::StepLastCross() {
   return MoveList();
 }
 
+// Stages 4 and 5 share phases 0..6: cases 1..3, then cases 4..5, each pass a single
+// look at the cube followed by one empty step.
+MoveList CSolver::StepTwoPasses(CaseList (CSolver::*detect)() const) {
+  if (phase == 0 || phase == 4) {
+    const bool firstPass = phase == 0;
+    const int k = FirstPresent((this->*detect)(), firstPass ? 1 : 4, firstPass ? 3 : 5);
+    if (k != 0) {
+      phase = firstPass ? k : k + 1;
+      return Emit(k);
+    }
+    phase = firstPass ? 4 : 7;
+    return MoveList();
+  }
+  phase = phase <= 3 ? 4 : 7;  // phases 1..3 and 5..6
+  return MoveList();
+}
+
 MoveList CSolver::StepLastEdges() {
-  if (phase == 0) {
-    const int k = FirstPresent(DetectLastEdgeCases(), 1, 3);
-    if (k != 0) {
-      phase = k;
-      return Emit(k);
-    }
-    phase = 4;
-    return MoveList();
-  }
-  if (phase >= 1 && phase <= 3) {
-    phase = 4;
-    return MoveList();
-  }
-  if (phase == 4) {
-    const int k = FirstPresent(DetectLastEdgeCases(), 4, 5);
-    if (k != 0) {
-      phase = k + 1;
-      return Emit(k);
-    }
-    phase = 7;
-    return MoveList();
-  }
-  if (phase == 5 || phase == 6) {
-    phase = 7;
-    return MoveList();
-  }
+  if (phase >= 0 && phase <= 6) return StepTwoPasses(&CSolver::DetectLastEdgeCases);
   if (phase == 7) {
     phase = 8;
     if (Present(DetectLastEdgeCases(), 6)) return Emit(6);
@@ -188,32 +180,7 @@ MoveList CSolver::StepLastEdges() {
 }
 
 MoveList CSolver::StepLastCorners() {
-  if (phase == 0) {
-    const int k = FirstPresent(DetectLastCornerCases(), 1, 3);
-    if (k != 0) {
-      phase = k;
-      return Emit(k);
-    }
-    phase = 4;
-    return MoveList();
-  }
-  if (phase >= 1 && phase <= 3) {
-    phase = 4;
-    return MoveList();
-  }
-  if (phase == 4) {
-    const int k = FirstPresent(DetectLastCornerCases(), 4, 5);
-    if (k != 0) {
-      phase = k + 1;
-      return Emit(k);
-    }
-    phase = 7;
-    return MoveList();
-  }
-  if (phase == 5 || phase == 6) {
-    phase = 7;
-    return MoveList();
-  }
+  if (phase >= 0 && phase <= 6) return StepTwoPasses(&CSolver::DetectLastCornerCases);
   if (phase == 7) {
     phase = 0;
     stage = 6;

@@ -48,6 +48,7 @@ class CSolver {
   MoveList StepFirstLayer(const CaseList& cases);
   MoveList StepMiddleEdges();
   MoveList StepLastCross();
+  MoveList StepTwoPasses(CaseList (CSolver::*detect)() const);
   MoveList StepLastEdges();
   MoveList StepLastCorners();
   MoveList StepCornerTwist();
