@@ -2,11 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <random>
 #include <string>
 
 #include "model/cube.h"
 #include "run/run_control.h"
+#include "run/shuffle.h"
 #include "solver/reachable.h"
 #include "solver/solver.h"
 
@@ -66,19 +66,6 @@ void BM_LogAppend(benchmark::State& state) {
 }
 BENCHMARK(BM_LogAppend)->Arg(1 << 10)->Arg(1 << 20)->UseRealTime();
 
-// The shuffle's turns for a seed, as the shuffle worker draws them.
-MoveList Shuffle(std::int64_t seconds) {
-  std::mt19937 gen(static_cast<std::mt19937::result_type>(seconds));
-  const auto draw = [&gen] { return static_cast<int>(gen() >> 1); };
-  MoveList moves;
-  const int count = draw() % 20 + 30;
-  for (int i = 0; i < count; ++i) {
-    const int face = draw() % 6 + 1;
-    moves.push_back(Move{face, draw() % 2 == 1});
-  }
-  return moves;
-}
-
 // A shuffle and an automatic assembly through the commands and the worker threads,
 // at zero delay; the figure is the time per played turn (shuffle turns included).
 void BM_RunPerTurn(benchmark::State& state) {
@@ -110,7 +97,7 @@ void BM_SolverAlonePerTurn(benchmark::State& state) {
   long turns = 0;
   for (auto _ : state) {
     cube.Init();
-    const MoveList shuffle = Shuffle(++seed % 1000);
+    const MoveList shuffle = ShuffleMoves(++seed % 1000);
     PlayMoves(cube, shuffle);
     turns += static_cast<long>(shuffle.size());
     solver.Reset();

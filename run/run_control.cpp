@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
-#include <random>
 
 #include "run/cube_file.h"
 #include "run/ids.h"
+#include "run/shuffle.h"
 #include "solver/reachable.h"
 
 namespace {
@@ -385,13 +385,8 @@ void CRunControl::AutoThread() {
 
 void CRunControl::ShuffleThread() {
   EnableCommands(false, false);
-  std::mt19937 gen(static_cast<std::mt19937::result_type>(m_clock.CalendarSeconds()));
-  const auto draw = [&gen] { return static_cast<int>(gen() >> 1); };
-  const int count = draw() % 20 + 30;
-  for (int i = 0; i < count; ++i) {
-    const int face = draw() % 6 + 1;
-    const bool dir = draw() % 2 == 1;
-    Turn(face, dir);
+  for (const Move& move : ShuffleMoves(m_clock.CalendarSeconds())) {
+    Turn(move.face, move.dir);
     m_window.RequestRepaint();
     CheckStop();
     SleepTurn(m_nDelay.load() / 20);
