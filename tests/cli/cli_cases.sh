@@ -2,40 +2,7 @@
 # Usage: cli_cases.sh PATH-TO-mirvalda-cli
 set -u
 cli=$1
-failed=0
-passed=0
-
-# expect NAME STATUS EXPECTED-STDOUT -- ARGS...
-expect() {
-  local name=$1 status=$2 want=$3
-  shift 4
-  local got rc
-  got=$("$cli" "$@" 2>/tmp/cli_cases_err.$$)
-  rc=$?
-  if [ "$rc" != "$status" ] || [ "$got" != "$want" ]; then
-    echo "FAIL $name: status $rc (want $status)"
-    echo "  got:  $got"
-    echo "  want: $want"
-    failed=$((failed + 1))
-  else
-    passed=$((passed + 1))
-  fi
-}
-
-# expect_err NAME STATUS STDERR-SUBSTRING -- ARGS...
-expect_err() {
-  local name=$1 status=$2 want=$3
-  shift 4
-  local rc
-  "$cli" "$@" >/dev/null 2>/tmp/cli_cases_err.$$
-  rc=$?
-  if [ "$rc" != "$status" ] || ! grep -qF -- "$want" /tmp/cli_cases_err.$$; then
-    echo "FAIL $name: status $rc (want $status), stderr: $(cat /tmp/cli_cases_err.$$)"
-    failed=$((failed + 1))
-  else
-    passed=$((passed + 1))
-  fi
-}
+. "$(dirname "$0")/cli_lib.sh"
 
 solved=$'111111111\n222222222\n333333333\n444444444\n555555555\n666666666'
 expect stickers-solved 0 "$solved" -- stickers
@@ -50,6 +17,4 @@ expect_err unknown-command 2 "unknown command" -- frobnicate
 expect help 0 "$("$cli" --help)" -- stickers --help
 "$cli" --help | grep -q '^usage: mirvalda-cli' && passed=$((passed + 1)) || { echo "FAIL help text"; failed=$((failed + 1)); }
 
-rm -f /tmp/cli_cases_err.$$
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

@@ -3,42 +3,8 @@
 # The trace and check commands as a user calls them: output and exit status.
 set -u
 cli=$1
-failed=0
-passed=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-# expect NAME STATUS EXPECTED-STDOUT -- ARGS...
-expect() {
-  local name=$1 status=$2 want=$3
-  shift 4
-  local got rc
-  got=$("$cli" "$@" 2>"$tmp/err")
-  rc=$?
-  if [ "$rc" != "$status" ] || [ "$got" != "$want" ]; then
-    echo "FAIL $name: status $rc (want $status), stderr: $(cat "$tmp/err")"
-    echo "  got:  $got"
-    echo "  want: $want"
-    failed=$((failed + 1))
-  else
-    passed=$((passed + 1))
-  fi
-}
-
-# expect_last NAME STATUS EXPECTED-LAST-LINE -- ARGS...
-expect_last() {
-  local name=$1 status=$2 want=$3
-  shift 4
-  local got rc
-  got=$("$cli" "$@" 2>"$tmp/err")
-  rc=$?
-  if [ "$rc" != "$status" ] || [ "$(tail -n 1 <<<"$got")" != "$want" ]; then
-    echo "FAIL $name: status $rc (want $status), last line: $(tail -n 1 <<<"$got") (want $want)"
-    failed=$((failed + 1))
-  else
-    passed=$((passed + 1))
-  fi
-}
+. "$(dirname "$0")/../cli/cli_lib.sh"
+tmp=$cli_tmp
 
 solved_trace='0 0 -> 25 6
 0 25 -> 26 6
@@ -111,5 +77,4 @@ expect check-missing-file 3 "" -- check --zlt "$tmp/no-such.zlt"
 expect check-no-file-name 2 "" -- check --zlt
 expect check-bad-move 2 "" -- check 0
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish
