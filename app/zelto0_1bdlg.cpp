@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QMenu>
@@ -370,7 +371,8 @@ std::optional<std::string> CCubeDlg::ChooseFile(bool save) {
     dialog.selectFile(QStringLiteral(".zlt"));
     if (dialog.exec() != QDialog::Accepted) return;
     const QStringList files = dialog.selectedFiles();
-    if (!files.isEmpty()) chosen = files.front().toStdString();
+    // The file system's own encoding of the name, not necessarily UTF-8.
+    if (!files.isEmpty()) chosen = QFile::encodeName(files.front()).toStdString();
   });
   return chosen;
 }
