@@ -286,16 +286,6 @@ TEST_F(RunTest, ShuffleStartsTheNumberingAgain) {
 
 // ---- Every step command once the solver is finished ----------------------------------
 
-struct StepCommand {
-  const char* name;
-  void (CRunControl::*command)();
-};
-void PrintTo(const StepCommand& c, std::ostream* os) {
-  *os << c.name;
-}
-const StepCommand kStepCommands[] = {
-    {"small", &CRunControl::OnSmallStep}, {"big", &CRunControl::OnBigStep}, {"auto", &CRunControl::OnAuto}};
-
 class AfterFinished : public RunTest, public ::testing::WithParamInterface<StepCommand> {};
 
 TEST_P(AfterFinished, RepeatsTheCompletionAndTheTotal) {

@@ -22,6 +22,17 @@
 #include "run/run_control.h"
 #include "solver/reachable.h"
 
+// The three step commands, for tests that hold for each of them.
+struct StepCommand {
+  const char* name;
+  void (CRunControl::*command)();
+};
+inline void PrintTo(const StepCommand& c, std::ostream* os) {
+  *os << c.name;
+}
+inline const StepCommand kStepCommands[] = {
+    {"small", &CRunControl::OnSmallStep}, {"big", &CRunControl::OnBigStep}, {"auto", &CRunControl::OnAuto}};
+
 // From the solved cube, the first step of the assembly plays three turns or more.
 inline constexpr const char* kThreeTurnFirstBatch = "2 3";
 

@@ -90,16 +90,6 @@ TEST(RealClock, SleepEndsAtOnceOnStop) {
 
 const Message kAborted{"Сборка прервана: кубик собрать нельзя.", "Внимание"};
 
-struct StepCommand {
-  const char* name;
-  void (CRunControl::*command)();
-};
-void PrintTo(const StepCommand& c, std::ostream* os) {
-  *os << c.name;
-}
-const StepCommand kStepCommands[] = {
-    {"small", &CRunControl::OnSmallStep}, {"big", &CRunControl::OnBigStep}, {"auto", &CRunControl::OnAuto}};
-
 class Hopeless : public RunTest, public ::testing::WithParamInterface<StepCommand> {
  protected:
   // Runs the command until a message box appears; small steps take many runs.
