@@ -4,15 +4,8 @@
 
 namespace {
 
-CCube Solved() {
-  CCube cube;
-  cube.SetCubieSize(0.8f);
-  cube.Init();
-  return cube;
-}
-
 void BM_QuarterTurn(benchmark::State& state) {
-  CCube cube = Solved();
+  CCube cube;
   int face = 0;
   for (auto _ : state) {
     cube.TurnFace(face % 6 + 1, (face & 1) != 0);
@@ -24,7 +17,7 @@ void BM_QuarterTurn(benchmark::State& state) {
 BENCHMARK(BM_QuarterTurn);
 
 void BM_StickerQuery(benchmark::State& state) {
-  CCube cube = Solved();
+  CCube cube;
   cube.TurnFace(2, true);
   cube.TurnFace(6, false);
   int i = 0;

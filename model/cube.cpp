@@ -2,24 +2,8 @@
 
 #include <cstring>
 
-void CSideColor::SetCode(int newCode) {
-  code = newCode;
-  if (newCode >= 0 && newCode < colours::kCount) {
-    const colours::Rgb& c = colours::kTable[newCode];
-    r = c.r;
-    g = c.g;
-    b = c.b;
-  }
-}
-
 void CCubie::ResetColors() {
   for (int s = 0; s < 6; ++s) sides[s].SetCode(s);
-}
-
-void CCubie::UpdateCorner() {
-  cornerX = (static_cast<float>(x) - 1.5f) * size;
-  cornerY = (static_cast<float>(y) - 1.5f) * size;
-  cornerZ = (static_cast<float>(z) - 1.5f) * size;
 }
 
 namespace {
@@ -38,7 +22,6 @@ void CCubie::RotateXPos() {
   const int oy = y, oz = z;
   y = 2 - oz;
   z = oy;
-  UpdateCorner();
 }
 
 void CCubie::RotateXNeg() {
@@ -46,7 +29,6 @@ void CCubie::RotateXNeg() {
   const int oy = y, oz = z;
   y = oz;
   z = 2 - oy;
-  UpdateCorner();
 }
 
 void CCubie::RotateYPos() {
@@ -54,7 +36,6 @@ void CCubie::RotateYPos() {
   const int ox = x, oz = z;
   z = 2 - ox;
   x = oz;
-  UpdateCorner();
 }
 
 void CCubie::RotateYNeg() {
@@ -62,7 +43,6 @@ void CCubie::RotateYNeg() {
   const int ox = x, oz = z;
   z = ox;
   x = 2 - oz;
-  UpdateCorner();
 }
 
 void CCubie::RotateZPos() {
@@ -70,7 +50,6 @@ void CCubie::RotateZPos() {
   const int ox = x, oy = y;
   y = ox;
   x = 2 - oy;
-  UpdateCorner();
 }
 
 void CCubie::RotateZNeg() {
@@ -78,7 +57,6 @@ void CCubie::RotateZNeg() {
   const int ox = x, oy = y;
   y = 2 - ox;
   x = oy;
-  UpdateCorner();
 }
 
 void CCube::Init() {
@@ -86,12 +64,10 @@ void CCube::Init() {
     for (int y = 0; y < 3; ++y)
       for (int z = 0; z < 3; ++z) {
         CCubie& c = cubies[x][y][z];
-        c.SetSize(cubieSize);
         c.SetX(x);
         c.SetY(y);
         c.SetZ(z);
         c.ResetColors();
-        c.UpdateCorner();
       }
 }
 
