@@ -75,8 +75,8 @@ class CCube {
   // dir true: clockwise as seen from outside the face. Faces outside 1..6 do nothing.
   void TurnFace(int face, bool dir);
 
-  // Each rotates the nine cubies of one layer (index 0..2 on that axis) where they
-  // stand, then calls SortCubies.
+  // Each turns the nine cubies of one layer (index 0..2 on that axis) a quarter
+  // turn, with the result of rotating each of them and then SortCubies.
   void RotateLayerXPos(int layer);
   void RotateLayerXNeg(int layer);
   void RotateLayerYPos(int layer);
@@ -91,4 +91,7 @@ class CCube {
     int x, y, z;
   };
   static Slot StickerSlot(int face, int sticker);
+
+ private:
+  void TurnLayer(int rotation, int layer);
 };
