@@ -45,7 +45,6 @@ constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 418;
 
 constexpr float kViewStep = 10.0f;
-constexpr float kCubieSize = 0.8f;
 
 QString Id(int id) {
   return QString::number(id);
@@ -233,10 +232,6 @@ void CCubeDlg::InitGL() {
     m_pView->onPaint = [this] { RenderScene(); };
     m_pView->lower();
   }
-  // The rest of the program expects a solved cube, drawn or not.
-  CCube& cube = m_pRun->Cube();
-  cube.SetCubieSize(kCubieSize);
-  cube.Init();
 }
 
 void CCubeDlg::RenderScene() {

@@ -91,7 +91,6 @@ BENCHMARK(BM_RunPerTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
 // figure above is the run control's own cost.
 void BM_SolverAlonePerTurn(benchmark::State& state) {
   CCube cube;
-  cube.SetCubieSize(0.8f);
   CSolver solver(&cube);
   std::int64_t seed = 0;
   long turns = 0;

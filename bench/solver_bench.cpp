@@ -12,7 +12,6 @@ namespace {
 void BM_Assembly(benchmark::State& state) {
   std::mt19937 rng(12345);
   CCube cube;
-  cube.SetCubieSize(0.8f);
   CSolver solver(&cube);
   for (auto _ : state) {
     cube.Init();

@@ -19,8 +19,6 @@ std::optional<MoveList> MovesFromArgs(const Args& args) {
 }
 
 int CubeFromArgs(Args args, CCube& cube) {
-  cube.SetCubieSize(0.8f);
-  cube.Init();
   if (const int status = TakeZltOption(args, cube); status != 0) return status;
   const std::optional<MoveList> moves = MovesFromArgs(args);
   if (!moves) return kUsage;

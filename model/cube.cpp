@@ -1,84 +1,143 @@
 #include "model/cube.h"
 
+#include <array>
 #include <cstring>
 
-void CSideColor::SetCode(int newCode) {
-  code = newCode;
-  if (newCode >= 0 && newCode < colours::kCount) {
-    const colours::Rgb& c = colours::kTable[newCode];
-    r = c.r;
-    g = c.g;
-    b = c.b;
+namespace {
+
+// One quarter turn of a cubie about an axis. Side values move
+// cycle[0] <- cycle[1] <- cycle[2] <- cycle[3] <- cycle[0] (old values); lattice
+// index p becomes 2 - the old index q, and index q takes the old index p (0 x, 1 y,
+// 2 z). The third index is the axis, and the two sides on it stay.
+struct Rotation {
+  int cycle[4];
+  int p;
+  int q;
+};
+
+enum { kXPos, kXNeg, kYPos, kYNeg, kZPos, kZNeg, kRotationCount };
+
+constexpr Rotation kRotations[kRotationCount] = {
+    {{0, 1, 5, 3}, 1, 2},  // +90 about x: y <- 2 - z, z <- y
+    {{0, 3, 5, 1}, 2, 1},  // -90 about x: z <- 2 - y, y <- z
+    {{1, 4, 3, 2}, 2, 0},  // +90 about y: z <- 2 - x, x <- z
+    {{1, 2, 3, 4}, 0, 2},  // -90 about y: x <- 2 - z, z <- x
+    {{0, 4, 5, 2}, 0, 1},  // +90 about z: x <- 2 - y, y <- x
+    {{0, 2, 5, 4}, 1, 0},  // -90 about z: y <- 2 - x, x <- y
+};
+
+void Rotate(CCubie& c, const Rotation& r) {
+  CSideColor* s = c.sides;
+  const CSideColor first = s[r.cycle[0]];
+  s[r.cycle[0]] = s[r.cycle[1]];
+  s[r.cycle[1]] = s[r.cycle[2]];
+  s[r.cycle[2]] = s[r.cycle[3]];
+  s[r.cycle[3]] = first;
+  int* const index[3] = {&c.x, &c.y, &c.z};
+  const int p = *index[r.p];
+  *index[r.p] = 2 - *index[r.q];
+  *index[r.q] = p;
+}
+
+// A quarter turn of one layer as a table, worked out at compile time from the
+// cubie rotation: the cubie in slot from[k] lands in slot to[k], and its new side s
+// takes the value of its old side side[s]. Rotating the nine cubies and sorting all
+// 27 gives the same: the other 18 stay where they are, and a cubie's indices name
+// its slot before and after the turn, so they stay with the slot.
+struct LayerTurn {
+  unsigned char from[9][3];
+  unsigned char to[9][3];
+  unsigned char side[6];
+};
+
+constexpr LayerTurn MakeLayerTurn(const Rotation& r, int layer) {
+  LayerTurn t{};
+  for (int s = 0; s < 6; ++s) t.side[s] = static_cast<unsigned char>(s);
+  for (int k = 0; k < 4; ++k) t.side[r.cycle[k]] = static_cast<unsigned char>(r.cycle[(k + 1) % 4]);
+  const int axis = 3 - r.p - r.q;
+  int k = 0;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b, ++k) {
+      int slot[3] = {};
+      slot[axis] = layer;
+      slot[r.p] = a;
+      slot[r.q] = b;
+      for (int i = 0; i < 3; ++i) t.from[k][i] = static_cast<unsigned char>(slot[i]);
+      const int p = slot[r.p];
+      slot[r.p] = 2 - slot[r.q];
+      slot[r.q] = p;
+      for (int i = 0; i < 3; ++i) t.to[k][i] = static_cast<unsigned char>(slot[i]);
+    }
+  return t;
+}
+
+using Lattice = CCubie[3][3][3];
+
+// One function per layer turn, with its table known to the compiler: straight-line
+// copies of the 54 side values, and no copy of any cubie outside the layer.
+template <int R, int L>
+void TurnLayer(Lattice& cubies) {
+  static constexpr LayerTurn t = MakeLayerTurn(kRotations[R], L);
+  CSideColor old[9][6];  // automatic storage: a turn allocates nothing
+  for (int k = 0; k < 9; ++k) {
+    const CCubie& c = cubies[t.from[k][0]][t.from[k][1]][t.from[k][2]];
+    for (int s = 0; s < 6; ++s) old[k][s] = c.sides[s];
+  }
+  for (int k = 0; k < 9; ++k) {
+    CCubie& c = cubies[t.to[k][0]][t.to[k][1]][t.to[k][2]];
+    for (int s = 0; s < 6; ++s) c.sides[s] = old[k][t.side[s]];
   }
 }
+
+template <int R>
+constexpr std::array<void (*)(Lattice&), 3> kLayersOf = {&TurnLayer<R, 0>, &TurnLayer<R, 1>,
+                                                         &TurnLayer<R, 2>};
+
+// By rotation, then layer 0..2.
+constexpr std::array<void (*)(Lattice&), 3> kLayerTurns[kRotationCount] = {
+    kLayersOf<kXPos>, kLayersOf<kXNeg>, kLayersOf<kYPos>,
+    kLayersOf<kYNeg>, kLayersOf<kZPos>, kLayersOf<kZNeg>,
+};
+
+// The layer rotation of each face turn, by face 1..6: clockwise seen from outside
+// is -90 degrees about the face's outward direction.
+struct FaceTurn {
+  int clockwise;
+  int counter;
+  int layer;
+};
+constexpr FaceTurn kFaceTurns[6] = {
+    {kYPos, kYNeg, 0},  // 1, -y
+    {kZNeg, kZPos, 2},  // 2, +z
+    {kXNeg, kXPos, 2},  // 3, +x
+    {kZPos, kZNeg, 0},  // 4, -z
+    {kXPos, kXNeg, 0},  // 5, -x
+    {kYNeg, kYPos, 2},  // 6, +y
+};
+
+}  // namespace
 
 void CCubie::ResetColors() {
   for (int s = 0; s < 6; ++s) sides[s].SetCode(s);
 }
 
-void CCubie::UpdateCorner() {
-  cornerX = (static_cast<float>(x) - 1.5f) * size;
-  cornerY = (static_cast<float>(y) - 1.5f) * size;
-  cornerZ = (static_cast<float>(z) - 1.5f) * size;
-}
-
-namespace {
-// Moves four side values along a cycle: a <- b, b <- c, c <- d, d <- a (old values).
-void Cycle(CSideColor* s, int a, int b, int c, int d) {
-  const CSideColor old = s[a];
-  s[a] = s[b];
-  s[b] = s[c];
-  s[c] = s[d];
-  s[d] = old;
-}
-}  // namespace
-
 void CCubie::RotateXPos() {
-  Cycle(sides, 0, 1, 5, 3);
-  const int oy = y, oz = z;
-  y = 2 - oz;
-  z = oy;
-  UpdateCorner();
+  Rotate(*this, kRotations[kXPos]);
 }
-
 void CCubie::RotateXNeg() {
-  Cycle(sides, 0, 3, 5, 1);
-  const int oy = y, oz = z;
-  y = oz;
-  z = 2 - oy;
-  UpdateCorner();
+  Rotate(*this, kRotations[kXNeg]);
 }
-
 void CCubie::RotateYPos() {
-  Cycle(sides, 1, 4, 3, 2);
-  const int ox = x, oz = z;
-  z = 2 - ox;
-  x = oz;
-  UpdateCorner();
+  Rotate(*this, kRotations[kYPos]);
 }
-
 void CCubie::RotateYNeg() {
-  Cycle(sides, 1, 2, 3, 4);
-  const int ox = x, oz = z;
-  z = ox;
-  x = 2 - oz;
-  UpdateCorner();
+  Rotate(*this, kRotations[kYNeg]);
 }
-
 void CCubie::RotateZPos() {
-  Cycle(sides, 0, 4, 5, 2);
-  const int ox = x, oy = y;
-  y = ox;
-  x = 2 - oy;
-  UpdateCorner();
+  Rotate(*this, kRotations[kZPos]);
 }
-
 void CCubie::RotateZNeg() {
-  Cycle(sides, 0, 2, 5, 4);
-  const int ox = x, oy = y;
-  y = 2 - ox;
-  x = oy;
-  UpdateCorner();
+  Rotate(*this, kRotations[kZNeg]);
 }
 
 void CCube::Init() {
@@ -86,12 +145,10 @@ void CCube::Init() {
     for (int y = 0; y < 3; ++y)
       for (int z = 0; z < 3; ++z) {
         CCubie& c = cubies[x][y][z];
-        c.SetSize(cubieSize);
         c.SetX(x);
         c.SetY(y);
         c.SetZ(z);
         c.ResetColors();
-        c.UpdateCorner();
       }
 }
 
@@ -114,60 +171,40 @@ int CCube::GetSticker(int face, int sticker) const {
 }
 
 void CCube::TurnFace(int face, bool dir) {
+  if (face < 1 || face > 6) return;
   // Read the flag as a byte so that any non-zero value means clockwise.
   unsigned char flag;
   static_assert(sizeof(flag) == sizeof(dir));
   std::memcpy(&flag, &dir, 1);
-  const bool cw = flag != 0;
-  switch (face) {
-    case 1: cw ? RotateLayerYPos(0) : RotateLayerYNeg(0); break;
-    case 2: cw ? RotateLayerZNeg(2) : RotateLayerZPos(2); break;
-    case 3: cw ? RotateLayerXNeg(2) : RotateLayerXPos(2); break;
-    case 4: cw ? RotateLayerZPos(0) : RotateLayerZNeg(0); break;
-    case 5: cw ? RotateLayerXPos(0) : RotateLayerXNeg(0); break;
-    case 6: cw ? RotateLayerYNeg(2) : RotateLayerYPos(2); break;
-    default: break;
-  }
+  const FaceTurn& t = kFaceTurns[face - 1];
+  TurnLayer(flag != 0 ? t.clockwise : t.counter, t.layer);
 }
 
 void CCube::RotateLayerXPos(int layer) {
-  for (int y = 0; y < 3; ++y)
-    for (int z = 0; z < 3; ++z) cubies[layer][y][z].RotateXPos();
-  SortCubies();
+  TurnLayer(kXPos, layer);
 }
-
 void CCube::RotateLayerXNeg(int layer) {
-  for (int y = 0; y < 3; ++y)
-    for (int z = 0; z < 3; ++z) cubies[layer][y][z].RotateXNeg();
-  SortCubies();
+  TurnLayer(kXNeg, layer);
 }
-
 void CCube::RotateLayerYPos(int layer) {
-  for (int x = 0; x < 3; ++x)
-    for (int z = 0; z < 3; ++z) cubies[x][layer][z].RotateYPos();
-  SortCubies();
+  TurnLayer(kYPos, layer);
 }
-
 void CCube::RotateLayerYNeg(int layer) {
-  for (int x = 0; x < 3; ++x)
-    for (int z = 0; z < 3; ++z) cubies[x][layer][z].RotateYNeg();
-  SortCubies();
+  TurnLayer(kYNeg, layer);
 }
-
 void CCube::RotateLayerZPos(int layer) {
-  for (int x = 0; x < 3; ++x)
-    for (int y = 0; y < 3; ++y) cubies[x][y][layer].RotateZPos();
-  SortCubies();
+  TurnLayer(kZPos, layer);
+}
+void CCube::RotateLayerZNeg(int layer) {
+  TurnLayer(kZNeg, layer);
 }
 
-void CCube::RotateLayerZNeg(int layer) {
-  for (int x = 0; x < 3; ++x)
-    for (int y = 0; y < 3; ++y) cubies[x][y][layer].RotateZNeg();
-  SortCubies();
+void CCube::TurnLayer(int rotation, int layer) {
+  kLayerTurns[rotation][layer](cubies);
 }
 
 void CCube::SortCubies() {
-  CCubie temp[3][3][3];  // automatic storage: a turn allocates nothing
+  CCubie temp[3][3][3];
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y)
       for (int z = 0; z < 3; ++z) {

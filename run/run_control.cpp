@@ -48,10 +48,6 @@ CRunControl::CRunControl(IWindowOps& window, IRunClock* clock)
     : m_window(window),
       m_ownClock(clock != nullptr ? nullptr : std::make_unique<CRealClock>()),
       m_clock(clock != nullptr ? *clock : *m_ownClock) {
-  // The view gives the cube the same size and Init again; until then it is never
-  // in an undefined state.
-  m_cube.SetCubieSize(0.8f);
-  m_cube.Init();
   m_pSolver = std::make_unique<CSolver>(&m_cube);
 }
 

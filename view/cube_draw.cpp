@@ -1,41 +1,44 @@
-// Drawing of the model's cubies: one flat-coloured quad per side, interior sides
-// included; the depth test of the scene hides what is not seen.
+#include "view/cube_draw.h"
 
 #include <GL/gl.h>
 
 #include "model/cube.h"
 
+namespace view {
+
 namespace {
 
-void Quad(const CSideColor& c, const float (&v)[4][3]) {
+void Quad(int code, const float (&v)[4][3]) {
+  const Rgb c = StickerColour(code);
   glColor3f(c.r, c.g, c.b);
   glBegin(GL_QUADS);
   for (const auto& p : v) glVertex3f(p[0], p[1], p[2]);
   glEnd();
 }
 
-}  // namespace
-
-void CCubie::Draw() const {
-  const float X = cornerX;
-  const float Y = cornerY;
-  const float Z = cornerZ;
-  const float s = size;
-  // The box reaches from the corner towards +x, +y and -z.
+void DrawCubie(const CCubie& cubie, const Point& corner) {
+  const float X = corner.x;
+  const float Y = corner.y;
+  const float Z = corner.z;
+  const float s = kCubieSize;
   const float X1 = X + s;
   const float Y1 = Y + s;
   const float Z1 = Z - s;
 
-  Quad(sides[1], {{X, Y, Z}, {X, Y1, Z}, {X1, Y1, Z}, {X1, Y, Z}});
-  Quad(sides[4], {{X, Y, Z}, {X, Y, Z1}, {X, Y1, Z1}, {X, Y1, Z}});
-  Quad(sides[2], {{X1, Y, Z}, {X1, Y, Z1}, {X1, Y1, Z1}, {X1, Y1, Z}});
-  Quad(sides[3], {{X, Y, Z1}, {X, Y1, Z1}, {X1, Y1, Z1}, {X1, Y, Z1}});
-  Quad(sides[5], {{X, Y1, Z}, {X, Y1, Z1}, {X1, Y1, Z1}, {X1, Y1, Z}});
-  Quad(sides[0], {{X, Y, Z}, {X, Y, Z1}, {X1, Y, Z1}, {X1, Y, Z}});
+  Quad(cubie.GetColor(1), {{X, Y, Z}, {X, Y1, Z}, {X1, Y1, Z}, {X1, Y, Z}});
+  Quad(cubie.GetColor(4), {{X, Y, Z}, {X, Y, Z1}, {X, Y1, Z1}, {X, Y1, Z}});
+  Quad(cubie.GetColor(2), {{X1, Y, Z}, {X1, Y, Z1}, {X1, Y1, Z1}, {X1, Y1, Z}});
+  Quad(cubie.GetColor(3), {{X, Y, Z1}, {X, Y1, Z1}, {X1, Y1, Z1}, {X1, Y, Z1}});
+  Quad(cubie.GetColor(5), {{X, Y1, Z}, {X, Y1, Z1}, {X1, Y1, Z1}, {X1, Y1, Z}});
+  Quad(cubie.GetColor(0), {{X, Y, Z}, {X, Y, Z1}, {X1, Y, Z1}, {X1, Y, Z}});
 }
 
-void CCube::Draw() const {
-  for (const auto& plane : cubies)
-    for (const auto& row : plane)
-      for (const auto& cubie : row) cubie.Draw();
+}  // namespace
+
+void DrawCube(const CCube& cube) {
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 3; ++y)
+      for (int z = 0; z < 3; ++z) DrawCubie(cube.cubies[x][y][z], CubieCorner(x, y, z));
 }
+
+}  // namespace view

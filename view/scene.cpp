@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "model/cube.h"
+#include "view/cube_draw.h"
 
 namespace view {
 
@@ -29,7 +29,7 @@ void RenderScene(const CCube& cube, float angleX, float angleY, float angleZ) {
   glRotatef(angleX, 1.0f, 0.0f, 0.0f);
   glRotatef(angleY, 0.0f, 1.0f, 0.0f);
   glRotatef(angleZ, 0.0f, 0.0f, 1.0f);
-  cube.Draw();
+  DrawCube(cube);
   glFinish();
 }
 

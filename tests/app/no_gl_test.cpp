@@ -34,8 +34,7 @@ class NoGLTest : public QObject {
     QCOMPARE(*seen, QCoreApplication::applicationName() + QStringLiteral("|ChoosePixelFormat failed"));
     QVERIFY(dlg.View() == nullptr);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Мирвалда v. 1.0b"));
-    // The cube still got its size and its solved state.
-    QCOMPARE(dlg.RunControl().Cube().cubieSize, 0.8f);
+    // The cube is still in its solved state.
     for (int f = 1; f <= 6; ++f)
       for (int n = 1; n <= 9; ++n) QCOMPARE(dlg.RunControl().Cube().GetSticker(f, n), f);
 

@@ -28,6 +28,7 @@
 #include "run/ids.h"
 #include "run/run_control.h"
 #include "tests/app/gui_helpers.h"
+#include "view/cube_draw.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool Near(QRgb pixel, QColor want, int tolerance = 2) {
 }
 
 QColor CodeColour(int code) {
-  const colours::Rgb c = colours::kTable[code];
+  const view::Rgb c = view::StickerColour(code);
   return QColor::fromRgbF(c.r, c.g, c.b);
 }
 
@@ -588,6 +589,20 @@ class WindowTest : public QObject {
                qPrintable(QStringLiteral("sticker %1: %2").arg(n).arg(QColor(image.pixel(at)).name())));
     }
     if (!moves.startsWith(QLatin1Char('2'))) QVERIFY(changed > 0);  // the picture did change
+  }
+
+  // A code no cube has (a damaged file) shows grey, not the colour drawn there before.
+  void unknownCodeIsDrawnGrey() {
+    {
+      std::lock_guard lock(Run().CubeMutex());
+      Run().Cube().SetCubieColor(1, 1, 2, 1, 7);  // the front centre
+    }
+    Dlg().DrawNow();
+    const QImage image = Frame();
+    const QPoint centre = FrontPoint(image.size(), 0.0f, 0.0f);
+    QVERIFY2(Near(image.pixel(centre), QColor(128, 128, 128)),
+             qPrintable(QColor(image.pixel(centre)).name()));
+    QVERIFY(Near(image.pixel(FrontPoint(image.size(), 0.8f, 0.0f)), QColor(0, 0, 255), 0));
   }
 
   void thirtySixTopPressesRestoreTheView() {

@@ -24,8 +24,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 TEST(CubeTurn, AllocatesNothing) {
   CCube cube;
-  cube.SetCubieSize(0.8f);
-  cube.Init();
   const long before = g_allocations.load();
   for (int i = 0; i < 120; ++i) cube.TurnFace(i % 6 + 1, (i / 6) % 2 == 0);
   int sum = 0;

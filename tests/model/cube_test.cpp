@@ -10,14 +10,12 @@
 
 namespace {
 
+// A new cube is solved without an Init.
 CCube SolvedCube() {
-  CCube cube;
-  cube.SetCubieSize(0.8f);
-  cube.Init();
-  return cube;
+  return CCube();
 }
 
-// Field-for-field equality, floats compared exactly: a turn must restore the bits.
+// Field-for-field equality: every cubie's indices and side codes.
 ::testing::AssertionResult SameCube(const CCube& a, const CCube& b) {
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y)
@@ -26,14 +24,9 @@ CCube SolvedCube() {
         const CCubie& q = b.cubies[x][y][z];
         const std::string where = "slot " + std::to_string(x) + std::to_string(y) + std::to_string(z);
         if (p.x != q.x || p.y != q.y || p.z != q.z) return ::testing::AssertionFailure() << where << " indices";
-        if (p.size != q.size || p.cornerX != q.cornerX || p.cornerY != q.cornerY || p.cornerZ != q.cornerZ)
-          return ::testing::AssertionFailure() << where << " size or corner";
-        for (int s = 0; s < 6; ++s) {
-          const CSideColor& c = p.sides[s];
-          const CSideColor& d = q.sides[s];
-          if (c.code != d.code || c.r != d.r || c.g != d.g || c.b != d.b)
+        for (int s = 0; s < 6; ++s)
+          if (p.sides[s].code != q.sides[s].code)
             return ::testing::AssertionFailure() << where << " side " << s;
-        }
       }
   return ::testing::AssertionSuccess();
 }
@@ -64,28 +57,16 @@ TEST(CubeInit, SolvedStateEverywhere) {
         for (int s = 0; s < 6; ++s) EXPECT_EQ(cube.GetCubieColor(x, y, z, s), s);
 }
 
-TEST(CubeInit, ColourTable) {
+TEST(CubeInit, IndicesNameTheSlot) {
   const CCube cube = SolvedCube();
-  const CSideColor& magenta = cube.cubies[1][1][1].sides[2];
-  EXPECT_EQ(magenta.r, 0.78431374f);
-  EXPECT_EQ(magenta.g, 0.078431375f);
-  EXPECT_EQ(magenta.b, 0.5882353f);
-  const CSideColor& yellow = cube.cubies[0][2][0].sides[5];
-  EXPECT_EQ(yellow.r, 1.0f);
-  EXPECT_EQ(yellow.g, 1.0f);
-  EXPECT_EQ(yellow.b, 0.0f);
-}
-
-TEST(CubeInit, CornersFollowIndices) {
-  const CCube cube = SolvedCube();
-  const CCubie& low = cube.cubies[0][0][0];
-  EXPECT_FLOAT_EQ(low.cornerX, -1.2f);
-  EXPECT_FLOAT_EQ(low.cornerY, -1.2f);
-  EXPECT_FLOAT_EQ(low.cornerZ, -1.2f);
-  const CCubie& high = cube.cubies[2][2][2];
-  EXPECT_FLOAT_EQ(high.cornerX, 0.4f);
-  EXPECT_FLOAT_EQ(high.cornerY, 0.4f);
-  EXPECT_FLOAT_EQ(high.cornerZ, 0.4f);
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 3; ++y)
+      for (int z = 0; z < 3; ++z) {
+        const CCubie& c = cube.cubies[x][y][z];
+        EXPECT_EQ(c.GetX(), x);
+        EXPECT_EQ(c.GetY(), y);
+        EXPECT_EQ(c.GetZ(), z);
+      }
 }
 
 TEST(CubeInit, RestoresSolvedStateAfterTurnsAndSets) {
@@ -125,20 +106,20 @@ TEST(CubeSticker, OneSideOfACornerChanges) {
   EXPECT_EQ(cube.GetSticker(3, 7), 3);
 }
 
-TEST(CubeSticker, CodeOutsideTableKeepsDrawnColour) {
+// The model stores any code as it is; how an unknown one looks is the view's affair.
+TEST(CubeSticker, CodeOutsideTableIsStoredAsItIs) {
   CCube cube = SolvedCube();
   cube.SetCubieColor(0, 0, 0, 0, 7);
   EXPECT_EQ(cube.GetCubieColor(0, 0, 0, 0), 7);
   EXPECT_EQ(cube.GetSticker(1, 7), 8);
-  const CSideColor& side = cube.cubies[0][0][0].sides[0];
-  EXPECT_EQ(side.r, 1.0f);
-  EXPECT_EQ(side.g, 1.0f);
-  EXPECT_EQ(side.b, 1.0f);
-  // A later code from the table recolours it again.
-  cube.SetCubieColor(0, 0, 0, 0, 4);
-  EXPECT_EQ(side.r, 1.0f);
-  EXPECT_EQ(side.g, 0.0f);
-  EXPECT_EQ(side.b, 0.0f);
+  for (int s = 1; s < 6; ++s) EXPECT_EQ(cube.GetCubieColor(0, 0, 0, s), s);
+  cube.SetCubieColor(0, 0, 0, 0, -1);
+  EXPECT_EQ(cube.GetSticker(1, 7), 0);
+  // It turns with its cubie like any other code: face 1 carries sticker 7 to 1.
+  cube.SetCubieColor(0, 0, 0, 0, 7);
+  cube.TurnFace(1, true);
+  EXPECT_EQ(cube.GetSticker(1, 1), 8);
+  EXPECT_EQ(cube.GetSticker(1, 7), 1);
 }
 
 struct WorkedExample {
@@ -219,9 +200,6 @@ TEST(CubeTurn, Face2MovesTopRightFrontCornerDown) {
   EXPECT_EQ(c.x, 2);
   EXPECT_EQ(c.y, 0);
   EXPECT_EQ(c.z, 2);
-  EXPECT_FLOAT_EQ(c.cornerX, 0.4f);
-  EXPECT_FLOAT_EQ(c.cornerY, -1.2f);
-  EXPECT_FLOAT_EQ(c.cornerZ, 0.4f);
 }
 
 TEST(CubeTurn, InteriorSidesTurnWithTheirCubie) {
@@ -259,7 +237,7 @@ TEST(CubeTurn, FourTurnsAndInverseRestoreExactly) {
   }
 }
 
-TEST(CubeTurn, EveryTurnKeepsSlotsAndCorners) {
+TEST(CubeTurn, EveryTurnKeepsIndicesOnTheirSlots) {
   CCube cube = SolvedCube();
   std::mt19937 gen(11);
   for (int i = 0; i < 200; ++i) {
@@ -271,9 +249,6 @@ TEST(CubeTurn, EveryTurnKeepsSlotsAndCorners) {
           ASSERT_EQ(c.x, x);
           ASSERT_EQ(c.y, y);
           ASSERT_EQ(c.z, z);
-          ASSERT_EQ(c.cornerX, (static_cast<float>(x) - 1.5f) * 0.8f);
-          ASSERT_EQ(c.cornerY, (static_cast<float>(y) - 1.5f) * 0.8f);
-          ASSERT_EQ(c.cornerZ, (static_cast<float>(z) - 1.5f) * 0.8f);
         }
   }
 }

@@ -60,7 +60,6 @@ class FileTest : public RunTest {
   }
   CCube Loaded(const std::string& bytes, LoadResult expected = LoadResult::kOk) {
     CCube cube;
-    cube.SetCubieSize(0.8f);
     EXPECT_EQ(LoadCubeFile(Write("in.zlt", bytes), cube), expected);
     return cube;
   }
@@ -84,7 +83,6 @@ TEST_F(FileTest, RoundTripKeepsEveryColourInItsPlace) {
   const std::string path = (dir / "a.zlt").string();
   ASSERT_TRUE(SaveCubeFile(path, cube));
   CCube back;
-  back.SetCubieSize(0.8f);
   ASSERT_EQ(LoadCubeFile(path, back), LoadResult::kOk);
   EXPECT_EQ(CubeFileText(back), CubeFileText(cube));
   EXPECT_EQ(Read(path)[static_cast<std::size_t>(Offset(1, 1, 1, 4))], '9');
@@ -122,8 +120,6 @@ TEST_F(FileTest, ReaderTakesWhatIsThere) {
 
 TEST_F(FileTest, ReaderReportsWhatCannotBeRead) {
   CCube cube;
-  cube.SetCubieSize(0.8f);
-  cube.Init();
   cube.TurnFace(2, true);
   EXPECT_EQ(LoadCubeFile((dir / "missing.zlt").string(), cube), LoadResult::kCannotOpen);
   EXPECT_EQ(CubeFileText(cube), Solved()) << "the cube is reset before the file is opened";

@@ -550,8 +550,6 @@ TEST_F(RunTest, ShufflePlaysTheSeededSequence) {
       Finish();
       const MoveList expected = ReferenceShuffle(seconds + k);
       CCube reference;
-      reference.SetCubieSize(0.8f);
-      reference.Init();
       PlayMoves(reference, expected);
       ASSERT_EQ(CubeFileText(ctl.Cube()), CubeFileText(reference)) << "seconds " << seconds + k;
       const int turns = static_cast<int>(clock.Sleeps().size());
@@ -578,8 +576,6 @@ TEST_F(RunTest, ShuffleWithinOneSecondRepeatsAndTurnsTheCurrentCube) {
   ctl.OnShuffle();
   Finish();
   CCube twice;
-  twice.SetCubieSize(0.8f);
-  twice.Init();
   PlayMoves(twice, ReferenceShuffle(31337));
   PlayMoves(twice, ReferenceShuffle(31337));
   EXPECT_EQ(CubeFileText(ctl.Cube()), CubeFileText(twice));

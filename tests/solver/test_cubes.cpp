@@ -8,10 +8,7 @@
 namespace testcubes {
 
 CCube Solved() {
-  CCube cube;
-  cube.SetCubieSize(0.8f);
-  cube.Init();
-  return cube;
+  return CCube();
 }
 
 MoveList Moves(std::string_view text) {
