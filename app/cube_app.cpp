@@ -33,7 +33,7 @@ bool CCubeApp::HasDisplay() {
 
 QIcon CCubeApp::AppIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48})
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
     icon.addFile(QStringLiteral(":/icons/mirvalda-%1.png").arg(size), QSize(size, size));
   return icon;
 }
