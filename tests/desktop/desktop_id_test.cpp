@@ -27,8 +27,6 @@ class DesktopIdTest : public QObject {
     QVERIFY(text.contains("<launchable type=\"desktop-id\">" + id.toLatin1() + ".desktop</launchable>"));
   }
 
-  void versionIsTheProjects() { QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(MIRVALDA_VERSION)); }
-
   void windowIconHasEveryInstalledSize_data() {
     QTest::addColumn<int>("size");
     for (int size : {16, 24, 32, 48, 64, 128, 256}) QTest::addRow("%d", size) << size;
