@@ -13,6 +13,10 @@ CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
   if (m_translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(&m_translator);
+  setApplicationVersion(QStringLiteral(MIRVALDA_VERSION));
+  // The installed desktop file's name: desktops find the menu entry's name and icon
+  // for the window by it (on Wayland it is the window's app id).
+  setDesktopFileName(QString::fromLatin1(kDesktopId));
   setWindowIcon(AppIcon());
 }
 
@@ -33,7 +37,7 @@ bool CCubeApp::HasDisplay() {
 
 QIcon CCubeApp::AppIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48})
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
     icon.addFile(QStringLiteral(":/icons/mirvalda-%1.png").arg(size), QSize(size, size));
   return icon;
 }

@@ -11,6 +11,10 @@ class CCubeApp : public QApplication {
  public:
   CCubeApp(int& argc, char** argv);
 
+  // The program's id on the desktop, also the base name of its installed desktop,
+  // metainfo and icon files.
+  static constexpr const char* kDesktopId = "io.github.mirvalda.Mirvalda";
+
   // Shows the main window until it closes; the program's exit status.
   int Run();
 

@@ -34,7 +34,8 @@ const Command kCommands[] = {
 };
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: mirvalda-cli COMMAND [ARGS]\n\ncommands:\n";
+  out << "usage: mirvalda-cli COMMAND [ARGS]\n"
+         "       mirvalda-cli --help | --version\n\ncommands:\n";
   for (const Command& c : kCommands) out << "  " << c.usage << '\n';
   out << "\nA move is a face digit 1..6, followed by ' for a counter-clockwise turn.\n"
          "Moves may be separate arguments or one quoted argument: \"2 6' 3\".\n";
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
   if (name == "--help" || name == "-h" || name == "help") {
     PrintUsage(std::cout);
     return 0;
+  }
+  if (name == "--version") {
+    std::cout << "mirvalda-cli " MIRVALDA_VERSION "\n" << std::flush;
+    return std::cout ? 0 : 1;
   }
   cli::Args args(argv + 2, argv + argc);
   for (const std::string& a : args) {

@@ -9,6 +9,7 @@ mirvalda_packages=(
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  desktop-file-utils appstream shared-mime-info groff-base dpkg-dev
 )
 
 mirvalda_install_deps() {

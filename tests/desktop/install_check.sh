@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Usage: install_check.sh BUILD-DIR
+# Installs the build into a scratch root as a package would (prefix /usr) and checks
+# the installed files with the desktop's own tools.
+set -u
+build=$1
+here=$(dirname "$0")
+. "$here/check_lib.sh"
+id=io.github.mirvalda.Mirvalda
+
+root=$work/root
+if ! DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  echo "FAIL install"
+  exit 1
+fi
+share=$root/usr/share
+
+(cd "$root" && find . -type f -o -type l) | sed 's|^\.||' >"$work/files"
+check file-list same_lines "$here/installed_files.txt" "$work/files"
+
+# Not even a hint from the desktop file's validator. AppStream's infos stay: it takes
+# Russian capitals for lower case.
+desktop-file-validate "$share/applications/$id.desktop" >"$work/desktop.log" 2>&1
+check desktop-file-validate eval '[ $? = 0 ] && [ ! -s "$work/desktop.log" ]' || cat "$work/desktop.log"
+check appstreamcli-validate appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
+
+# The release in the metainfo is the one the program reports.
+version=$("$root/usr/bin/mirvalda-cli" --version | sed -n 's/^mirvalda-cli //p')
+check metainfo-release grep -q "<release version=\"$version\" " "$share/metainfo/$id.metainfo.xml"
+
+# The desktop's caches, built from the installed files alone: the file type is known
+# by its name, and the menu entry offers to open it.
+# (The scratch root in XDG_DATA_DIRS keeps the tool from remarking that it is not.)
+XDG_DATA_DIRS=$share update-mime-database "$share/mime" >"$work/mime.log" 2>&1
+check mime-database-built eval '[ $? = 0 ] && [ ! -s "$work/mime.log" ]' || cat "$work/mime.log"
+check mime-glob grep -qx 'application/x-mirvalda-cube:\*\.zlt' <(cut -d: -f2- "$share/mime/globs2")
+check mime-russian-comment grep -q '<comment>Кубик Мирвалды</comment>' "$share/mime/application/x-mirvalda-cube.xml"
+update-desktop-database "$share/applications"
+check desktop-opens-the-type grep -qx "application/x-mirvalda-cube=$id.desktop;" "$share/applications/mimeinfo.cache"
+
+# Each hicolor PNG has the size its folder names (width and height from the header).
+for png in "$share"/icons/hicolor/*x*/apps/$id.png; do
+  size=${png%/apps/*}
+  size=${size##*/}
+  got=$(od -An -tu1 -j16 -N8 "$png" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')
+  check "icon-$size" [ "$got" = "$size" ]
+done
+check icon-svg grep -q '<svg ' "$share/icons/hicolor/scalable/apps/$id.svg"
+
+# The man pages format without a warning, and the command-line tool's page names
+# every command that its --help lists.
+for page in "$share"/man/man1/*.1.gz; do
+  zcat "$page" | groff -man -Tutf8 -K utf8 -ww -z 2>"$work/groff.log"
+  check "man-$(basename "$page")" eval '[ ! -s "$work/groff.log" ]' || cat "$work/groff.log"
+done
+zcat "$share/man/man1/mirvalda-cli.1.gz" | groff -man -Tutf8 -K utf8 -P -cbou 2>/dev/null >"$work/cli.txt"
+commands=$("$root/usr/bin/mirvalda-cli" --help | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p')
+check cli-help-has-commands [ -n "$commands" ]
+for c in $commands; do
+  check "man-names-$c" grep -Eq "^ +$c( |$)" "$work/cli.txt"
+done
+
+finish
