@@ -18,9 +18,10 @@ std::optional<MoveList> MovesFromArgs(const Args& args) {
   return std::move(parsed.moves);
 }
 
-int CubeFromArgs(Args args, CCube& cube) {
+int CubeFromArgs(Args args, CCube& cube, bool keepUnsolvable) {
   cube.SetCubieSize(0.8f);
   cube.Init();
+  if (const int status = TakeFaceletsOption(args, cube, keepUnsolvable); status != 0) return status;
   if (const int status = TakeZltOption(args, cube); status != 0) return status;
   const std::optional<MoveList> moves = MovesFromArgs(args);
   if (!moves) return kUsage;
