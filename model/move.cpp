@@ -1,7 +1,5 @@
 #include "model/move.h"
 
-#include <algorithm>
-
 #include "model/cube.h"
 
 std::string MoveText(const Move& m) {
@@ -58,14 +56,18 @@ bool IsDigitFace(char c) { return c >= '1' && c <= '6'; }
 
 bool StartsMove(char c) { return IsDigitFace(c) || LetterFace(c) != 0; }
 
-// Bytes of the UTF-8 character that starts at text[i], never past the end.
+// Bytes of the UTF-8 character that starts at text[i]: its lead byte and the
+// continuation bytes that follow it, as many as the lead announces. A broken
+// sequence ends early, so that a blank after it stays a blank.
 std::size_t CharLength(std::string_view text, std::size_t i) {
   const auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t n = 1;  // also for stray continuation bytes and invalid leads
-  if (lead >= 0xC0 && lead < 0xE0) n = 2;
-  if (lead >= 0xE0 && lead < 0xF0) n = 3;
-  if (lead >= 0xF0 && lead < 0xF8) n = 4;
-  return std::min(n, text.size() - i);
+  std::size_t want = 1;  // also for stray continuation bytes and invalid leads
+  if (lead >= 0xC0 && lead < 0xE0) want = 2;
+  if (lead >= 0xE0 && lead < 0xF0) want = 3;
+  if (lead >= 0xF0 && lead < 0xF8) want = 4;
+  std::size_t n = 1;
+  while (n < want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+  return n;
 }
 
 // Bytes of a prime at text[i] (' or the typographic ’), or 0.

@@ -85,6 +85,7 @@ TEST(MoveNotation, BadTokenIsNamedWithItsPosition) {
       {"Ход R", "Ход", 1},            // Cyrillic: one position per character
       {"R\u2019 R\u2019 9", "9", 7},  // the typographic prime is one character
       {"\u0412 F", "\u0412", 1},      // Cyrillic В, not B
+      {"R \xE2\x80 U", "\xE2\x80", 3},  // a broken character does not swallow the blank
   };
   for (const auto& c : cases) {
     const ParseResult r = ParseMoves(c.text);
