@@ -76,6 +76,7 @@ int TakeZltOption(Args& args, CCube& cube) {
 int CmdSolve(const Args& args) {
   std::optional<std::int64_t> seed;
   std::optional<std::string> zlt;
+  std::optional<std::string> facelets;
   int delay = 0;
   bool delayGiven = false;
   Args moveArgs;
@@ -91,6 +92,9 @@ int CmdSolve(const Args& args) {
     } else if (a == "--zlt") {
       if (zlt || !hasValue) return Usage("--zlt takes one file name");
       zlt = args[++i];
+    } else if (a == "--facelets") {
+      if (facelets || !hasValue) return Usage("после --facelets нужна одна строка из 54 букв");
+      facelets = args[++i];
     } else if (a == "--delay") {
       if (delayGiven || !hasValue || !ParseNumber(args[++i], delay) || delay < 0) {
         return Usage("--delay takes one number of milliseconds, 0 or more");
@@ -101,6 +105,7 @@ int CmdSolve(const Args& args) {
     }
   }
   if (seed && zlt) return Usage("give either --shuffle or --zlt");
+  if (facelets && (seed || zlt)) return Usage("кубик задаётся один раз: --shuffle, --zlt или --facelets");
   const std::optional<MoveList> moves = MovesFromArgs(moveArgs);
   if (!moves) return kUsage;
 
@@ -117,6 +122,14 @@ int CmdSolve(const Args& args) {
   if (seed) {
     control.OnShuffle();
     control.WaitIdle();
+  }
+  if (facelets) {
+    std::lock_guard lock(control.CubeMutex());
+    if (const int status = ReadFaceletsArgument(*facelets, control.Cube(), false); status != 0) {
+      // Nothing was played: the same closing line as for any cube that cannot be assembled.
+      if (status == kUnsolvable) std::cout << "turns=0 solved=no\n";
+      return status;
+    }
   }
   {
     std::lock_guard lock(control.CubeMutex());

@@ -38,7 +38,8 @@ int CmdTrace(const Args& args) {
 
 int CmdCheck(const Args& args) {
   CCube cube;
-  if (const int status = CubeFromArgs(args, cube); status != 0) return status;
+  // A facelet string with wrong colours is what check is for: it names the rule.
+  if (const int status = CubeFromArgs(args, cube, true); status != 0) return status;
   const ReachRule rule = CheckReachable(cube);
   std::cout << ReachRuleName(rule) << '\n';
   return rule == ReachRule::kReachable ? 0 : 1;

@@ -12,13 +12,14 @@ std::optional<MoveList> MovesFromArgs(const Args& args) {
   }
   ParseResult parsed = ParseMoves(text);
   if (!parsed.ok) {
-    std::cerr << "mirvalda-cli: bad move '" << parsed.badToken << "'\n";
+    std::cerr << "mirvalda-cli: " << MoveErrorMessage(parsed) << '\n';
     return std::nullopt;
   }
   return std::move(parsed.moves);
 }
 
-int CubeFromArgs(Args args, CCube& cube) {
+int CubeFromArgs(Args args, CCube& cube, bool keepUnsolvable) {
+  if (const int status = TakeFaceletsOption(args, cube, keepUnsolvable); status != 0) return status;
   if (const int status = TakeZltOption(args, cube); status != 0) return status;
   const std::optional<MoveList> moves = MovesFromArgs(args);
   if (!moves) return kUsage;

@@ -18,30 +18,132 @@ std::string FormatMoves(const MoveList& moves) {
 }
 
 namespace {
+// Indexed by face number; face 0 stands for "no face".
+constexpr char kLetters[] = "?DFRBLU";
+}  // namespace
+
+char FaceLetter(int face) {
+  return face >= 1 && face <= 6 ? kLetters[face] : '?';
+}
+
+int LetterFace(char letter) {
+  for (int face = 1; face <= 6; ++face) {
+    if (kLetters[face] == letter) return face;
+  }
+  return 0;
+}
+
+std::string MoveLetterText(const Move& m) {
+  std::string s(1, FaceLetter(m.face));
+  if (!m.dir) s += '\'';
+  return s;
+}
+
+std::string FormatMovesLetters(const MoveList& moves) {
+  std::string out;
+  for (const Move& m : moves) {
+    if (!out.empty()) out += ' ';
+    out += MoveLetterText(m);
+  }
+  return out;
+}
+
+namespace {
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+bool IsDigitFace(char c) { return c >= '1' && c <= '6'; }
+
+bool StartsMove(char c) { return IsDigitFace(c) || LetterFace(c) != 0; }
+
+// Bytes of the UTF-8 character that starts at text[i]: its lead byte and the
+// continuation bytes that follow it, as many as the lead announces. A broken
+// sequence ends early, so that a blank after it stays a blank.
+std::size_t CharLength(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  std::size_t want = 1;  // also for stray continuation bytes and invalid leads
+  if (lead >= 0xC0 && lead < 0xE0) want = 2;
+  if (lead >= 0xE0 && lead < 0xF0) want = 3;
+  if (lead >= 0xF0 && lead < 0xF8) want = 4;
+  std::size_t n = 1;
+  while (n < want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+// Bytes of a prime at text[i] (' or the typographic ’), or 0.
+std::size_t PrimeLength(std::string_view text, std::size_t i) {
+  if (i >= text.size()) return 0;
+  if (text[i] == '\'') return 1;
+  if (text.substr(i).starts_with("\xE2\x80\x99")) return 3;
+  return 0;
+}
+
 }  // namespace
 
 ParseResult ParseMoves(std::string_view text) {
   ParseResult result;
   std::size_t i = 0;
+  int position = 1;  // of text[i], in characters
+  const auto fail = [&](std::size_t start, int startPosition, std::size_t end) {
+    result.ok = false;
+    result.badToken = std::string(text.substr(start, end - start));
+    result.badPosition = startPosition;
+    result.moves.clear();
+    return result;
+  };
   while (i < text.size()) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && !IsBlank(text[i])) ++i;
-    if (start == i) break;
-    const std::string_view token = text.substr(start, i - start);
-    const bool digit = token[0] >= '1' && token[0] <= '6';
-    const bool plain = token.size() == 1;
-    const bool primed = token.size() == 2 && token[1] == '\'';
-    if (!digit || !(plain || primed)) {
-      result.ok = false;
-      result.badToken = std::string(token);
-      result.moves.clear();
-      return result;
+    if (IsBlank(text[i])) {
+      ++i;
+      ++position;
+      continue;
     }
-    result.moves.push_back(Move{token[0] - '0', plain});
+    const std::size_t start = i;
+    const int startPosition = position;
+    const char c = text[i];
+    if (IsDigitFace(c)) {
+      ++i;
+      ++position;
+      const std::size_t prime = PrimeLength(text, i);
+      if (prime != 0) {
+        i += prime;
+        ++position;
+      }
+      result.moves.push_back(Move{c - '0', prime == 0});
+    } else if (const int face = LetterFace(c); face != 0) {
+      ++i;
+      ++position;
+      bool half = false;
+      std::size_t prime = 0;
+      if (i < text.size() && text[i] == '2') {
+        half = true;
+        ++i;
+        ++position;
+        prime = PrimeLength(text, i);
+      } else {
+        prime = PrimeLength(text, i);
+      }
+      if (prime != 0) {
+        i += prime;
+        ++position;
+      }
+      // "R'2" means a half turn in some notations and R' then face 2 in ours.
+      if (!half && prime != 0 && i < text.size() && text[i] == '2') return fail(start, startPosition, i + 1);
+      const Move move{face, prime == 0};
+      result.moves.push_back(move);
+      if (half) result.moves.push_back(move);
+    } else {
+      std::size_t end = i;
+      while (end < text.size() && !IsBlank(text[end]) && (end == i || !StartsMove(text[end]))) {
+        end += CharLength(text, end);
+      }
+      return fail(start, startPosition, end);
+    }
   }
   return result;
+}
+
+std::string MoveErrorMessage(const ParseResult& result) {
+  return "Неверный ход «" + result.badToken + "» в позиции " + std::to_string(result.badPosition) + ".";
 }
 
 void PlayMoves(CCube& cube, const MoveList& moves) {

@@ -11,8 +11,8 @@ expect stickers-example-2-one-arg 0 $'113113113\n222222551\n633633222\n444444633
 expect stickers-example-2-two-args 0 $'113113113\n222222551\n633633222\n444444633\n551551444\n666666555' -- stickers 2 1
 expect stickers-turn-and-back 0 "$solved" -- stickers "3 3'"
 expect zlt-solved 0 "$(printf '012345%.0s' {1..27})" -- zlt
-expect_err stickers-bad-move 2 "'7'" -- stickers 2 7 3
-expect_err zlt-bad-move 2 "'2x'" -- zlt "1 2x"
+expect_err stickers-bad-move 2 "Неверный ход «7» в позиции 3." -- stickers 2 7 3
+expect_err zlt-bad-move 2 "«x» в позиции 4" -- zlt "1 2x"
 expect_err unknown-command 2 "unknown command" -- frobnicate
 expect help 0 "$("$cli" --help)" -- stickers --help
 "$cli" --help | grep -q '^usage: mirvalda-cli' && passed=$((passed + 1)) || { echo "FAIL help text"; failed=$((failed + 1)); }

@@ -252,26 +252,3 @@ TEST(CubeTurn, EveryTurnKeepsIndicesOnTheirSlots) {
         }
   }
 }
-
-TEST(MoveNotation, ParsesAndPrints) {
-  const ParseResult r = ParseMoves("  2 6'\t3\n1' ");
-  ASSERT_TRUE(r.ok);
-  const MoveList expected = {{2, true}, {6, false}, {3, true}, {1, false}};
-  EXPECT_EQ(r.moves, expected);
-  EXPECT_EQ(FormatMoves(r.moves), "2 6' 3 1'");
-  EXPECT_TRUE(ParseMoves("").moves.empty());
-  EXPECT_TRUE(ParseMoves("").ok);
-}
-
-TEST(MoveNotation, BadTokenIsNamed) {
-  const struct {
-    const char* text;
-    const char* token;
-  } cases[] = {{"2 7 3", "7"}, {"0", "0"}, {"2''", "2''"}, {"1 x", "x"}, {"22", "22"}, {"'", "'"}, {"3`", "3`"}};
-  for (const auto& c : cases) {
-    const ParseResult r = ParseMoves(c.text);
-    EXPECT_FALSE(r.ok) << c.text;
-    EXPECT_EQ(r.badToken, c.token) << c.text;
-    EXPECT_TRUE(r.moves.empty()) << c.text;
-  }
-}

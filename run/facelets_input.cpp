@@ -1,0 +1,54 @@
+#include "run/facelets_input.h"
+
+#include "model/cube.h"
+#include "model/facelets.h"
+#include "run/run_control.h"
+
+namespace {
+
+// Cyrillic letters (U+0400..U+04FF) start with the bytes D0..D3 in UTF-8; several of
+// them look just like the Latin face letters (В, С, Р...).
+bool IsCyrillic(const std::string& character) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  return character.size() == 2 && lead >= 0xD0 && lead <= 0xD3;
+}
+
+}  // namespace
+
+FaceletsReading ReadFacelets(std::string_view text, CCube& cube) {
+  const FaceletsParse parsed = ParseFacelets(text, cube);
+  FaceletsReading reading;
+  switch (parsed.error) {
+    case FaceletsParse::Error::kLength:
+      reading.verdict = FaceletsVerdict::kMalformed;
+      reading.message =
+          "Строка должна содержать 54 буквы, а в ней букв: " + std::to_string(parsed.length) + ".";
+      return reading;
+    case FaceletsParse::Error::kLetter:
+      reading.verdict = FaceletsVerdict::kMalformed;
+      reading.message = "Посторонний символ «" + parsed.character + "» в позиции " +
+                        std::to_string(parsed.position) +
+                        (IsCyrillic(parsed.character) ? " (русская буква)" : "") +
+                        ": в строке допустимы только заглавные латинские буквы U, R, F, D, L, B.";
+      return reading;
+    case FaceletsParse::Error::kNone: break;
+  }
+
+  bool countsRight = true;
+  for (const int count : parsed.counts) countsRight = countsRight && count == 9;
+  if (!countsRight) {
+    reading.verdict = FaceletsVerdict::kUnsolvable;
+    reading.message =
+        "Этот кубик собрать нельзя: каждый цвет должен встречаться ровно девять раз, а в строке ";
+    constexpr const char* kLetters[6] = {"U", "R", "F", "D", "L", "B"};
+    for (int k = 0; k < 6; ++k) {
+      reading.message +=
+          std::string(k == 0 ? "" : ", ") + kLetters[k] + " — " + std::to_string(parsed.counts[k]);
+    }
+    reading.message += ".";
+    return reading;
+  }
+  reading.message = CRunControl::UnreachableMessage(cube);
+  if (!reading.message.empty()) reading.verdict = FaceletsVerdict::kUnsolvable;
+  return reading;
+}

@@ -1,0 +1,139 @@
+// Facelet strings judged for the user, and the log shown in letters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/cube.h"
+#include "model/facelets.h"
+#include "run/facelets_input.h"
+#include "run/log_letters.h"
+#include "run_test_support.h"
+#include "solver/reachable.h"
+
+namespace {
+
+const std::string kSolved = "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB";
+
+// The solved string with some letters replaced: {index, letter}.
+std::string Edited(std::initializer_list<std::pair<int, char>> edits) {
+  std::string text = kSolved;
+  for (const auto& [at, letter] : edits) text[at] = letter;
+  return text;
+}
+
+CCube SolvedCube() {
+  return CCube();
+}
+
+}  // namespace
+
+TEST(ReadFacelets, MalformedTextsAreUsageErrors) {
+  std::string lower = kSolved;
+  lower[9] = 'r';
+  std::string cyrillic = kSolved;
+  cyrillic.replace(53, 1, "\u0412");
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {kSolved.substr(2), "Строка должна содержать 54 буквы, а в ней букв: 52."},
+      {"", "Строка должна содержать 54 буквы, а в ней букв: 0."},
+      {lower,
+       "Посторонний символ «r» в позиции 10: "
+       "в строке допустимы только заглавные латинские буквы U, R, F, D, L, B."},
+      {cyrillic,
+       "Посторонний символ «\u0412» в позиции 54 (русская буква): "
+       "в строке допустимы только заглавные латинские буквы U, R, F, D, L, B."},
+  };
+  for (const auto& c : cases) {
+    CCube cube = SolvedCube();
+    cube.TurnFace(3, true);
+    const std::string before = FormatFacelets(cube);
+    const FaceletsReading reading = ReadFacelets(c.text, cube);
+    EXPECT_EQ(reading.verdict, FaceletsVerdict::kMalformed) << c.text;
+    EXPECT_EQ(reading.message, c.message);
+    EXPECT_EQ(FormatFacelets(cube), before) << "the cube was changed by " << c.text;
+  }
+}
+
+// Each rule broken by a string made by hand from the solved one (U 0-8, R 9-17,
+// F 18-26, D 27-35, L 36-44, B 45-53).
+TEST(ReadFacelets, WrongColoursNameTheFirstBrokenRule) {
+  const struct {
+    const char* what;
+    std::string text;
+    ReachRule rule;
+  } cases[] = {
+      {"centres U5 and F5 exchanged", Edited({{4, 'F'}, {22, 'U'}}), ReachRule::kCentres},
+      {"F2 and D2 exchanged: edges U-D and F-F", Edited({{19, 'D'}, {28, 'F'}}), ReachRule::kPieces},
+      {"corner U9 R1 F3 turned a third", Edited({{8, 'R'}, {9, 'F'}, {20, 'U'}}), ReachRule::kCornerTwist},
+      {"edge U8 F2 flipped", Edited({{7, 'F'}, {19, 'U'}}), ReachRule::kEdgeFlip},
+      {"edges U-F and U-R exchanged", Edited({{19, 'R'}, {10, 'F'}}), ReachRule::kParity},
+  };
+  for (const auto& c : cases) {
+    CCube cube = SolvedCube();
+    const FaceletsReading reading = ReadFacelets(c.text, cube);
+    EXPECT_EQ(reading.verdict, FaceletsVerdict::kUnsolvable) << c.what;
+    // The cube holds the string's colours, so that the rule can be shown on it.
+    EXPECT_EQ(FormatFacelets(cube), c.text) << c.what;
+    EXPECT_EQ(CheckReachable(cube), c.rule) << c.what;
+    EXPECT_TRUE(reading.message.starts_with("Этот кубик собрать нельзя: ")) << reading.message;
+    EXPECT_EQ(reading.message, CRunControl::UnreachableMessage(cube)) << c.what;
+  }
+}
+
+TEST(ReadFacelets, WrongCountsAreListed) {
+  CCube cube = SolvedCube();
+  const FaceletsReading reading = ReadFacelets(Edited({{0, 'R'}, {30, 'L'}}), cube);
+  EXPECT_EQ(reading.verdict, FaceletsVerdict::kUnsolvable);
+  EXPECT_EQ(reading.message,
+            "Этот кубик собрать нельзя: каждый цвет должен встречаться ровно девять раз, а в строке "
+            "U — 8, R — 10, F — 9, D — 8, L — 10, B — 9.");
+}
+
+TEST(ReadFacelets, ReachableCubesAreTaken) {
+  CCube cube = SolvedCube();
+  const std::string afterR = "UUFUUFUUFRRRRRRRRRFFDFFDFFDDDBDDBDDBLLLLLLLLLUBBUBBUBB";
+  const FaceletsReading reading = ReadFacelets(afterR, cube);
+  EXPECT_EQ(reading.verdict, FaceletsVerdict::kOk);
+  EXPECT_EQ(reading.message, "");
+  EXPECT_EQ(FormatFacelets(cube), afterR);
+}
+
+TEST(LogToLetters, OnlyTheMovesOfStepLinesChange) {
+  const std::string log =
+      "Перемешан.\r\nАвтомат #1:\r\nШаг 1: 2' 6' 2 \r\nШаг 12: 3 5' 1 4 \r\nАвтомат #2:\r\nАвтомат #3:\r\n"
+      "ШАГ 2: 6 \r\nБыло произведено: 12 поворот(ов).\r\nФайл загружен.\r\nШаг 3: 1 4'";
+  const std::string want =
+      "Перемешан.\r\nАвтомат #1:\r\nШаг 1: F' U' F \r\nШаг 12: R L' D B \r\nАвтомат #2:\r\nАвтомат #3:\r\n"
+      "ШАГ 2: U \r\nБыло произведено: 12 поворот(ов).\r\nФайл загружен.\r\nШаг 3: D B'";
+  EXPECT_EQ(LogToLetters(log), want);
+  EXPECT_EQ(LogToLetters(want), want);
+  EXPECT_EQ(LogToLetters(""), "");
+  EXPECT_EQ(LogToLetters("Шаг 1: "), "Шаг 1: ");
+}
+
+// A whole assembly: every line keeps its place, step lines name the same turns.
+TEST_F(RunTest, LogToLettersOfAnAssembly) {
+  Scramble("R U F' L2 D B' 6 3'");
+  ctl.OnAuto();
+  Finish();
+  const std::vector<std::string> digits = Lines(ctl.LogText());
+  const std::vector<std::string> letters = Lines(LogToLetters(ctl.LogText()));
+  ASSERT_EQ(letters.size(), digits.size());
+  int steps = 0;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (!digits[i].starts_with("Шаг ")) {
+      EXPECT_EQ(letters[i], digits[i]);
+      continue;
+    }
+    ++steps;
+    const std::size_t colon = digits[i].find(": ");
+    ASSERT_NE(colon, std::string::npos) << digits[i];
+    EXPECT_EQ(letters[i].substr(0, colon + 2), digits[i].substr(0, colon + 2));
+    const std::string moves = letters[i].substr(colon + 2);
+    EXPECT_EQ(moves.find_first_of("123456"), std::string::npos) << letters[i];
+    EXPECT_EQ(ParseMoves(moves).moves, ParseMoves(digits[i].substr(colon + 2)).moves) << letters[i];
+  }
+  EXPECT_GT(steps, 0);
+}
