@@ -64,8 +64,9 @@ int TakeZltOption(Args& args, CCube& cube) {
     for (const std::string& a : args) {
       if (a == "--zlt") return Usage("--zlt given twice");
     }
-    if (LoadCubeFile(path, cube) != LoadResult::kOk) {
-      std::cerr << kAppName << ": Ошибка при открытии.\n";
+    std::string why;
+    if (LoadCubeFile(path, cube, &why) != LoadResult::kOk) {
+      std::cerr << kAppName << ": Ошибка при открытии.\n" << why << '\n';
       return kFileError;
     }
     return 0;

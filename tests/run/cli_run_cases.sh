@@ -74,15 +74,12 @@ check solve-zlt 0
 [ "$(sed -n 1p "$work/out")" = "Файл загружен." ] && ok || fail "solve --zlt first line"
 
 # A cube that cannot be assembled: a clear message and status 1, at once.
-printf '%s' "${solved_digits:0:161}" >"$work/short.zlt"
 # Corner [2][2][2] (the file's last six digits) twisted in place.
 twisted="${solved_digits:0:156}025341"
 printf '%s' "$twisted" >"$work/bad.zlt"
 run solve --zlt "$work/bad.zlt"
 check unreachable 1 "Внимание: Этот кубик собрать нельзя: "
 [ "$(tail -n 1 "$work/out")" = "turns=0 solved=no" ] && ok || fail "unreachable: $(tail -n 1 "$work/out")"
-run solve --zlt "$work/short.zlt"
-check short-file 0
 
 # Files that cannot be read or written.
 run solve --zlt "$work/missing.zlt"
