@@ -12,7 +12,7 @@ std::optional<MoveList> MovesFromArgs(const Args& args) {
   }
   ParseResult parsed = ParseMoves(text);
   if (!parsed.ok) {
-    std::cerr << "mirvalda-cli: bad move '" << parsed.badToken << "'\n";
+    std::cerr << "mirvalda-cli: неверный ход «" << parsed.badToken << "».\n";
     return std::nullopt;
   }
   return std::move(parsed.moves);

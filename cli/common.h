@@ -10,7 +10,7 @@
 namespace cli {
 
 // Joins the arguments with blanks and parses them as moves; on a bad token prints
-// "mirvalda-cli: bad move 'TOKEN'" to stderr and returns nothing.
+// "mirvalda-cli: неверный ход «TOKEN»." to stderr and returns nothing.
 std::optional<MoveList> MovesFromArgs(const Args& args);
 
 // The cube a command starts from: the solved cube, or the cube of "--zlt FILE", after
