@@ -135,7 +135,10 @@ LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why) 
   };
   const std::size_t size = static_cast<std::size_t>(kCubeFileSize);
   const bool overLimit = bytes.size() > static_cast<std::size_t>(kCubeFileReadLimit);
-  const std::string tooBig = "файл слишком длинный (больше " + std::to_string(kCubeFileReadLimit) + " байт).";
+  const auto tooBig = [&] {
+    return fail(LoadResult::kTooLong,
+                "файл слишком длинный (больше " + std::to_string(kCubeFileReadLimit) + " байт).");
+  };
   if (bytes.empty()) return fail(LoadResult::kEmpty, "файл пуст.");
 
   std::size_t digits = 0;
@@ -150,13 +153,13 @@ LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why) 
 
   if (digits < size) {
     if (digits < bytes.size() && !IsWhite(bytes[digits])) return badByte(digits);
-    if (overLimit) return fail(LoadResult::kTooLong, tooBig);
+    if (overLimit) return tooBig();
     // White space that goes on to more: it interrupts the digits.
     if (tail < bytes.size()) return badByte(digits);
     return fail(LoadResult::kTooShort,
                 "файл слишком короткий: в нём " + std::to_string(digits) + " из 162 цифр.");
   }
-  if (overLimit) return fail(LoadResult::kTooLong, tooBig);
+  if (overLimit) return tooBig();
   if (tail < bytes.size()) {
     return fail(LoadResult::kTooLong, "файл слишком длинный: после 162 цифр идут лишние данные (позиция " +
                                           std::to_string(tail + 1) + ").");
