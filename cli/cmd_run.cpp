@@ -29,6 +29,9 @@ class CCliClock : public CRealClock {
   std::optional<std::int64_t> m_seconds;
 };
 
+// The longest pause between turns that --delay takes: ten seconds.
+constexpr int kMaxDelay = 10000;
+
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
   const char* end = text.data() + text.size();
@@ -57,15 +60,16 @@ void PrintLog(const std::string& log) {
 int TakeZltOption(Args& args, CCube& cube) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--zlt") continue;
-    if (i + 1 >= args.size()) return Usage("--zlt needs a file name");
+    if (i + 1 >= args.size()) return Usage("после --zlt нужно имя файла.");
     const std::string path = args[i + 1];
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
     for (const std::string& a : args) {
-      if (a == "--zlt") return Usage("--zlt given twice");
+      if (a == "--zlt") return Usage("--zlt можно указать только один раз.");
     }
-    if (LoadCubeFile(path, cube) != LoadResult::kOk) {
-      std::cerr << kAppName << ": Ошибка при открытии.\n";
+    std::string why;
+    if (LoadCubeFile(path, cube, &why) != LoadResult::kOk) {
+      std::cerr << kAppName << ": Ошибка при открытии.\n" << why << '\n';
       return kFileError;
     }
     return 0;
@@ -86,26 +90,26 @@ int CmdSolve(const Args& args) {
     if (a == "--shuffle") {
       std::int64_t seconds = 0;
       if (seed || !hasValue || !ParseNumber(args[++i], seconds)) {
-        return Usage("--shuffle takes one number, the calendar time in seconds");
+        return Usage("после --shuffle нужно одно число: календарное время в секундах.");
       }
       seed = seconds;
     } else if (a == "--zlt") {
-      if (zlt || !hasValue) return Usage("--zlt takes one file name");
+      if (zlt || !hasValue) return Usage("после --zlt нужно одно имя файла.");
       zlt = args[++i];
     } else if (a == "--facelets") {
-      if (facelets || !hasValue) return Usage("после --facelets нужна одна строка из 54 букв");
+      if (facelets || !hasValue) return Usage("после --facelets нужна одна строка из 54 букв.");
       facelets = args[++i];
     } else if (a == "--delay") {
-      if (delayGiven || !hasValue || !ParseNumber(args[++i], delay) || delay < 0) {
-        return Usage("--delay takes one number of milliseconds, 0 or more");
+      if (delayGiven || !hasValue || !ParseNumber(args[++i], delay) || delay < 0 || delay > kMaxDelay) {
+        return Usage("после --delay нужно одно число миллисекунд от 0 до " + std::to_string(kMaxDelay) + ".");
       }
       delayGiven = true;
     } else {
       moveArgs.push_back(a);
     }
   }
-  if (seed && zlt) return Usage("give either --shuffle or --zlt");
-  if (facelets && (seed || zlt)) return Usage("кубик задаётся один раз: --shuffle, --zlt или --facelets");
+  if (seed && zlt) return Usage("укажите либо --shuffle, либо --zlt, но не оба.");
+  if (facelets && (seed || zlt)) return Usage("кубик задаётся один раз: --shuffle, --zlt или --facelets.");
   const std::optional<MoveList> moves = MovesFromArgs(moveArgs);
   if (!moves) return kUsage;
 
@@ -140,12 +144,15 @@ int CmdSolve(const Args& args) {
 
   PrintLog(control.LogText());
   const bool solved = IsSolvedCube(control.Cube());
+  // The completion box reports success; any other box told why the cube stays unassembled.
+  std::ostream& messages = solved ? std::cout : std::cerr;
+  for (const std::string& message : window.TakeMessages()) messages << message << '\n';
   std::cout << "turns=" << control.Solver().turnCount << " solved=" << (solved ? "yes" : "no") << '\n';
   return solved ? 0 : 1;
 }
 
 int CmdSave(const Args& args) {
-  if (args.empty() || args[0].starts_with("--")) return Usage("save needs a file name");
+  if (args.empty() || args[0].starts_with("--")) return Usage("после save нужно имя файла.");
   const std::optional<MoveList> moves = MovesFromArgs(Args(args.begin() + 1, args.end()));
   if (!moves) return kUsage;
   CConsoleWindow window;

@@ -28,7 +28,9 @@ int CmdTrace(const Args& args) {
     if (!step.empty()) std::cout << ' ' << FormatMoves(step);
     std::cout << '\n';
     withinBounds = budget.Count(stage, solver.stage);
-    if (!withinBounds) std::cerr << "mirvalda-cli: stage " << stage << " exceeded its step bound\n";
+    if (!withinBounds) {
+      std::cerr << "mirvalda-cli: этап " << stage << " превысил предел шагов: кубик собрать нельзя.\n";
+    }
   }
   const bool solved = solver.finished && IsSolvedCube(cube);
   std::cout << "steps=" << steps << " turns=" << solver.turnCount << " solved=" << (solved ? "yes" : "no")

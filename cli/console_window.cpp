@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "run/ids.h"
 
@@ -25,9 +26,14 @@ bool CConsoleWindow::IsMenuItemChecked(int id) {
   return it->second;
 }
 
+std::vector<std::string> CConsoleWindow::TakeMessages() {
+  std::lock_guard lock(m_mutex);
+  return std::exchange(m_messages, {});
+}
+
 void CConsoleWindow::MessageBox(const std::string& text, const std::string& caption) {
   std::lock_guard lock(m_mutex);
-  std::cerr << caption << ": " << text << std::endl;
+  m_messages.push_back(caption + ": " + text);
 }
 
 void CConsoleWindow::ErrorBox(const std::string& text) {

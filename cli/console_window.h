@@ -1,13 +1,15 @@
 #pragma once
 
-// The window operations for mirvalda-cli: no window at all. Message and error boxes
-// go to stderr as "caption: text" and return at once; the file dialogs answer with
-// the file named on the command line; drawing does nothing.
+// The window operations for mirvalda-cli: no window at all. Error boxes go to stderr
+// as "mirvalda-cli: text" and message boxes are kept for the command to print, both
+// returning at once; the file dialogs answer with the file named on the command line;
+// drawing does nothing.
 
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "run/window_ops.h"
 
@@ -23,6 +25,9 @@ class CConsoleWindow : public IWindowOps {
   void SetSaveFile(std::string path) { m_saveFile = std::move(path); }
   // An error box was shown (a file could not be read or written).
   bool HadError() const;
+  // The message boxes shown so far, each as "caption: text", and forgets them. Only
+  // the command knows whether they report success (stdout) or a failure (stderr).
+  std::vector<std::string> TakeMessages();
 
   void SetControlText(int, const std::string&) override {}
   void EnableControl(int, bool) override {}
@@ -45,6 +50,7 @@ class CConsoleWindow : public IWindowOps {
   mutable std::mutex m_mutex;
   std::map<int, bool> m_checked;
   bool m_hadError = false;
+  std::vector<std::string> m_messages;
   std::optional<std::string> m_openFile;
   std::optional<std::string> m_saveFile;
 };

@@ -15,30 +15,36 @@ struct Command {
 
 const Command kCommands[] = {
     {"stickers", cli::CmdStickers,
-     "stickers [--zlt FILE | --facelets S] [MOVE ...]\n"
-     "                        play the moves on the solved cube (or the one given), print faces 1..6"},
+     "stickers [--zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
+     "                        сыграть ходы на собранном кубике (или на заданном),\n"
+     "                        вывести наклейки граней 1..6, по строке на грань"},
     {"zlt", cli::CmdZlt,
-     "zlt [--zlt FILE | --facelets S] [MOVE ...]\n"
-     "                        the same, printed as the 162 digits of a cube file"},
+     "zlt [--zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
+     "                        то же, в виде 162 цифр файла кубика"},
     {"facelets", cli::CmdFacelets,
-     "facelets [--zlt FILE | --facelets S] [MOVE ...]\n"
-     "                        то же в виде строки наклеек (см. ниже)"},
+     "facelets [--zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
+     "                        то же, в виде строки наклеек (см. ниже)"},
     {"trace", cli::CmdTrace,
-     "trace [--zlt FILE | --facelets S] [MOVE ...]\n"
-     "                        play the moves (on the cube given), then assemble step by step"},
+     "trace [--zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
+     "                        сыграть ходы (на заданном кубике), затем собирать кубик по шагам"},
     {"solve", cli::CmdSolve,
-     "solve [--shuffle SEED | --zlt FILE | --facelets S] [MOVE ...] [--delay MS]\n"
-     "                        shuffle at calendar time SEED, open FILE or take S; play the moves, assemble\n"
-     "                        automatically; prints the log and turns=T solved=yes|no"},
-    {"save", cli::CmdSave, "save FILE [MOVE ...]  play the moves on the solved cube, save it as a cube file"},
+     "solve [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...] [--delay МС]\n"
+     "                        перемешать, как в момент СЕКУНДЫ календарного времени, или взять\n"
+     "                        кубик из ФАЙЛА или строки S, сыграть ходы и собрать кубик\n"
+     "                        автоматически, с паузой МС (0..10000, по умолчанию 0) после\n"
+     "                        каждого поворота; выводит журнал и строку turns=ПОВОРОТЫ solved=yes|no"},
+    {"save", cli::CmdSave,
+     "save ФАЙЛ [ХОД ...]   сыграть ходы на собранном кубике и сохранить его в файл кубика"},
     {"check", cli::CmdCheck,
-     "check [--zlt FILE | --facelets S] [MOVE ...]\n"
-     "                        can turns reach this cube?"},
+     "check [--zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
+     "                        можно ли поворотами получить этот кубик? Выводит reachable\n"
+     "                        или имя нарушенного правила: centres, colour-counts, pieces,\n"
+     "                        corner-twist, edge-flip, parity"},
 };
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: mirvalda-cli COMMAND [ARGS]\n"
-         "       mirvalda-cli --help | --version\n\ncommands:\n";
+  out << "использование: mirvalda-cli КОМАНДА [АРГУМЕНТЫ]\n"
+         "               mirvalda-cli --help | --version\n\nкоманды:\n";
   for (const Command& c : kCommands) out << "  " << c.usage << '\n';
   out << "\nХод — цифра грани 1..6 (1 низ, 2 перед, 3 право, 4 зад, 5 лево, 6 верх) или буква\n"
          "U R F D L B (верх, право, перед, низ, лево, зад); ' после хода — поворот против часовой\n"
@@ -50,7 +56,19 @@ void PrintUsage(std::ostream& out) {
          "с U); буква называет грань, центр которой того же цвета. Собранный кубик:\n"
          "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB\n"
          "Строка неверной длины или с другим символом — ошибка вызова (2); строка с неверными\n"
-         "цветами (их число или кубик, которого поворотами не получить) — код 1.\n";
+         "цветами (их число или кубик, которого поворотами не получить) — код 1.\n"
+         "\nФайл кубика: ровно 162 цифры 0..5; после них допустимы только пробелы,\n"
+         "табуляции и переводы строки.\n"
+         "\nСтроки trace, по одной на шаг сборщика: ЭТАП ФАЗА -> НОВАЯ_ФАЗА [ХОДЫ]\n"
+         "  ЭТАП        этап сборки до шага: 0 крест первой грани, 1 углы первой грани,\n"
+         "              2 рёбра среднего слоя, 3 крест последней грани, 4 рёбра последней\n"
+         "              грани, 5 углы последней грани, 6 разворот углов последней грани;\n"
+         "  ФАЗА        место сборщика в проходе этого этапа до шага;\n"
+         "  НОВАЯ_ФАЗА  место после шага (0, когда шаг завершил этап и начался следующий);\n"
+         "  ХОДЫ        повороты формулы, сыгранные на этом шаге, если шаг их дал.\n"
+         "Последняя строка: steps=ШАГИ turns=ПОВОРОТЫ solved=yes|no.\n"
+         "\nКод выхода: 0 успех (кубик собран, достижим), 1 кубик собрать нельзя,\n"
+         "2 ошибка в аргументах, 3 файл кубика нельзя прочитать или записать.\n";
 }
 
 }  // namespace
@@ -79,7 +97,7 @@ int main(int argc, char** argv) {
   for (const Command& c : kCommands) {
     if (name == c.name) return c.run(args);
   }
-  std::cerr << "mirvalda-cli: unknown command '" << name << "'\n";
+  std::cerr << "mirvalda-cli: неизвестная команда «" << name << "».\n";
   PrintUsage(std::cerr);
   return cli::kUsage;
 }

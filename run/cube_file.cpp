@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -36,13 +37,33 @@ class CFd {
   int m_fd;
 };
 
-void StoreByte(CCube& cube, int offset, char byte) {
-  const int value = byte >= '0' && byte <= '9' ? byte - '0' : 0;
-  const int x = offset / 54;
-  const int y = offset / 18 % 3;
-  const int z = offset / 6 % 3;
-  const int s = offset % 6;
-  cube.SetCubieColor(x, y, z, s, value);
+bool IsCode(char byte) {
+  return byte >= '0' && byte <= '5';
+}
+
+// As the C locale's isspace: blank, tab, line feed, vertical tab, form feed, CR.
+bool IsWhite(char byte) {
+  return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+// A byte as the user can find it in an editor: the character when it is one,
+// its value in hex otherwise.
+std::string ByteText(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  if (value > 0x20 && value < 0x7f) return std::string("«") + byte + "»";
+  static const char kHex[] = "0123456789ABCDEF";
+  return std::string("0x") + kHex[value >> 4] + kHex[value & 0xf];
+}
+
+std::string Named(const std::string& path, const std::string& reason) {
+  return "«" + path + "»: " + reason;
+}
+
+std::string NotAFileText(mode_t mode) {
+  if (S_ISDIR(mode)) return "это папка, а не файл.";
+  if (S_ISFIFO(mode)) return "это именованный канал, а не обычный файл.";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "это устройство, а не обычный файл.";
+  return "это не обычный файл.";
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -79,19 +100,74 @@ int CreateTemporary(const fs::path& target, fs::path& created) {
 
 }  // namespace
 
-LoadResult LoadCubeFile(const std::string& path, CCube& cube) {
-  cube.Init();
-  CFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) return LoadResult::kCannotOpen;
-  char buffer[kCubeFileSize];
-  int got = 0;
-  while (got < kCubeFileSize) {
-    const ssize_t n = ::read(fd.Get(), buffer + got, static_cast<std::size_t>(kCubeFileSize - got));
+LoadResult LoadCubeFile(const std::string& path, CCube& cube, std::string* why) {
+  const auto fail = [&](LoadResult result, const std::string& reason) {
+    if (why != nullptr) *why = Named(path, reason);
+    return result;
+  };
+  // Without O_NONBLOCK, opening a named pipe waits for a writer; the descriptor is
+  // read from only once it is known to be a regular file.
+  CFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.Get() < 0) return fail(LoadResult::kCannotOpen, SystemErrorText(errno));
+  struct stat status {};
+  if (::fstat(fd.Get(), &status) != 0) return fail(LoadResult::kCannotOpen, SystemErrorText(errno));
+  if (!S_ISREG(status.st_mode)) return fail(LoadResult::kNotAFile, NotAFileText(status.st_mode));
+
+  // One byte past the limit tells a file that is too long.
+  std::array<char, kCubeFileReadLimit + 1> buffer;
+  std::size_t got = 0;
+  while (got < buffer.size()) {
+    const ssize_t n = ::read(fd.Get(), buffer.data() + got, buffer.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return LoadResult::kReadError;
-    if (n == 0) break;  // a short file is not an error
-    for (int i = got; i < got + static_cast<int>(n); ++i) StoreByte(cube, i, buffer[i]);
-    got += static_cast<int>(n);
+    if (n < 0) return fail(LoadResult::kReadError, SystemErrorText(errno));
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  std::string reason;
+  const LoadResult result = ParseCubeFile(std::string_view(buffer.data(), got), cube, &reason);
+  return result == LoadResult::kOk ? result : fail(result, reason);
+}
+
+LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why) {
+  const auto fail = [why](LoadResult result, const std::string& reason) {
+    if (why != nullptr) *why = reason;
+    return result;
+  };
+  const std::size_t size = static_cast<std::size_t>(kCubeFileSize);
+  const bool overLimit = bytes.size() > static_cast<std::size_t>(kCubeFileReadLimit);
+  const auto tooBig = [&] {
+    return fail(LoadResult::kTooLong,
+                "файл слишком длинный (больше " + std::to_string(kCubeFileReadLimit) + " байт).");
+  };
+  if (bytes.empty()) return fail(LoadResult::kEmpty, "файл пуст.");
+
+  std::size_t digits = 0;
+  while (digits < size && digits < bytes.size() && IsCode(bytes[digits])) ++digits;
+  // Positions are counted from 1, as an editor counts columns.
+  const auto badByte = [&](std::size_t at) {
+    return fail(LoadResult::kBadByte, "недопустимый байт " + ByteText(bytes[at]) + " на позиции " +
+                                          std::to_string(at + 1) + ": нужны цифры от 0 до 5.");
+  };
+  std::size_t tail = digits;
+  while (tail < bytes.size() && IsWhite(bytes[tail])) ++tail;
+
+  if (digits < size) {
+    if (digits < bytes.size() && !IsWhite(bytes[digits])) return badByte(digits);
+    if (overLimit) return tooBig();
+    // White space that goes on to more: it interrupts the digits.
+    if (tail < bytes.size()) return badByte(digits);
+    return fail(LoadResult::kTooShort,
+                "файл слишком короткий: в нём " + std::to_string(digits) + " из 162 цифр.");
+  }
+  if (overLimit) return tooBig();
+  if (tail < bytes.size()) {
+    return fail(LoadResult::kTooLong, "файл слишком длинный: после 162 цифр идут лишние данные (позиция " +
+                                          std::to_string(tail + 1) + ").");
+  }
+
+  for (int offset = 0; offset < kCubeFileSize; ++offset) {
+    cube.SetCubieColor(offset / 54, offset / 18 % 3, offset / 6 % 3, offset % 6,
+                       bytes[static_cast<std::size_t>(offset)] - '0');
   }
   return LoadResult::kOk;
 }
@@ -103,33 +179,66 @@ std::string CubeFileText(const CCube& cube) {
     for (int y = 0; y < 3; ++y)
       for (int z = 0; z < 3; ++z)
         for (int s = 0; s < 6; ++s) {
-          // Codes come from turns (0..5) or from a file (0..9): always one digit.
+          // Codes are 0..5: the solved state has them, turns move them, files hold no others.
           text += static_cast<char>('0' + cube.GetCubieColor(x, y, z, s));
         }
   return text;
 }
 
-bool SaveCubeFile(const std::string& path, const CCube& cube) {
-  fs::path target(path);
+namespace {
+
+// 0, or the system error number of the first step that failed.
+int SaveTo(fs::path target, const CCube& cube) {
   std::error_code ec;
   if (fs::is_symlink(target, ec)) {
     fs::path resolved = fs::canonical(target, ec);
-    if (ec) return false;
+    if (ec) return ec.value();
     target = resolved;
   }
 
   fs::path temporary;
   CFd fd(CreateTemporary(target, temporary));
-  if (fd.Get() < 0) return false;
+  if (fd.Get() < 0) return errno;
+  int error = 0;
+  const auto step = [&error](bool ok) {
+    if (!ok && error == 0) error = errno;
+    return ok;
+  };
   struct stat existing {};
   // A file that is replaced keeps its permissions.
   const bool replaces = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-  const bool written = WriteAll(fd.Get(), CubeFileText(cube)) &&
-                       (!replaces || ::fchmod(fd.Get(), existing.st_mode & 07777) == 0) &&
-                       ::fsync(fd.Get()) == 0;
-  if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
+  // Each step runs only when the ones before it succeeded; close runs in any case.
+  if (step(WriteAll(fd.Get(), CubeFileText(cube))) &&
+      step(!replaces || ::fchmod(fd.Get(), existing.st_mode & 07777) == 0)) {
+    step(::fsync(fd.Get()) == 0);
   }
-  return true;
+  step(fd.Close());
+  if (error == 0) step(::rename(temporary.c_str(), target.c_str()) == 0);
+  if (error != 0) ::unlink(temporary.c_str());
+  return error;
+}
+
+}  // namespace
+
+bool SaveCubeFile(const std::string& path, const CCube& cube, std::string* why) {
+  const int error = SaveTo(fs::path(path), cube);
+  if (error != 0 && why != nullptr) *why = Named(path, SystemErrorText(error));
+  return error == 0;
+}
+
+std::string SystemErrorText(int error) {
+  switch (error) {
+    case ENOENT: return "нет такого файла или папки.";
+    case EACCES:
+    case EPERM: return "нет прав доступа.";
+    case EROFS: return "диск доступен только для чтения.";
+    case ENOSPC: return "на диске нет места.";
+    case EDQUOT: return "превышена дисковая квота.";
+    case EFBIG: return "превышен допустимый размер файла.";
+    case EISDIR: return "это папка, а не файл.";
+    case ENOTDIR: return "часть пути не является папкой.";
+    case ENAMETOOLONG: return "слишком длинное имя файла.";
+    case EIO: return "ошибка ввода-вывода.";
+    default: return "системная ошибка с кодом " + std::to_string(error) + ".";
+  }
 }

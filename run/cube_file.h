@@ -4,26 +4,46 @@
 // digit, 162 bytes, in the order x, y, z, side (side innermost); no header.
 
 #include <string>
+#include <string_view>
 
 class CCube;
 
 inline constexpr int kCubeFileSize = 162;
+// The most the reader takes from a file: a cube file with a generous tail of white
+// space fits many times over, and a huge or endless file costs no more than this.
+inline constexpr int kCubeFileReadLimit = 4096;
 
 enum class LoadResult {
-  kOk,          // the file was read (also a short one: the sides beyond it keep their solved colours)
-  kCannotOpen,  // the file could not be opened; the cube is solved
-  kReadError,   // a read failed; the values read before it are stored
+  kOk,          // exactly 162 digits 0..5, then nothing but white space
+  kCannotOpen,  // the system refused to open the file
+  kNotAFile,    // a folder, a named pipe, a device: refused without reading from it
+  kReadError,   // a read failed
+  kEmpty,       // no bytes at all
+  kTooShort,    // fewer than 162 digits, then only white space
+  kTooLong,     // more after the 162 digits than white space, or past the read limit
+  kBadByte,     // a byte among the 162 that is not a digit 0..5
 };
 
-// Init()s the cube, then stores the colour code of each of the file's first 162
-// bytes; a byte that is not a digit gives 0, and bytes after the 162nd are ignored.
-LoadResult LoadCubeFile(const std::string& path, CCube& cube);
+// Loads a cube file into the cube. The file is opened without blocking and read only
+// when it is a regular file, at most kCubeFileReadLimit + 1 bytes. The program writes
+// exactly 162 digits 0..5, and exactly that is accepted, optionally followed by white
+// space (a final newline). On any other result the cube is left as it was and why, if
+// given, gets the line that tells the user: the file's name and the reason, in Russian.
+LoadResult LoadCubeFile(const std::string& path, CCube& cube, std::string* why = nullptr);
+
+// The same rules for bytes already read; why gets the reason alone, without a name.
+LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why = nullptr);
 
 // The 162 digits of the cube's colour codes.
 std::string CubeFileText(const CCube& cube);
 
-// Writes the cube to a temporary file in the target's folder and renames it over the
-// target, so that a failure never leaves a half-written or emptied file behind: the
-// target is then exactly as it was, and the temporary file is removed. A symbolic
-// link as target is kept and its destination replaced. False on any failure.
-bool SaveCubeFile(const std::string& path, const CCube& cube);
+// Writes the cube to a temporary file in the target's folder, flushes it to the disk
+// and renames it over the target, so that a failure never leaves a half-written or
+// emptied file behind: the target is then exactly as it was, and the temporary file
+// is removed. A symbolic link as target is kept and its destination replaced. False
+// on any failure; why, if given, then gets the file's name and the reason.
+bool SaveCubeFile(const std::string& path, const CCube& cube, std::string* why = nullptr);
+
+// The reason for a system error number, in Russian, ending with a full stop; the
+// number itself for the ones without a text of their own.
+std::string SystemErrorText(int error);

@@ -97,18 +97,19 @@ void CRunControl::OnOpen() {
   if (IsRunning()) return;
   const std::optional<std::string> path = m_window.ChooseOpenFile();
   if (!path) return;
-  ResetSolver();
   CCube loaded = m_cube;
-  const LoadResult result = LoadCubeFile(*path, loaded);
+  std::string reason;
+  if (LoadCubeFile(*path, loaded, &reason) != LoadResult::kOk) {
+    // Nothing was taken from the file: the cube, the solver and the log stay as they were.
+    m_window.ErrorBox("Ошибка при открытии.\n" + reason);
+    return;
+  }
+  ResetSolver();
   {
     std::lock_guard lock(m_cubeMutex);
     m_cube = loaded;
   }
   m_window.DrawNow();
-  if (result != LoadResult::kOk) {
-    m_window.ErrorBox("Ошибка при открытии.");
-    return;
-  }
   LogText("Файл загружен.\r\n");
   // The file is kept as it is, but the user learns at once that it cannot be assembled.
   const std::string why = UnreachableMessage(m_cube);
@@ -119,7 +120,8 @@ void CRunControl::OnSave() {
   if (IsRunning()) return;
   const std::optional<std::string> path = m_window.ChooseSaveFile();
   if (!path) return;
-  if (!SaveCubeFile(*path, m_cube)) m_window.ErrorBox("Ошибка при записи.");
+  std::string reason;
+  if (!SaveCubeFile(*path, m_cube, &reason)) m_window.ErrorBox("Ошибка при записи.\n" + reason);
 }
 
 void CRunControl::OnExit() {

@@ -1,6 +1,10 @@
 // The main window driven as a user drives it: buttons, menu items, the modal boxes
 // and the file dialogs, with the 3D view read back from its framebuffer.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
@@ -14,10 +18,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "app/aboutdlg.h"
 #include "app/cube_app.h"
@@ -429,6 +435,57 @@ class WindowTest : public QObject {
     Action(ids::kMenuOpen)->trigger();
     QCOMPARE(Run().LogText(), std::string("Инициализирован.\r\nФайл загружен.\r\n"));
     QCOMPARE(Run().Cube().GetCubieColor(0, 0, 0, 0), shuffled.GetCubieColor(0, 0, 0, 0));
+
+    // Files that are not cube files: the error box names the file and says why on a
+    // second line, and the cube on screen stays as it was. A named pipe with no writer
+    // is refused at once; should Open wait on it, a late writer releases it after
+    // kLong and the test fails instead of hanging.
+    { std::ofstream(dir.filePath("empty.zlt").toStdString()); }
+    const QString pipe = dir.filePath("pipe.zlt");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::pair<QString, QString> refusals[] = {
+        {QStringLiteral("empty.zlt"), QStringLiteral("файл пуст.")},
+        {QStringLiteral("pipe.zlt"), QStringLiteral("это именованный канал, а не обычный файл.")},
+    };
+    for (const auto& [name, reason] : refusals) {
+      auto refused = std::make_shared<QString>();
+      WhenModal<QFileDialog>([&dir, name, refused](QFileDialog* d) {
+        WhenModal<QMessageBox>([refused](QMessageBox* box) {
+          *refused = QStringLiteral("%1|%2|%3")
+                         .arg(box->windowTitle(), box->text())
+                         .arg(box->icon() == QMessageBox::Critical);
+          box->button(QMessageBox::Ok)->click();
+        });
+        d->setDirectory(dir.path());
+        Type(d, name);
+        static_cast<QDialog*>(d)->accept();
+      });
+      std::atomic<bool> returned{false};
+      std::atomic<bool> released{false};
+      std::thread writer([&] {
+        const QDeadlineTimer deadline(kLong);
+        while (!returned && !deadline.hasExpired())
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (returned) return;
+        // Succeeds only when someone waits to read the pipe.
+        if (const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+          released = true;
+          ::close(fd);
+        }
+      });
+      Action(ids::kMenuOpen)->trigger();
+      returned = true;
+      writer.join();
+      QVERIFY2(!released, "Open waited for a writer on the pipe");
+      QCOMPARE(*refused, QCoreApplication::applicationName() + QStringLiteral("|Ошибка при открытии.\n«") +
+                             dir.filePath(name) + QStringLiteral("»: ") + reason + QStringLiteral("|1"));
+      QCOMPARE(Run().LogText(), std::string("Инициализирован.\r\nФайл загружен.\r\n"));
+      for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+          for (int z = 0; z < 3; ++z)
+            for (int s = 0; s < 6; ++s)
+              QCOMPARE(Run().Cube().GetCubieColor(x, y, z, s), shuffled.GetCubieColor(x, y, z, s));
+    }
   }
 
   // A window operation called from another thread runs on the window thread and

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -79,54 +80,148 @@ TEST_F(FileTest, SolvedCubeIsSixDigitsTwentySevenTimes) {
 TEST_F(FileTest, RoundTripKeepsEveryColourInItsPlace) {
   CCube cube = ctl.Cube();
   PlayMoves(cube, ParseMoves("2 6' 3 1 5' 4 4 6").moves);
-  cube.SetCubieColor(1, 1, 1, 4, 9);  // an inner side, and a code no turn makes
+  cube.SetCubieColor(1, 1, 1, 4, 2);  // an inner side, with a colour no turn puts there
   const std::string path = (dir / "a.zlt").string();
   ASSERT_TRUE(SaveCubeFile(path, cube));
   CCube back;
   ASSERT_EQ(LoadCubeFile(path, back), LoadResult::kOk);
   EXPECT_EQ(CubeFileText(back), CubeFileText(cube));
-  EXPECT_EQ(Read(path)[static_cast<std::size_t>(Offset(1, 1, 1, 4))], '9');
+  EXPECT_EQ(Read(path)[static_cast<std::size_t>(Offset(1, 1, 1, 4))], '2');
 }
 
-TEST_F(FileTest, ReaderTakesWhatIsThere) {
-  std::string withJunk = Solved();
-  withJunk[3] = ' ';
-  withJunk[10] = 'x';
-  withJunk[161] = '\n';
-  std::string expectedJunk = Solved();
-  expectedJunk[3] = expectedJunk[10] = expectedJunk[161] = '0';
+// The program writes exactly 162 digits 0..5; the reader takes exactly that, with
+// white space after it, and refuses everything else without touching the cube.
+struct StrictCase {
+  const char* name;
+  std::string bytes;
+  LoadResult result;
+  const char* reason;  // after "«path»: "; empty for kOk
+};
+void PrintTo(const StrictCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-  std::string shortTail = Solved();
-  shortTail[0] = '5';
-  shortTail[1] = '4';
+std::string With(std::string text, std::size_t at, char byte) {
+  text[at] = byte;
+  return text;
+}
 
-  std::string twisted = Solved();
-  std::swap(twisted[0], twisted[5]);
+// 162 random digits 0..9 from a fixed seed, and where the first one above 5 is.
+std::string RandomDigits() {
+  std::mt19937 random(20240611);
+  std::string text;
+  for (int i = 0; i < kCubeFileSize; ++i) text += static_cast<char>('0' + random() % 10);
+  return text;
+}
+std::string FirstAboveFive(const std::string& text) {
+  const std::size_t at = text.find_first_of("6789");
+  return "недопустимый байт «" + text.substr(at, 1) + "» на позиции " + std::to_string(at + 1) +
+         ": нужны цифры от 0 до 5.";
+}
 
+const std::string kTwisted = With(With(Solved(), 0, '5'), 5, '0');
+const std::string kRandom = RandomDigits();
+const std::string kRandomReason = FirstAboveFive(kRandom);
+constexpr std::size_t kSlack = kCubeFileReadLimit - kCubeFileSize;
+
+const StrictCase kStrictCases[] = {
+    {"exactly_162", kTwisted, LoadResult::kOk, ""},
+    {"final_newline", kTwisted + "\n", LoadResult::kOk, ""},
+    {"blank_newline_tab", kTwisted + " \n\t", LoadResult::kOk, ""},
+    {"cr_lf", kTwisted + "\r\n", LoadResult::kOk, ""},
+    {"white_up_to_the_limit", kTwisted + std::string(kSlack, ' '), LoadResult::kOk, ""},
+    {"white_past_the_limit", kTwisted + std::string(kSlack + 1, ' '), LoadResult::kTooLong,
+     "файл слишком длинный (больше 4096 байт)."},
+    {"ten_megabytes", kTwisted + std::string(10 << 20, '\n'), LoadResult::kTooLong,
+     "файл слишком длинный (больше 4096 байт)."},
+    {"empty", "", LoadResult::kEmpty, "файл пуст."},
+    {"only_a_newline", "\n", LoadResult::kTooShort, "файл слишком короткий: в нём 0 из 162 цифр."},
+    {"four_digits_and_newline", "0123\n", LoadResult::kTooShort,
+     "файл слишком короткий: в нём 4 из 162 цифр."},
+    {"161_digits", Solved().substr(0, 161), LoadResult::kTooShort,
+     "файл слишком короткий: в нём 161 из 162 цифр."},
+    {"163_digits", Solved() + "0", LoadResult::kTooLong,
+     "файл слишком длинный: после 162 цифр идут лишние данные (позиция 163)."},
+    {"text_after_newline", Solved() + "\nx", LoadResult::kTooLong,
+     "файл слишком длинный: после 162 цифр идут лишние данные (позиция 164)."},
+    {"nul_byte", With(Solved(), 10, '\0'), LoadResult::kBadByte,
+     "недопустимый байт 0x00 на позиции 11: нужны цифры от 0 до 5."},
+    {"digit_6_last", With(Solved(), 161, '6'), LoadResult::kBadByte,
+     "недопустимый байт «6» на позиции 162: нужны цифры от 0 до 5."},
+    {"letter", With(Solved(), 3, 'x'), LoadResult::kBadByte,
+     "недопустимый байт «x» на позиции 4: нужны цифры от 0 до 5."},
+    {"blank_among_the_digits", With(Solved(), 100, ' '), LoadResult::kBadByte,
+     "недопустимый байт 0x20 на позиции 101: нужны цифры от 0 до 5."},
+    {"newline_among_the_digits", With(Solved(), 0, '\n'), LoadResult::kBadByte,
+     "недопустимый байт 0x0A на позиции 1: нужны цифры от 0 до 5."},
+    {"utf8_text", "Ф" + Solved(), LoadResult::kBadByte,
+     "недопустимый байт 0xD0 на позиции 1: нужны цифры от 0 до 5."},
+    {"random_digits_0_to_9", kRandom, LoadResult::kBadByte, kRandomReason.c_str()},
+};
+
+class StrictFile : public FileTest, public ::testing::WithParamInterface<StrictCase> {};
+
+TEST_P(StrictFile, LoadsExactlyTheDigitsOrRefusesAndKeepsTheCube) {
+  const StrictCase& c = GetParam();
+  const std::string path = Write("in.zlt", c.bytes);
+  ASSERT_EQ(fs::file_size(path), c.bytes.size());
+  CCube cube;
+  cube.TurnFace(3, true);
+  const std::string before = CubeFileText(cube);
+  std::string why = "untouched";
+  EXPECT_EQ(LoadCubeFile(path, cube, &why), c.result);
+  if (c.result == LoadResult::kOk) {
+    EXPECT_EQ(CubeFileText(cube), c.bytes.substr(0, kCubeFileSize));
+    EXPECT_EQ(why, "untouched");
+  } else {
+    EXPECT_EQ(CubeFileText(cube), before) << "a refused file changes nothing";
+    EXPECT_EQ(why, "«" + path + "»: " + c.reason);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, StrictFile, ::testing::ValuesIn(kStrictCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StrictText, TheRandomCaseHasADigitAboveFive) {
+  // Else the random case would not test what it claims to.
+  EXPECT_NE(kRandom.find_first_of("6789"), std::string::npos);
+  EXPECT_EQ(kRandom.find_first_not_of("0123456789"), std::string::npos);
+}
+
+// Things that are not regular files are refused before a byte is read: a named pipe
+// with no writer must not hold the caller.
+TEST_F(FileTest, ReaderRefusesWhatIsNotARegularFile) {
+  ASSERT_EQ(::mkfifo((dir / "pipe.zlt").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.zlt");
+  Write("plain", Solved());
   struct Case {
-    const char* name;
-    std::string bytes;
-    std::string cube;
+    fs::path path;
+    LoadResult result;
+    const char* reason;
   };
   const Case cases[] = {
-      {"empty file: solved", "", Solved()},
-      {"short file: the rest as after Init", "54", shortTail},
-      {"long file: its first 162 bytes", twisted + "99999\n", twisted},
-      {"non-digits give 0", withJunk, expectedJunk},
-      {"digits above 5 are stored", std::string(162, '8'), std::string(162, '8')},
+      {dir / "pipe.zlt", LoadResult::kNotAFile, "это именованный канал, а не обычный файл."},
+      {dir / "folder.zlt", LoadResult::kNotAFile, "это папка, а не файл."},
+      {"/dev/null", LoadResult::kNotAFile, "это устройство, а не обычный файл."},
+      {"/dev/zero", LoadResult::kNotAFile, "это устройство, а не обычный файл."},
+      {dir / "missing.zlt", LoadResult::kCannotOpen, "нет такого файла или папки."},
+      {dir / "plain" / "a.zlt", LoadResult::kCannotOpen, "часть пути не является папкой."},
   };
-  for (const Case& c : cases) EXPECT_EQ(CubeFileText(Loaded(c.bytes)), c.cube) << c.name;
+  for (const Case& c : cases) {
+    CCube cube;
+    cube.TurnFace(2, true);
+    const std::string before = CubeFileText(cube);
+    std::string why;
+    LoadResult result = LoadResult::kOk;
+    MustReturn([&] { result = LoadCubeFile(c.path.string(), cube, &why); }, c.path.c_str());
+    EXPECT_EQ(result, c.result) << c.path;
+    EXPECT_EQ(why, "«" + c.path.string() + "»: " + c.reason);
+    EXPECT_EQ(CubeFileText(cube), before) << c.path;
+  }
 }
 
-TEST_F(FileTest, ReaderReportsWhatCannotBeRead) {
-  CCube cube;
-  cube.TurnFace(2, true);
-  EXPECT_EQ(LoadCubeFile((dir / "missing.zlt").string(), cube), LoadResult::kCannotOpen);
-  EXPECT_EQ(CubeFileText(cube), Solved()) << "the cube is reset before the file is opened";
-  // A folder opens but cannot be read.
-  cube.TurnFace(2, true);
-  EXPECT_EQ(LoadCubeFile(dir.string(), cube), LoadResult::kReadError);
-  EXPECT_EQ(CubeFileText(cube), Solved());
+TEST(SystemErrorText, NamesTheNumberItHasNoTextFor) {
+  EXPECT_EQ(SystemErrorText(EXDEV), "системная ошибка с кодом " + std::to_string(EXDEV) + ".");
 }
 
 TEST_F(FileTest, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
@@ -158,20 +253,32 @@ TEST_F(FileTest, FailedSaveLeavesTheTargetAsItWas) {
   limited.rlim_cur = 100;
   const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-  const bool saved = SaveCubeFile(path, ctl.Cube());
+  std::string why;
+  const bool saved = SaveCubeFile(path, ctl.Cube(), &why);
   ::setrlimit(RLIMIT_FSIZE, &old);
   ::signal(SIGXFSZ, oldSignal);
   EXPECT_FALSE(saved);
+  EXPECT_EQ(why, "«" + path + "»: превышен допустимый размер файла.");
   EXPECT_EQ(Read(path), "precious");
   EXPECT_EQ(Entries(), std::vector<std::string>{"keep.zlt"});
 }
 
-TEST_F(FileTest, SaveFailsOnAFolderOrAMissingFolder) {
+TEST_F(FileTest, SaveFailsOnAFolderOrAMissingFolderAndSaysWhy) {
   fs::create_directory(dir / "sub");
-  EXPECT_FALSE(SaveCubeFile((dir / "sub").string(), ctl.Cube()));
+  Write("plain", "keep");
+  const std::pair<fs::path, const char*> cases[] = {
+      {dir / "sub", "это папка, а не файл."},
+      {dir / "nowhere" / "a.zlt", "нет такого файла или папки."},
+      {dir / "plain" / "a.zlt", "часть пути не является папкой."},
+  };
+  for (const auto& [path, reason] : cases) {
+    std::string why;
+    EXPECT_FALSE(SaveCubeFile(path.string(), ctl.Cube(), &why)) << path;
+    EXPECT_EQ(why, "«" + path.string() + "»: " + reason);
+  }
   EXPECT_TRUE(fs::is_directory(dir / "sub"));
-  EXPECT_FALSE(SaveCubeFile((dir / "nowhere" / "a.zlt").string(), ctl.Cube()));
-  EXPECT_EQ(Entries(), std::vector<std::string>{"sub"});
+  EXPECT_EQ(Read(dir / "plain"), "keep");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"plain", "sub"}));
 }
 
 // ---- Through the commands ------------------------------------------------------------------
@@ -206,13 +313,6 @@ TEST_F(FileTest, SaveAndOpenRestoreAShuffledCube) {
   EXPECT_NE(ctl.LogText().find("Файл загружен.\r\nАвтомат #1:\r\n"), std::string::npos);
 }
 
-TEST_F(FileTest, OpenedShortFileIsLoggedAsLoaded) {
-  window.QueueOpenFile(Write("short.zlt", "0123"));
-  ctl.OnOpen();
-  EXPECT_EQ(ctl.LogText(), "Файл загружен.\r\n");
-  EXPECT_EQ(CubeFileText(ctl.Cube()), Solved());
-}
-
 TEST_F(FileTest, CancelledDialogsChangeNothing) {
   SmallStep();
   SmallStep();
@@ -234,24 +334,45 @@ TEST_F(FileTest, CancelledDialogsChangeNothing) {
   EXPECT_EQ(Entries(), std::vector<std::string>{});
 }
 
-TEST_F(FileTest, FailedOpenResetsAndReports) {
+// A file that cannot be opened or is not a cube file leaves everything as it was: the
+// cube on screen, the solver, the log; the box says which file and why.
+TEST_F(FileTest, FailedOpenChangesNothingAndSaysWhy) {
   fs::create_directory(dir / "folder.zlt");
-  for (const fs::path& path : {dir / "missing.zlt", dir / "folder.zlt"}) {
-    ctl.OnNew();
-    Scramble("1 2 3");
-    SmallStep();
-    const std::string log = ctl.LogText();
-    window.QueueOpenFile(path.string());
+  const std::pair<std::string, const char*> cases[] = {
+      {(dir / "missing.zlt").string(), "нет такого файла или папки."},
+      {(dir / "folder.zlt").string(), "это папка, а не файл."},
+      {Write("empty.zlt", ""), "файл пуст."},
+      {Write("short.zlt", "0123"), "файл слишком короткий: в нём 4 из 162 цифр."},
+      {Write("nine.zlt", With(Solved(), 7, '9')),
+       "недопустимый байт «9» на позиции 8: нужны цифры от 0 до 5."},
+  };
+  Scramble("1 2 3");
+  SmallStep();
+  const std::string log = ctl.LogText();
+  const std::string cube = CubeFileText(ctl.Cube());
+  const int phase = ctl.Solver().phase;
+  const int turns = ctl.Solver().turnCount;
+  std::vector<std::string> expected;
+  for (const auto& [path, reason] : cases) {
+    window.ClearCalls();
+    window.QueueOpenFile(path);
     ctl.OnOpen();
-    EXPECT_EQ(window.Errors().back(), "Ошибка при открытии.") << path;
+    expected.push_back("Ошибка при открытии.\n«" + path + "»: " + reason);
+    EXPECT_EQ(window.Errors(), expected);
     EXPECT_EQ(ctl.LogText(), log) << "nothing is logged";
-    EXPECT_EQ(CubeFileText(ctl.Cube()), Solved());
-    EXPECT_TRUE(ctl.NewRun());
-    EXPECT_EQ(ctl.Solver().phase, 0);
-    EXPECT_EQ(ctl.Solver().turnCount, 0);
+    EXPECT_EQ(CubeFileText(ctl.Cube()), cube) << path;
+    EXPECT_FALSE(ctl.NewRun());
+    EXPECT_EQ(ctl.Solver().phase, phase);
+    EXPECT_EQ(ctl.Solver().turnCount, turns);
+    for (const Call& c : window.Calls()) EXPECT_NE(c.op, "DrawNow") << "the view is not redrawn";
   }
-  EXPECT_EQ(window.Errors().size(), 2u);
   EXPECT_TRUE(window.Messages().empty());
+
+  // The next step goes on with the same run: no new header of automaton 1.
+  ctl.OnSmallStep();
+  Finish();
+  EXPECT_TRUE(ctl.LogText().starts_with(log));
+  EXPECT_EQ(ctl.LogText().find("Автомат #1:", log.size()), std::string::npos);
 }
 
 TEST_F(FileTest, FailedSaveReportsAndKeepsTheState) {
@@ -261,7 +382,8 @@ TEST_F(FileTest, FailedSaveReportsAndKeepsTheState) {
   const std::string cube = CubeFileText(ctl.Cube());
   window.QueueSaveFile((dir / "taken.zlt").string());
   ctl.OnSave();
-  EXPECT_EQ(window.Errors(), std::vector<std::string>{"Ошибка при записи."});
+  EXPECT_EQ(window.Errors(), std::vector<std::string>{"Ошибка при записи.\n«" + (dir / "taken.zlt").string() +
+                                                      "»: это папка, а не файл."});
   EXPECT_TRUE(fs::is_directory(dir / "taken.zlt"));
   EXPECT_EQ(Entries(), std::vector<std::string>{"taken.zlt"});
   EXPECT_EQ(ctl.LogText(), log);

@@ -62,17 +62,15 @@ put "$solved_zlt" 2 2 2 051342 >"$tmp/twisted-corner.zlt"  # corner 6-2-3 turned
 put "$solved_zlt" 1 2 2 052341 >"$tmp/flipped-edge.zlt"    # edge 6-2 flipped
 # Edges 6-2 and 6-3 exchanged: each keeps colour 6 up and shows the other's side colour.
 put "$(put "$solved_zlt" 1 2 2 022345)" 2 2 1 011345 >"$tmp/swapped-edges.zlt"
-put "$solved_zlt" 0 0 0 912345 >"$tmp/code-9.zlt"
-printf '0123' >"$tmp/short.zlt"  # the rest stays solved
+put "$solved_zlt" 0 0 0 112345 >"$tmp/two-ones.zlt"  # one white bottom sticker made blue: ten blue, eight white
 
 expect check-solved 0 "reachable" -- check
 expect check-moves 0 "reachable" -- check 2 "6' 3" 1
 expect check-file-solved 0 "reachable" -- check --zlt "$tmp/solved.zlt"
-expect check-file-short 0 "reachable" -- check --zlt "$tmp/short.zlt"
 expect check-twisted-corner 1 "corner-twist" -- check --zlt "$tmp/twisted-corner.zlt"
 expect check-flipped-edge 1 "edge-flip" -- check --zlt "$tmp/flipped-edge.zlt"
 expect check-swapped-edges 1 "parity" -- check --zlt "$tmp/swapped-edges.zlt"
-expect check-code-9 1 "colour-counts" -- check --zlt "$tmp/code-9.zlt"
+expect check-colour-counts 1 "colour-counts" -- check --zlt "$tmp/two-ones.zlt"
 expect check-missing-file 3 "" -- check --zlt "$tmp/no-such.zlt"
 expect check-no-file-name 2 "" -- check --zlt
 expect check-bad-move 2 "" -- check 0
