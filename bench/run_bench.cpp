@@ -101,7 +101,7 @@ void BM_SolverAlonePerTurn(benchmark::State& state) {
     PlayMoves(cube, shuffle);
     turns += static_cast<long>(shuffle.size());
     solver.Reset();
-    while (!solver.finished) {
+    while (!solver.Finished()) {
       const MoveList step = solver.NextStep();
       PlayMoves(cube, step);
       turns += static_cast<long>(step.size());

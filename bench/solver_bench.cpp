@@ -19,11 +19,11 @@ void BM_Assembly(benchmark::State& state) {
     const int length = 30 + static_cast<int>(rng() % 20);
     for (int t = 0; t < length; ++t) cube.TurnFace(1 + static_cast<int>(rng() % 6), rng() % 2 == 0);
     solver.Reset();
-    while (!solver.finished) {
+    while (!solver.Finished()) {
       const MoveList moves = solver.NextStep();
       for (const Move& m : moves) cube.TurnFace(m.face, m.dir);
     }
-    benchmark::DoNotOptimize(solver.turnCount);
+    benchmark::DoNotOptimize(solver.TurnCount());
   }
   state.SetItemsProcessed(state.iterations());
 }

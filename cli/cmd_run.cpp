@@ -127,7 +127,7 @@ int CmdSolve(const Args& args) {
 
   PrintLog(control.LogText());
   const bool solved = IsSolvedCube(control.Cube());
-  std::cout << "turns=" << control.Solver().turnCount << " solved=" << (solved ? "yes" : "no") << '\n';
+  std::cout << "turns=" << control.Solver().TurnCount() << " solved=" << (solved ? "yes" : "no") << '\n';
   return solved ? 0 : 1;
 }
 

@@ -18,20 +18,20 @@ int CmdTrace(const Args& args) {
   CStepBudget budget;
   int steps = 0;
   bool withinBounds = true;
-  while (!solver.finished && withinBounds) {
-    const int stage = solver.stage;
-    const int phase = solver.phase;
+  while (!solver.Finished() && withinBounds) {
+    const int stage = solver.Stage();
+    const int phase = solver.Phase();
     const MoveList step = solver.NextStep();
     PlayMoves(cube, step);
     ++steps;
-    std::cout << stage << ' ' << phase << " -> " << solver.phase;
+    std::cout << stage << ' ' << phase << " -> " << solver.Phase();
     if (!step.empty()) std::cout << ' ' << FormatMoves(step);
     std::cout << '\n';
-    withinBounds = budget.Count(stage, solver.stage);
+    withinBounds = budget.Count(stage, solver.Stage());
     if (!withinBounds) std::cerr << "mirvalda-cli: stage " << stage << " exceeded its step bound\n";
   }
-  const bool solved = solver.finished && IsSolvedCube(cube);
-  std::cout << "steps=" << steps << " turns=" << solver.turnCount << " solved=" << (solved ? "yes" : "no")
+  const bool solved = solver.Finished() && IsSolvedCube(cube);
+  std::cout << "steps=" << steps << " turns=" << solver.TurnCount() << " solved=" << (solved ? "yes" : "no")
             << '\n';
   return solved ? 0 : 1;
 }

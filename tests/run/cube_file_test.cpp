@@ -197,8 +197,8 @@ TEST_F(FileTest, SaveAndOpenRestoreAShuffledCube) {
   window.QueueOpenFile(path);
   ctl.OnOpen();
   EXPECT_EQ(CubeFileText(ctl.Cube()), shuffled);
-  EXPECT_EQ(ctl.Solver().stage, 0);
-  EXPECT_EQ(ctl.Solver().phase, 0);
+  EXPECT_EQ(ctl.Solver().Stage(), 0);
+  EXPECT_EQ(ctl.Solver().Phase(), 0);
   EXPECT_TRUE(ctl.NewRun());
   EXPECT_EQ(ctl.Step(), 2) << "Open keeps the step number";
   EXPECT_TRUE(ctl.LogText().ends_with("\r\nФайл загружен.\r\n"));
@@ -221,7 +221,7 @@ TEST_F(FileTest, CancelledDialogsChangeNothing) {
   SmallStep();
   SmallStep();
   const std::string log = ctl.LogText();
-  const int phase = ctl.Solver().phase;
+  const int phase = ctl.Solver().Phase();
   const std::string cube = CubeFileText(ctl.Cube());
   window.ClearCalls();
 
@@ -232,7 +232,7 @@ TEST_F(FileTest, CancelledDialogsChangeNothing) {
   EXPECT_EQ(calls[0].op, "ChooseOpenFile");
   EXPECT_EQ(calls[1].op, "ChooseSaveFile");
   EXPECT_EQ(ctl.LogText(), log);
-  EXPECT_EQ(ctl.Solver().phase, phase);
+  EXPECT_EQ(ctl.Solver().Phase(), phase);
   EXPECT_FALSE(ctl.NewRun());
   EXPECT_EQ(CubeFileText(ctl.Cube()), cube);
   EXPECT_EQ(Entries(), std::vector<std::string>{});
@@ -251,8 +251,8 @@ TEST_F(FileTest, FailedOpenResetsAndReports) {
     EXPECT_EQ(ctl.LogText(), log) << "nothing is logged";
     EXPECT_EQ(CubeFileText(ctl.Cube()), Solved());
     EXPECT_TRUE(ctl.NewRun());
-    EXPECT_EQ(ctl.Solver().phase, 0);
-    EXPECT_EQ(ctl.Solver().turnCount, 0);
+    EXPECT_EQ(ctl.Solver().Phase(), 0);
+    EXPECT_EQ(ctl.Solver().TurnCount(), 0);
   }
   EXPECT_EQ(window.Errors().size(), 2u);
   EXPECT_TRUE(window.Messages().empty());

@@ -45,8 +45,8 @@ Run Assemble(CCube& cube) {
   Run run;
   CSolver solver(&cube);
   CStepBudget budget;
-  while (!solver.finished) {
-    const int before = solver.stage;
+  while (!solver.Finished()) {
+    const int before = solver.Stage();
     const MoveList moves = solver.NextStep();
     PlayMoves(cube, moves);
     ++run.steps;
@@ -54,14 +54,14 @@ Run Assemble(CCube& cube) {
     const int group = CStepBudget::GroupOf(before);
     ++run.groupSteps[group];
     run.groupTurns[group] += static_cast<int>(moves.size());
-    if (!budget.Count(before, solver.stage)) {
+    if (!budget.Count(before, solver.Stage())) {
       run.budgetTripped = true;
       break;
     }
   }
-  run.finished = solver.finished;
+  run.finished = solver.Finished();
   run.solved = IsSolvedCube(cube);
-  run.turnCount = solver.turnCount;
+  run.turnCount = solver.TurnCount();
   return run;
 }
 
