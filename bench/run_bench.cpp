@@ -7,8 +7,7 @@
 #include "model/cube.h"
 #include "run/run_control.h"
 #include "run/shuffle.h"
-#include "solver/reachable.h"
-#include "solver/solver.h"
+#include "solver/assembly.h"
 
 namespace {
 
@@ -92,7 +91,6 @@ BENCHMARK(BM_RunPerTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SolverAlonePerTurn(benchmark::State& state) {
   CCube cube;
   cube.SetCubieSize(0.8f);
-  CSolver solver(&cube);
   std::int64_t seed = 0;
   long turns = 0;
   for (auto _ : state) {
@@ -100,13 +98,9 @@ void BM_SolverAlonePerTurn(benchmark::State& state) {
     const MoveList shuffle = ShuffleMoves(++seed % 1000);
     PlayMoves(cube, shuffle);
     turns += static_cast<long>(shuffle.size());
-    solver.Reset();
-    while (!solver.Finished()) {
-      const MoveList step = solver.NextStep();
-      PlayMoves(cube, step);
-      turns += static_cast<long>(step.size());
-    }
-    benchmark::DoNotOptimize(IsSolvedCube(cube));
+    const AssemblyResult result = RunAssembly(cube);
+    turns += result.turns;
+    benchmark::DoNotOptimize(result.solved);
   }
   state.counters["turn"] = benchmark::Counter(static_cast<double>(turns),
                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

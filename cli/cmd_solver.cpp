@@ -4,9 +4,8 @@
 
 #include "cli/common.h"
 #include "model/cube.h"
+#include "solver/assembly.h"
 #include "solver/reachable.h"
-#include "solver/solver.h"
-#include "solver/step_budget.h"
 
 namespace cli {
 
@@ -16,18 +15,20 @@ int CmdTrace(const Args& args) {
 
   CSolver solver(&cube);
   CStepBudget budget;
+  CAssemblyStepper stepper(solver, budget);
   int steps = 0;
   bool withinBounds = true;
   while (!solver.Finished() && withinBounds) {
-    const int stage = solver.Stage();
     const int phase = solver.Phase();
-    const MoveList step = solver.NextStep();
-    PlayMoves(cube, step);
+    const AssemblyStep step = stepper.NextStep();
+    const int stage = step.stageBefore;
+    // Unlike the window, the trace plays the step that went over the bound too.
+    PlayMoves(cube, step.moves);
     ++steps;
     std::cout << stage << ' ' << phase << " -> " << solver.Phase();
-    if (!step.empty()) std::cout << ' ' << FormatMoves(step);
+    if (!step.moves.empty()) std::cout << ' ' << FormatMoves(step.moves);
     std::cout << '\n';
-    withinBounds = budget.Count(stage, solver.Stage());
+    withinBounds = !step.overBudget;
     if (!withinBounds) std::cerr << "mirvalda-cli: stage " << stage << " exceeded its step bound\n";
   }
   const bool solved = solver.Finished() && IsSolvedCube(cube);

@@ -8,6 +8,7 @@
 #include "run/cube_file.h"
 #include "run/ids.h"
 #include "run/shuffle.h"
+#include "solver/assembly.h"
 #include "solver/reachable.h"
 
 namespace {
@@ -308,10 +309,10 @@ void CRunControl::WaitWhilePaused() {
 }
 
 bool CRunControl::PlayStep() {
-  const int before = m_pSolver->Stage();
-  const MoveList batch = m_pSolver->NextStep();
+  const AssemblyStep step = CAssemblyStepper(*m_pSolver, m_budget).NextStep();
   // Checked before any turn is played, so that a hopeless step plays nothing.
-  if (!m_budget.Count(before, m_pSolver->Stage())) return false;
+  if (step.overBudget) return false;
+  const MoveList& batch = step.moves;
   if (batch.empty()) return true;
   LogRecord(2, m_nStep);
   for (const Move& move : batch) {
