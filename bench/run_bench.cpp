@@ -7,8 +7,7 @@
 #include "model/cube.h"
 #include "run/run_control.h"
 #include "run/shuffle.h"
-#include "solver/reachable.h"
-#include "solver/solver.h"
+#include "solver/assembly.h"
 
 namespace {
 
@@ -91,7 +90,6 @@ BENCHMARK(BM_RunPerTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
 // figure above is the run control's own cost.
 void BM_SolverAlonePerTurn(benchmark::State& state) {
   CCube cube;
-  CSolver solver(&cube);
   std::int64_t seed = 0;
   long turns = 0;
   for (auto _ : state) {
@@ -99,13 +97,9 @@ void BM_SolverAlonePerTurn(benchmark::State& state) {
     const MoveList shuffle = ShuffleMoves(++seed % 1000);
     PlayMoves(cube, shuffle);
     turns += static_cast<long>(shuffle.size());
-    solver.Reset();
-    while (!solver.finished) {
-      const MoveList step = solver.NextStep();
-      PlayMoves(cube, step);
-      turns += static_cast<long>(step.size());
-    }
-    benchmark::DoNotOptimize(IsSolvedCube(cube));
+    const AssemblyResult result = RunAssembly(cube);
+    turns += result.turns;
+    benchmark::DoNotOptimize(result.solved);
   }
   state.counters["turn"] = benchmark::Counter(static_cast<double>(turns),
                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

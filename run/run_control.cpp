@@ -8,6 +8,7 @@
 #include "run/cube_file.h"
 #include "run/ids.h"
 #include "run/shuffle.h"
+#include "solver/assembly.h"
 #include "solver/reachable.h"
 
 namespace {
@@ -306,10 +307,10 @@ void CRunControl::WaitWhilePaused() {
 }
 
 bool CRunControl::PlayStep() {
-  const int before = m_pSolver->stage;
-  const MoveList batch = m_pSolver->NextStep();
+  const AssemblyStep step = CAssemblyStepper(*m_pSolver, m_budget).NextStep();
   // Checked before any turn is played, so that a hopeless step plays nothing.
-  if (!m_budget.Count(before, m_pSolver->stage)) return false;
+  if (step.overBudget) return false;
+  const MoveList& batch = step.moves;
   if (batch.empty()) return true;
   LogRecord(2, m_nStep);
   for (const Move& move : batch) {
@@ -328,52 +329,52 @@ bool CRunControl::PlayStep() {
 void CRunControl::SmallStepThread() {
   EnableCommands(false, false);
   bool withinBudget = true;
-  if (!m_pSolver->finished) {
-    const int before = m_pSolver->stage;
+  if (!m_pSolver->Finished()) {
+    const int before = m_pSolver->Stage();
     withinBudget = PlayStep();
-    if (withinBudget && m_pSolver->stage != before) {
+    if (withinBudget && m_pSolver->Stage() != before) {
       m_nStep = 1;
-      if (!m_pSolver->finished) LogRecord(1, m_pSolver->stage + 1);
+      if (!m_pSolver->Finished()) LogRecord(1, m_pSolver->Stage() + 1);
     }
   }
   EnableCommands(true, false);
   if (!withinBudget) {
     Abort();
-  } else if (m_pSolver->finished) {
+  } else if (m_pSolver->Finished()) {
     Complete();
   }
 }
 
 void CRunControl::BigStepThread() {
   EnableCommands(false, false);
-  const int start = m_pSolver->stage;
+  const int start = m_pSolver->Stage();
   bool withinBudget = true;
-  if (!m_pSolver->finished) {
-    while (withinBudget && m_pSolver->stage == start) withinBudget = PlayStep();
+  if (!m_pSolver->Finished()) {
+    while (withinBudget && m_pSolver->Stage() == start) withinBudget = PlayStep();
     if (withinBudget) m_nStep = 1;
   }
   EnableCommands(true, false);
   if (!withinBudget) {
     Abort();
-  } else if (m_pSolver->finished) {
+  } else if (m_pSolver->Finished()) {
     Complete();
   } else {
-    LogRecord(1, m_pSolver->stage + 1);
+    LogRecord(1, m_pSolver->Stage() + 1);
   }
 }
 
 void CRunControl::AutoThread() {
   EnableCommands(false, true);
-  while (!m_pSolver->finished) {
+  while (!m_pSolver->Finished()) {
     WaitWhilePaused();
-    const int before = m_pSolver->stage;
+    const int before = m_pSolver->Stage();
     if (!PlayStep()) {
       EnableCommands(true, true);
       Abort();
       return;
     }
-    if (m_pSolver->stage != before) {
-      if (m_pSolver->stage < 7) LogRecord(1, m_pSolver->stage + 1);
+    if (m_pSolver->Stage() != before) {
+      if (m_pSolver->Stage() < 7) LogRecord(1, m_pSolver->Stage() + 1);
       m_nStep = 1;
     }
   }
@@ -402,7 +403,7 @@ void CRunControl::Complete() {
   }
   char text[128];
   std::snprintf(text, sizeof text, "Сборка завершена! (%d поворот(ов))",
-                static_cast<int>(m_pSolver->turnCount));
+                static_cast<int>(m_pSolver->TurnCount()));
   m_window.MessageBox(text, kCaption);
   CheckStop();
   LogRecord(5, 0);
@@ -453,7 +454,7 @@ void CRunControl::LogRecord(int kind, std::int32_t number) {
     case 3: WriteLog("Перемешан.\r\n"); break;
     case 4: WriteLog("Инициализирован.\r\n"); break;
     case 5:
-      WriteLog("Было произведено: " + std::to_string(m_pSolver->turnCount) + " поворот(ов).\r\n");
+      WriteLog("Было произведено: " + std::to_string(m_pSolver->TurnCount()) + " поворот(ов).\r\n");
       break;
     default: break;
   }

@@ -109,13 +109,13 @@ TEST_F(RunTest, ShuffleThenAutoAssemblesWithTheFullLog) {
   ctl.OnShuffle();
   Finish();
   EXPECT_EQ(ctl.LogText(), "Перемешан.\r\n");
-  EXPECT_EQ(ctl.Solver().turnCount, 0) << "the shuffle's turns are not counted";
+  EXPECT_EQ(ctl.Solver().TurnCount(), 0) << "the shuffle's turns are not counted";
   const CCube shuffled = ctl.Cube();
   ASSERT_FALSE(IsSolvedCube(shuffled));
 
   ctl.OnAuto();
   Finish();
-  const int turns = ctl.Solver().turnCount;
+  const int turns = ctl.Solver().TurnCount();
   const std::vector<std::string> lines = Lines(ctl.LogText());
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Перемешан.");
@@ -243,7 +243,7 @@ TEST_F(RunTest, NewKeepsTheStepNumber) {
   EXPECT_EQ(window.Box(), "Инициализирован.\r\n");
   EXPECT_EQ(ctl.Step(), 4);
   EXPECT_TRUE(ctl.NewRun());
-  EXPECT_EQ(ctl.Solver().phase, 0);
+  EXPECT_EQ(ctl.Solver().Phase(), 0);
   SmallStep();
   const std::vector<std::string> lines = Lines(ctl.LogText());
   ASSERT_EQ(lines.size(), 4u);
@@ -270,8 +270,8 @@ TEST_F(RunTest, ShuffleStartsTheNumberingAgain) {
   Finish();
   EXPECT_EQ(ctl.Step(), 1);
   EXPECT_TRUE(ctl.NewRun());
-  EXPECT_EQ(ctl.Solver().stage, 0);
-  EXPECT_EQ(ctl.Solver().phase, 0);
+  EXPECT_EQ(ctl.Solver().Stage(), 0);
+  EXPECT_EQ(ctl.Solver().Phase(), 0);
   SmallStep();
   const std::vector<std::string> lines = Lines(ctl.LogText());
   const auto shuffled = std::find(lines.begin(), lines.end(), "Перемешан.");
@@ -294,7 +294,7 @@ TEST_P(AfterFinished, RepeatsTheCompletionAndTheTotal) {
   Finish();
   ctl.OnAuto();
   Finish();
-  const int turns = ctl.Solver().turnCount;
+  const int turns = ctl.Solver().TurnCount();
   const std::string log = ctl.LogText();
   const std::string cube = CubeFileText(ctl.Cube());
   const int repaints = window.Repaints();
@@ -399,14 +399,14 @@ TEST_F(RunTest, PauseHoldsOnlyTheAutoWorkerBeforeItsFirstStep) {
   SmallStep();
   ctl.OnBigStep();
   Finish();
-  EXPECT_EQ(ctl.Solver().stage, 1) << "the small and big steps ignore the flag";
-  const int turns = ctl.Solver().turnCount;
+  EXPECT_EQ(ctl.Solver().Stage(), 1) << "the small and big steps ignore the flag";
+  const int turns = ctl.Solver().TurnCount();
   const std::string log = ctl.LogText();
 
   ctl.OnAuto();
   ASSERT_TRUE(WaitUntil([&] { return ctl.IsPauseWaiting(); }));
   EXPECT_TRUE(ctl.IsRunning());
-  EXPECT_EQ(ctl.Solver().turnCount, turns) << "no step before Continue";
+  EXPECT_EQ(ctl.Solver().TurnCount(), turns) << "no step before Continue";
   EXPECT_EQ(ctl.LogText(), log);
 
   ctl.OnPause();
@@ -433,7 +433,7 @@ TEST_F(RunTest, PauseDuringABatchHoldsTheNextBatch) {
   ASSERT_GE(batch->moves.size(), 3u) << lines[1];
   EXPECT_EQ(lines[2], "") << "the step line is closed";
   EXPECT_EQ(clock.Sleeps().size(), batch->moves.size()) << "the whole batch was played";
-  EXPECT_EQ(ctl.Solver().turnCount, static_cast<int>(batch->moves.size())) << "the next step waits";
+  EXPECT_EQ(ctl.Solver().TurnCount(), static_cast<int>(batch->moves.size())) << "the next step waits";
 
   ctl.OnPause();
   Finish();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "run_test_support.h"
+#include "tests/solver/solver_probe.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(RunTest, StopWakesThePauseWait) {
   EXPECT_FALSE(ctl.IsRunning());
   EXPECT_FALSE(ctl.IsPauseWaiting());
   EXPECT_EQ(window.CallCount(), calls);
-  EXPECT_EQ(ctl.Solver().turnCount, 0);
+  EXPECT_EQ(ctl.Solver().TurnCount(), 0);
 }
 
 TEST_F(RunTest, StopAfterTheWindowReleasedAnOpenMessageBox) {
@@ -115,12 +116,12 @@ TEST_P(Hopeless, StepBoundStopsASolverThatMakesNoProgress) {
   ctl.OnShuffle();
   Finish();
   // A phase that no table lists: every step is empty and the stage never ends.
-  ctl.Solver().phase = 99;
+  CSolverProbe::Place(ctl.Solver(), ctl.Solver().Stage(), 99);
   const std::string log = ctl.LogText();
   RunUntilMessage();
   ExpectAbortedAndUsable(log);
   EXPECT_EQ(window.Repaints(), static_cast<int>(clock.Sleeps().size()));
-  EXPECT_EQ(ctl.Solver().turnCount, 0);
+  EXPECT_EQ(ctl.Solver().TurnCount(), 0);
 }
 
 TEST_P(Hopeless, FinishedWithTheCubeUnsolvedIsNotACompletion) {
@@ -128,7 +129,7 @@ TEST_P(Hopeless, FinishedWithTheCubeUnsolvedIsNotACompletion) {
     ctl.OnBigStep();
     Finish();
   }
-  ASSERT_TRUE(ctl.Solver().finished);
+  ASSERT_TRUE(ctl.Solver().Finished());
   window.ClearCalls();
   const std::size_t messages = window.Messages().size();
   Scramble("3");  // behind the solver's back, as only a file or a test can
