@@ -9,7 +9,7 @@
 
 #include "app/cube_app.h"
 #include "app/gl_view.h"
-#include "app/zelto0_1bdlg.h"
+#include "app/cube_dlg.h"
 #include "run/ids.h"
 #include "run/run_control.h"
 #include "tests/app/gui_helpers.h"

@@ -23,7 +23,7 @@
 #include "app/cube_app.h"
 #include "app/dialog_units.h"
 #include "app/gl_view.h"
-#include "app/zelto0_1bdlg.h"
+#include "app/cube_dlg.h"
 #include "model/move.h"
 #include "run/ids.h"
 #include "run/run_control.h"

@@ -1,4 +1,4 @@
-#include "app/zelto0_1bdlg.h"
+#include "app/cube_dlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,9 +68,9 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   CreateControls();
   m_pRun = std::make_unique<CRunControl>(*this);
 
-  angleX = 0.0f;
-  angleY = 0.0f;
-  angleZ = 0.0f;
+  m_fAngleX = 0.0f;
+  m_fAngleY = 0.0f;
+  m_fAngleZ = 0.0f;
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
   m_pRun->Start();  // the run state and the texts of the pause, auto and shuffle buttons
@@ -242,26 +242,26 @@ void CCubeDlg::InitGL() {
 void CCubeDlg::RenderScene() {
   ++m_nFramesDrawn;
   std::lock_guard lock(m_pRun->CubeMutex());
-  view::RenderScene(m_pRun->Cube(), angleX, angleY, angleZ);
+  view::RenderScene(m_pRun->Cube(), m_fAngleX, m_fAngleY, m_fAngleZ);
 }
 
 void CCubeDlg::OnViewUp() {
-  angleX += kViewStep;
+  m_fAngleX += kViewStep;
   DrawNow();
 }
 
 void CCubeDlg::OnViewDown() {
-  angleX -= kViewStep;
+  m_fAngleX -= kViewStep;
   DrawNow();
 }
 
 void CCubeDlg::OnViewLeft() {
-  angleY += kViewStep;
+  m_fAngleY += kViewStep;
   DrawNow();
 }
 
 void CCubeDlg::OnViewRight() {
-  angleY -= kViewStep;
+  m_fAngleY -= kViewStep;
   DrawNow();
 }
 

@@ -37,9 +37,9 @@ class CCubeDlg : public QDialog, public IWindowOps {
 
   // Frames drawn so far, wherever the drawing came from.
   int FramesDrawn() const { return m_nFramesDrawn; }
-  float AngleX() const { return angleX; }
-  float AngleY() const { return angleY; }
-  float AngleZ() const { return angleZ; }
+  float AngleX() const { return m_fAngleX; }
+  float AngleY() const { return m_fAngleY; }
+  float AngleZ() const { return m_fAngleZ; }
   CRunControl& RunControl() { return *m_pRun; }
   // Null when no OpenGL context could be had.
   CGLView* View() const { return m_pView; }
@@ -83,9 +83,9 @@ class CCubeDlg : public QDialog, public IWindowOps {
   std::optional<std::string> ChooseFile(bool save);
   void Shutdown();
 
-  float angleX = 0.0f;
-  float angleY = 0.0f;
-  float angleZ = 0.0f;
+  float m_fAngleX = 0.0f;
+  float m_fAngleY = 0.0f;
+  float m_fAngleZ = 0.0f;
 
   CUiDispatcher m_dispatcher;
   std::unique_ptr<CRunControl> m_pRun;
