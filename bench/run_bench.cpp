@@ -14,15 +14,10 @@ namespace {
 // A window whose log box appends as a real one does; everything else does nothing.
 class CBoxWindow : public IWindowOps {
  public:
-  void SetControlText(int, const std::string&) override {}
-  void EnableControl(int, bool) override {}
-  void EnableMenuItem(int, bool) override {}
-  void CheckMenuItem(int, bool) override {}
-  bool IsMenuItemChecked(int) override { return true; }
-  void ShowLog(bool) override {}
-  void SetLogText(const std::string& text) override { box = text; }
-  void AppendLogText(const std::string& piece) override { box += piece; }
-  void RequestRepaint() override { repaints.fetch_add(1, std::memory_order_relaxed); }
+  void StateChanged(const RunState&) override {}
+  void LogReset() override { box.clear(); }
+  void LogAppend(const std::string& piece) override { box += piece; }
+  void TurnPlayed(int, bool, int) override { turns.fetch_add(1, std::memory_order_relaxed); }
   void DrawNow() override {}
   void MessageBox(const std::string&, const std::string&) override {}
   void ErrorBox(const std::string&) override {}
@@ -31,7 +26,7 @@ class CBoxWindow : public IWindowOps {
   void EndProgram() override {}
 
   std::string box;
-  std::atomic<long> repaints{0};
+  std::atomic<long> turns{0};
 };
 
 class CInstantClock : public IRunClock {
@@ -81,7 +76,7 @@ void BM_RunPerTurn(benchmark::State& state) {
     control.OnAuto();
     control.WaitIdle();
   }
-  state.counters["turn"] = benchmark::Counter(static_cast<double>(window.repaints.load()),
+  state.counters["turn"] = benchmark::Counter(static_cast<double>(window.turns.load()),
                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RunPerTurn)->Unit(benchmark::kMillisecond)->UseRealTime();

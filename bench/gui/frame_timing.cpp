@@ -20,7 +20,7 @@
 
 #include "app/cube_app.h"
 #include "app/gl_view.h"
-#include "app/zelto0_1bdlg.h"
+#include "app/cube_dlg.h"
 
 namespace {
 

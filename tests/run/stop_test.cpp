@@ -19,7 +19,8 @@ TEST_F(RunTest, StopWakesASleepAndTouchesNothingMore) {
   EXPECT_TRUE(clock.HeldEndedByStop());
   EXPECT_FALSE(ctl.IsRunning());
   EXPECT_EQ(window.CallCount(), calls) << "no window operation after the stop";
-  EXPECT_FALSE(window.ControlEnabled(ids::kSmallStep)) << "not even the enabling at the end";
+  EXPECT_EQ(window.State().kind, RunKind::kAuto) << "not even the state at the end";
+  EXPECT_FALSE(window.State().commands.smallStep);
 }
 
 TEST_F(RunTest, StopWakesThePauseWait) {
@@ -105,9 +106,11 @@ class Hopeless : public RunTest, public ::testing::WithParamInterface<StepComman
     const std::string log = ctl.LogText();
     EXPECT_EQ(log.find("Было произведено"), std::string::npos);
     EXPECT_EQ(log.substr(0, logBefore.size()), logBefore);
-    EXPECT_TRUE(window.ControlEnabled(ids::kSmallStep));
-    EXPECT_TRUE(window.MenuEnabled(ids::kMenuAuto));
-    EXPECT_TRUE(window.ControlEnabled(ids::kPause));
+    const RunState state = window.State();
+    EXPECT_EQ(state.kind, RunKind::kIdle);
+    EXPECT_TRUE(state.commands.smallStep);
+    EXPECT_TRUE(state.commands.autoRun);
+    EXPECT_TRUE(state.commands.pause);
   }
 };
 
@@ -120,7 +123,7 @@ TEST_P(Hopeless, StepBoundStopsASolverThatMakesNoProgress) {
   const std::string log = ctl.LogText();
   RunUntilMessage();
   ExpectAbortedAndUsable(log);
-  EXPECT_EQ(window.Repaints(), static_cast<int>(clock.Sleeps().size()));
+  EXPECT_EQ(window.TurnCount(), static_cast<int>(clock.Sleeps().size()));
   EXPECT_EQ(ctl.Solver().TurnCount(), 0);
 }
 
