@@ -74,6 +74,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_fAngleZ = 0.0f;
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
+  m_pEdit->AttachView(m_pView);
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   setWindowTitle(QStringLiteral("Мирвалда v. 1.0b"));
   m_buttons.value(ids::kViewUp)->setFocus();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include "run/facelets_input.h"
 #include "run/log_letters.h"
 #include "run/run_control.h"
+#include "view/face_drag.h"
 
 namespace {
 
@@ -59,8 +61,11 @@ CEditActions::CEditActions(CCubeDlg& dlg, CRunControl& run) : QObject(&dlg), m_d
   add(edit, ids::kMenuColours, "Раскрасить кубик…", {QKeySequence(Qt::CTRL | Qt::Key_E)},
       &CEditActions::OnColours);
   edit->addSeparator();
-  add(edit, ids::kMenuCopyFacelets, "Копировать как строку", {QKeySequence::Copy}, &CEditActions::OnCopyFacelets);
-  add(edit, ids::kMenuPasteFacelets, "Вставить строку", {QKeySequence::Paste}, &CEditActions::OnPasteFacelets);
+  // Not Ctrl+C and Ctrl+V: those copy the text selected in the log box.
+  add(edit, ids::kMenuCopyFacelets, "Копировать как строку", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+      &CEditActions::OnCopyFacelets);
+  add(edit, ids::kMenuPasteFacelets, "Вставить строку", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+      &CEditActions::OnPasteFacelets);
 
   if (QMenu* view = FindMenu(bar, QStringLiteral("Вид"))) {
     add(view, ids::kMenuLetters, "Буквенная запись ходов", {}, &CEditActions::OnLetters);
@@ -69,6 +74,11 @@ CEditActions::CEditActions(CCubeDlg& dlg, CRunControl& run) : QObject(&dlg), m_d
   // Keys that no control takes reach the window: turns by hand, and Esc for a
   // sequence being played.
   m_dlg.installEventFilter(this);
+}
+
+void CEditActions::AttachView(QWidget* view) {
+  m_pView = view;
+  if (view != nullptr) view->installEventFilter(this);
 }
 
 void CEditActions::ShowState(const RunState& state) {
@@ -197,7 +207,58 @@ int CEditActions::KeyFace(int key, Qt::KeyboardModifiers modifiers, bool* dir) {
   return 0;
 }
 
+bool CEditActions::ViewMouse(QEvent* event) {
+  // Far enough on the screen to tell a drag's direction from a shaky click.
+  constexpr qreal kMinPixels = 10.0;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPointF at = mouse->position();
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      m_drag = {};
+      if (mouse->button() != Qt::LeftButton || !m_state.commands.edit) return false;
+      view::Camera camera;
+      camera.rotation = view::ViewRotation(m_dlg.AngleX(), m_dlg.AngleY(), m_dlg.AngleZ());
+      camera.width = m_pView->width();
+      camera.height = m_pView->height();
+      const view::StickerHit hit = view::PickSticker(camera, static_cast<float>(at.x()), static_cast<float>(at.y()));
+      if (hit.face == 0) return false;  // off the cube: the view turns
+      m_drag = {true, false, hit.face, hit.sticker, at};
+      return true;
+    }
+    case QEvent::MouseMove: {
+      if (!m_drag.active) return false;
+      if (m_drag.turned || (at - m_drag.start).manhattanLength() < kMinPixels) return true;
+      view::Camera camera;
+      camera.rotation = view::ViewRotation(m_dlg.AngleX(), m_dlg.AngleY(), m_dlg.AngleZ());
+      camera.width = m_pView->width();
+      camera.height = m_pView->height();
+      view::Vec3 drag;
+      if (!view::DragOnFace(camera, m_drag.face, static_cast<float>(m_drag.start.x()),
+                            static_cast<float>(m_drag.start.y()), static_cast<float>(at.x()),
+                            static_cast<float>(at.y()), &drag))
+        return true;
+      // One turn per drag; a middle layer gives none.
+      const view::FaceTurn turn = view::TurnForDrag(m_drag.face, m_drag.sticker, drag, 0.0f);
+      m_drag.turned = true;
+      if (turn.face != 0) m_run.OnTurn(turn.face, turn.dir);
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      const bool mine = m_drag.active;
+      m_drag = {};
+      return mine;
+    }
+    default: return false;
+  }
+}
+
 bool CEditActions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_pView && m_pView != nullptr) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)
+      return ViewMouse(event);
+    return QObject::eventFilter(watched, event);
+  }
   if (watched != &m_dlg || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Escape && m_state.kind == RunKind::kMoves) {

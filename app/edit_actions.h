@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <string>
 
@@ -14,6 +15,7 @@
 class CCubeDlg;
 class CRunControl;
 class QAction;
+class QWidget;
 
 namespace ids {
 // Menu commands of this part; each is also the object name of its action.
@@ -32,6 +34,10 @@ class CEditActions : public QObject {
  public:
   // Adds the menu items to the window's menu bar and watches its keys.
   CEditActions(CCubeDlg& dlg, CRunControl& run);
+
+  // Watches the 3D view's mouse for drags across a face's stickers (after the view
+  // exists; none without OpenGL).
+  void AttachView(QWidget* view);
 
   // The run state on the items: each is available only while no worker runs, undo
   // and redo only with an entry to go to.
@@ -63,6 +69,20 @@ class CEditActions : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A left-button drag that began on a sticker: it turns at most one face, once it
+  // has gone far enough to tell its direction; one that began off the cube is the
+  // view's own.
+  bool ViewMouse(QEvent* event);
+  struct Drag {
+    bool active = false;
+    bool turned = false;
+    int face = 0;
+    int sticker = 0;
+    QPointF start;
+  };
+  Drag m_drag;
+  QWidget* m_pView = nullptr;
+
   CCubeDlg& m_dlg;
   CRunControl& m_run;
   QHash<int, QAction*> m_actions;

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "app/colour_editor.h"
@@ -25,9 +26,11 @@
 #include "app/edit_actions.h"
 #include "app/ids.h"
 #include "app/moves_dialog.h"
+#include "app/gl_view.h"
 #include "model/facelets.h"
 #include "model/move.h"
 #include "run/run_control.h"
+#include "view/face_drag.h"
 #include "tests/app/gui_helpers.h"
 
 namespace {
@@ -48,6 +51,26 @@ std::vector<std::vector<StickerRef>> Sorted(std::vector<std::vector<StickerRef>>
   };
   std::sort(pieces.begin(), pieces.end(), less);
   return pieces;
+}
+
+// Pixels of the 3D view where a model point of the front plane (z = 0.4, 9.6 units
+// in front of the eye) lands with the view angles at 0.
+QPoint FrontPoint(const QSize& size, float x, float y) {
+  const double scale = size.height() / 2.0 / (9.6 * std::tan(22.5 * M_PI / 180.0));
+  return QPoint(static_cast<int>(std::lround(size.width() / 2.0 + x * scale)),
+                static_cast<int>(std::lround(size.height() / 2.0 - y * scale)));
+}
+
+// A left-button drag as the display sends it: press, a few moves, release.
+void DragMouse(QWidget* widget, QPoint from, QPoint to) {
+  const auto send = [widget](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  for (int i = 1; i <= 8; ++i)
+    send(QEvent::MouseMove, QPointF(from) + QPointF(to - from) * (i / 8.0), Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 }  // namespace
@@ -147,6 +170,53 @@ class OwnCubeTest : public QObject {
     QCOMPARE(Facelets(), FormatFacelets(After(move.toStdString().c_str())));
     QCOMPARE(QString::fromStdString(Run().LogText()), QStringLiteral("Вручную: ") + logged + QStringLiteral("\r\n"));
     QVERIFY(Action(ids::kMenuUndo)->isEnabled());
+  }
+
+  // A drag across a face's stickers turns the layer that carries them the drag's way.
+  void dragOnAFaceTurnsIt_data() {
+    QTest::addColumn<QPointF>("from");  // front-plane model points
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QString>("move");  // empty: nothing turns
+    QTest::newRow("top row to the right") << QPointF(-0.8, 0.8) << QPointF(0.1, 0.8) << "U'";
+    QTest::newRow("bottom row to the left") << QPointF(0.8, -0.8) << QPointF(-0.1, -0.8) << "D'";
+    QTest::newRow("right column up") << QPointF(0.8, -0.8) << QPointF(0.8, 0.2) << "R";
+    QTest::newRow("left column down") << QPointF(-0.8, 0.8) << QPointF(-0.8, -0.2) << "L";
+    QTest::newRow("middle row: a middle layer") << QPointF(-0.8, 0) << QPointF(0.5, 0) << "";
+    QTest::newRow("from off the cube") << QPointF(-1.8, 0.8) << QPointF(0.8, 0.8) << "";
+  }
+  void dragOnAFaceTurnsIt() {
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(QString, move);
+    QWidget* view = static_cast<QWidget*>(Dlg().View());
+    QVERIFY(view != nullptr);
+    DragMouse(view, FrontPoint(view->size(), float(from.x()), float(from.y())),
+              FrontPoint(view->size(), float(to.x()), float(to.y())));
+    QCOMPARE(Facelets(), FormatFacelets(After(move.toStdString().c_str())));
+    QCOMPARE(Run().LogText().empty(), move.isEmpty());
+  }
+
+  // In a turned view the top face shows: a drag on it turns by what is seen.
+  void dragInATurnedView() {
+    QWidget* view = static_cast<QWidget*>(Dlg().View());
+    for (int i = 0; i < 4; ++i) Dlg().OnViewUp();  // 40° about x: the top comes forward
+    // Find the top face's sticker 7 (its front-left corner) along the left column.
+    const QPoint column = FrontPoint(view->size(), -0.8f, 0.0f);
+    int y = column.y();
+    while (y > 0) {
+      view::Camera camera;
+      camera.rotation = view::ViewRotation(Dlg().AngleX(), Dlg().AngleY(), Dlg().AngleZ());
+      camera.width = view->width();
+      camera.height = view->height();
+      const view::StickerHit hit = view::PickSticker(camera, float(column.x()), float(y));
+      if (hit.face == 6 && hit.sticker == 7) break;
+      --y;
+    }
+    QVERIFY(y > 0);
+    // Dragged to the right across the top's front row: F.
+    DragMouse(view, QPoint(column.x(), y - 3), QPoint(column.x() + 120, y - 3));
+    QCOMPARE(Facelets(), FormatFacelets(After("F")));
+    QCOMPARE(Run().LogText(), std::string("Вручную: 2 \r\n"));
   }
 
   void keysWithCtrlOrOtherLettersDoNothing() {
