@@ -19,6 +19,7 @@
 
 #include "app/aboutdlg.h"
 #include "app/dialog_units.h"
+#include "app/edit_actions.h"
 #include "app/gl_view.h"
 #include "app/ids.h"
 #include "run/run_control.h"
@@ -66,12 +67,14 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   CreateMenu();
   CreateControls();
   m_pRun = std::make_unique<CRunControl>(*this);
+  m_pEdit = std::make_unique<CEditActions>(*this, *m_pRun);
 
   m_fAngleX = 0.0f;
   m_fAngleY = 0.0f;
   m_fAngleZ = 0.0f;
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
+  m_pEdit->AttachView(m_pView);
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   setWindowTitle(QStringLiteral("Мирвалда v. 1.0b"));
   m_buttons.value(ids::kViewUp)->setFocus();
@@ -308,10 +311,14 @@ void CCubeDlg::ShowState(const RunState& state) {
     for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id)
       m_actions.value(id)->setChecked(id == chosen);
   }
+  m_pEdit->ShowState(state);
 }
 
 void CCubeDlg::LogReset() {
-  OnWindowThread([this] { m_log->setPlainText(QString()); });
+  OnWindowThread([this] {
+    m_pEdit->LogReset();
+    m_log->setPlainText(QString());
+  });
 }
 
 void CCubeDlg::LogAppend(const std::string& piece) {
@@ -320,7 +327,7 @@ void CCubeDlg::LogAppend(const std::string& piece) {
     // leaves the user's scroll position alone.
     QTextCursor end(m_log->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(LogDisplay(piece));
+    end.insertText(LogDisplay(m_pEdit->ShownPiece(piece)));
   });
 }
 

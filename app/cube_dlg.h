@@ -14,6 +14,7 @@
 #include "app/ui_dispatcher.h"
 #include "run/window_ops.h"
 
+class CEditActions;
 class CGLView;
 class CRunControl;
 class QAction;
@@ -55,6 +56,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   QPushButton* Button(int id) const { return m_buttons.value(id); }
   QPlainTextEdit* LogBox() const { return m_log; }
   QMenuBar* MenuBar() const { return m_pMenuBar; }
+  // The "Правка" menu, turns by hand and the log in letters.
+  CEditActions& EditActions() { return *m_pEdit; }
 
   // IWindowOps.
   void StateChanged(const RunState& state) override;
@@ -95,6 +98,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
 
   CUiDispatcher m_dispatcher;
   std::unique_ptr<CRunControl> m_pRun;
+  std::unique_ptr<CEditActions> m_pEdit;
   bool m_bShutDown = false;
   int m_nFramesDrawn = 0;
   // The revision of the run state on the controls.

@@ -226,7 +226,7 @@ class WindowTest : public QObject {
     for (const Item& item : items) QCOMPARE(Action(item.id)->text(), QString::fromUtf8(item.text));
     QStringList titles;
     for (QAction* a : Dlg().MenuBar()->actions()) titles << a->text();
-    QCOMPARE(titles, (QStringList{"Файл", "Шаги", "Задержка", "Вид", "Помощь"}));
+    QCOMPARE(titles, (QStringList{"Файл", "Правка", "Шаги", "Задержка", "Вид", "Помощь"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {
