@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,6 +74,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
+  RestoreSession();
   setWindowTitle(QStringLiteral("Мирвалда v. 1.0b"));
   m_buttons.value(ids::kViewUp)->setFocus();
 }
@@ -369,11 +371,15 @@ std::optional<std::string> CCubeDlg::ChooseFile(bool save) {
       dialog.setAcceptMode(QFileDialog::AcceptOpen);
       dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    dialog.selectFile(QStringLiteral(".zlt"));
+    dialog.setDirectory(StartFolder());
+    // A real name to save under: Enter alone must not write a hidden nameless file.
+    if (save) dialog.selectFile(QStringLiteral("кубик.zlt"));
     if (dialog.exec() != QDialog::Accepted) return;
     const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return;
+    m_lastFolder = QFileInfo(files.front()).absolutePath();
     // The file system's own encoding of the name, not necessarily UTF-8.
-    if (!files.isEmpty()) chosen = QFile::encodeName(files.front()).toStdString();
+    chosen = QFile::encodeName(files.front()).toStdString();
   });
   return chosen;
 }
@@ -401,4 +407,5 @@ void CCubeDlg::Shutdown() {
   // First release a worker that waits for the window, then wake and join it.
   m_dispatcher.Close();
   if (m_pRun) m_pRun->Stop();
+  KeepSession();
 }
