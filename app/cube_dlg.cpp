@@ -101,6 +101,7 @@ void CCubeDlg::CreateMenu() {
        {{ids::kMenuNew, "Новый", QKeySequence::New},
         {ids::kMenuOpen, "Открыть", QKeySequence::Open},
         {ids::kMenuSave, "Сохранить", QKeySequence::Save},
+        {ids::kMenuSaveImage, "Сохранить изображение…", {}},
         {0, nullptr, {}},
         {ids::kMenuExit, "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)}}},
       {"Шаги",
@@ -148,6 +149,7 @@ void CCubeDlg::CreateMenu() {
   command(ids::kMenuNew, [this] { m_pRun->OnNew(); });
   command(ids::kMenuOpen, [this] { m_pRun->OnOpen(); });
   command(ids::kMenuSave, [this] { m_pRun->OnSave(); });
+  command(ids::kMenuSaveImage, [this] { OnSaveImage(); });
   command(ids::kMenuExit, [this] { m_pRun->OnExit(); });
   command(ids::kMenuSmallStep, [this] { m_pRun->OnSmallStep(); });
   command(ids::kMenuBigStep, [this] { m_pRun->OnBigStep(); });
@@ -234,6 +236,8 @@ void CCubeDlg::InitGL() {
     m_pView->onPaint = [this] { RenderScene(); };
     m_pView->lower();
   }
+  // Without a view there is no picture to save.
+  m_actions.value(ids::kMenuSaveImage)->setEnabled(m_pView != nullptr);
 }
 
 void CCubeDlg::RenderScene() {

@@ -43,6 +43,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnAbout();
   // "Панель лога": hides or shows the log box; its check mark says which.
   void OnLogPanel();
+  // "Сохранить изображение…" (app/window_image.cpp).
+  void OnSaveImage();
 
   // Frames drawn so far, wherever the drawing came from.
   int FramesDrawn() const { return m_nFramesDrawn; }
