@@ -57,7 +57,8 @@ class CEglDisplay {
     if (m_display == EGL_NO_DISPLAY) return;
     eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (m_context != EGL_NO_CONTEXT) eglDestroyContext(m_display, m_context);
-    eglTerminate(m_display);
+    // The display stays initialised: terminating it unloads the driver, whose
+    // globals still hold some memory, and the process ends right after anyway.
   }
   CEglDisplay(const CEglDisplay&) = delete;
   CEglDisplay& operator=(const CEglDisplay&) = delete;
