@@ -15,8 +15,8 @@ CImageExportDlg::CImageExportDlg(QSize viewSize, QWidget* parent) : QDialog(pare
   setWindowTitle(QStringLiteral("Сохранить изображение"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Размер картинки:"), this));
-  m_pSingle = new QRadioButton(
-      QStringLiteral("&Как вид (%1×%2)").arg(viewSize.width()).arg(viewSize.height()), this);
+  m_pSingle =
+      new QRadioButton(QStringLiteral("&Как вид (%1×%2)").arg(viewSize.width()).arg(viewSize.height()), this);
   m_pSingle->setObjectName(QStringLiteral("single"));
   m_pDouble = new QRadioButton(
       QStringLiteral("&Вдвое больше (%1×%2)").arg(2 * viewSize.width()).arg(2 * viewSize.height()), this);

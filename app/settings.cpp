@@ -41,8 +41,8 @@ std::optional<float> Angle(const QSettings& s, const QString& key) {
 }  // namespace
 
 QString SettingsFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + kFolder +
-         QStringLiteral("/mirvalda.conf");
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+         kFolder + QStringLiteral("/mirvalda.conf");
 }
 
 QString StateFolder() {
@@ -59,15 +59,16 @@ WindowSettings LoadSettings() {
   // A file the parser could not make sense of is not trusted in any part.
   if (s.status() != QSettings::NoError) return out;
 
-  if (const auto delay = Int(s, QStringLiteral("run/delay")); delay && *delay >= 100 && *delay <= 500 &&
-                                                               *delay % 100 == 0)
+  if (const auto delay = Int(s, QStringLiteral("run/delay"));
+      delay && *delay >= 100 && *delay <= 500 && *delay % 100 == 0)
     out.delayMs = *delay;
   if (const auto shown = Bool(s, QStringLiteral("log/shown"))) out.logShown = *shown;
   if (const auto letters = Bool(s, QStringLiteral("log/letters"))) out.logLetters = *letters;
 
   const auto x = Int(s, QStringLiteral("window/x"));
   const auto y = Int(s, QStringLiteral("window/y"));
-  if (x && y && std::abs(*x) <= kMaxWindowSide && std::abs(*y) <= kMaxWindowSide) out.position = QPoint(*x, *y);
+  if (x && y && std::abs(*x) <= kMaxWindowSide && std::abs(*y) <= kMaxWindowSide)
+    out.position = QPoint(*x, *y);
   const auto width = Int(s, QStringLiteral("window/width"));
   const auto height = Int(s, QStringLiteral("window/height"));
   if (width && height && *width > 0 && *height > 0 && *width <= kMaxWindowSide && *height <= kMaxWindowSide)

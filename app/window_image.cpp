@@ -26,11 +26,12 @@ void CCubeDlg::OnSaveImage() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().front();
 
-  const QImage image =
-      RenderViewImage(m_pView, [this] { RenderScene(); }, viewSize * choice.Scale(), choice.Transparent());
+  const QImage image = RenderViewImage(
+      m_pView, [this] { RenderScene(); }, viewSize * choice.Scale(), choice.Transparent());
   // The picture is written whole or not at all: a failure leaves a former file as it was.
   QSaveFile file(path);
-  const bool saved = !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+  const bool saved =
+      !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
   if (!saved)
     ErrorBox("Ошибка при записи.\n«" + path.toStdString() + "»: " +
              (image.isNull() ? "картинку этого размера нарисовать не удалось." : "файл записать нельзя."));

@@ -42,7 +42,8 @@ template <class T>
 bool ParsePair(const std::string& text, char sep, T& a, T& b) {
   const std::size_t at = text.find(sep);
   if (at == std::string::npos) return false;
-  return ParseNumber(std::string_view(text).substr(0, at), a) && ParseNumber(std::string_view(text).substr(at + 1), b);
+  return ParseNumber(std::string_view(text).substr(0, at), a) &&
+         ParseNumber(std::string_view(text).substr(at + 1), b);
 }
 
 int Usage(const std::string& what) {
@@ -59,7 +60,8 @@ int CmdRender(const Args& given) {
   if (missing || !size) return Usage("нужен размер картинки: --size ШИРИНАxВЫСОТА, например --size 640x480");
   int width = 0;
   int height = 0;
-  if (!ParsePair(*size, 'x', width, height) || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+  if (!ParsePair(*size, 'x', width, height) || width < 1 || height < 1 || width > kMaxSide ||
+      height > kMaxSide)
     return Usage("размер «" + *size + "» не годится: ШИРИНАxВЫСОТА, от 1 до 8192 точек каждая");
   const std::optional<std::string> output = TakeOption(args, "-o", missing);
   if (missing || !output || output->empty()) return Usage("нужен файл картинки: -o ФАЙЛ.png");

@@ -38,8 +38,8 @@ struct FboCalls {
         reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(eglGetProcAddress("glFramebufferRenderbuffer"));
     checkFramebufferStatus =
         reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(eglGetProcAddress("glCheckFramebufferStatus"));
-    return genFramebuffers && bindFramebuffer && genRenderbuffers && bindRenderbuffer && renderbufferStorage &&
-           framebufferRenderbuffer && checkFramebufferStatus;
+    return genFramebuffers && bindFramebuffer && genRenderbuffers && bindRenderbuffer &&
+           renderbufferStorage && framebufferRenderbuffer && checkFramebufferStatus;
   }
 };
 
@@ -51,7 +51,8 @@ class CEglDisplay {
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay == nullptr) return;
     m_display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (m_display != EGL_NO_DISPLAY && !eglInitialize(m_display, nullptr, nullptr)) m_display = EGL_NO_DISPLAY;
+    if (m_display != EGL_NO_DISPLAY && !eglInitialize(m_display, nullptr, nullptr))
+      m_display = EGL_NO_DISPLAY;
   }
   ~CEglDisplay() {
     if (m_display == EGL_NO_DISPLAY) return;
@@ -69,12 +70,14 @@ class CEglDisplay {
   // current without any surface.
   bool MakeContext() {
     if (!eglBindAPI(EGL_OPENGL_API)) return false;
-    const EGLint attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+    const EGLint attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                                 EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(m_display, attributes, &config, 1, &count) || count < 1) config = nullptr;
     m_context = eglCreateContext(m_display, config, EGL_NO_CONTEXT, nullptr);
-    return m_context != EGL_NO_CONTEXT && eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_context);
+    return m_context != EGL_NO_CONTEXT &&
+           eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_context);
   }
 
  private:
@@ -129,9 +132,10 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
   // OpenGL's rows run from the bottom up.
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height / 2; ++y)
-    std::swap_ranges(out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
-                     out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
-                     out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)));
+    std::swap_ranges(
+        out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
+        out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
+        out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)));
   return glGetError() == GL_NO_ERROR || (why = "ошибка OpenGL при рисовании.", false);
 }
 

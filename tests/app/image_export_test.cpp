@@ -1,6 +1,8 @@
 // "Файл" → "Сохранить изображение…": the choice dialog, the file dialog, and the
 // picture read back from the saved PNG.
 
+#include "app/image_export.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -18,7 +20,6 @@
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
 #include "app/ids.h"
-#include "app/image_export.h"
 #include "tests/app/gui_helpers.h"
 
 class ImageExportTest : public QObject {
@@ -31,7 +32,8 @@ class ImageExportTest : public QObject {
   QString Export(const QString& path, bool twice, bool transparent) {
     auto proposed = std::make_shared<QString>();
     WhenModal<CImageExportDlg>([path, twice, transparent, proposed](CImageExportDlg* d) {
-      d->findChild<QRadioButton*>(twice ? QStringLiteral("double") : QStringLiteral("single"))->setChecked(true);
+      d->findChild<QRadioButton*>(twice ? QStringLiteral("double") : QStringLiteral("single"))
+          ->setChecked(true);
       d->findChild<QCheckBox*>(QStringLiteral("transparent"))->setChecked(transparent);
       WhenModal<QFileDialog>([path, proposed](QFileDialog* f) {
         *proposed = QFileInfo(f->selectedFiles().value(0)).fileName();

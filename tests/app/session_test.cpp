@@ -205,8 +205,9 @@ class SessionTest : public QObject {
     QVERIFY(QDir::setCurrent(dir.path()));
     const QStringList boxes = BoxesDuring([&] { m_dlg->OpenFile(name); });
     QDir::setCurrent(current);
-    QCOMPARE(boxes, QStringList{QCoreApplication::applicationName() + QStringLiteral("|Ошибка при открытии.\n«") +
-                                dir.filePath(name) + QStringLiteral("»: ") + reason + QStringLiteral("|1")});
+    QCOMPARE(boxes,
+             QStringList{QCoreApplication::applicationName() + QStringLiteral("|Ошибка при открытии.\n«") +
+                         dir.filePath(name) + QStringLiteral("»: ") + reason + QStringLiteral("|1")});
     QCOMPARE(CubeText(), before);
     QCOMPARE(Run().LogText(), log);
   }
@@ -323,11 +324,11 @@ class SessionTest : public QObject {
   // What the user set in one session is there in the next.
   void windowRestoresItsSettings() {
     QTemporaryDir dir;
-    Action(148)->trigger();                     // 300 ms
-    Action(ids::kMenuLogPanel)->trigger();      // hidden
-    m_dlg->Button(ids::kViewUp)->click();       // 10, 0
-    m_dlg->Button(ids::kViewUp)->click();       // 20, 0
-    m_dlg->Button(ids::kViewLeft)->click();     // 20, 10
+    Action(148)->trigger();                  // 300 ms
+    Action(ids::kMenuLogPanel)->trigger();   // hidden
+    m_dlg->Button(ids::kViewUp)->click();    // 10, 0
+    m_dlg->Button(ids::kViewUp)->click();    // 20, 0
+    m_dlg->Button(ids::kViewLeft)->click();  // 20, 10
     m_dlg->move(40, 30);
     WhenModal<QFileDialog>([&dir](QFileDialog* d) {
       d->setDirectory(dir.path());
@@ -357,13 +358,14 @@ class SessionTest : public QObject {
     QTest::addColumn<float>("angleX");
     QTest::newRow("binary garbage") << std::string("\x00\xff\xfe[[[\x01=\n\x80\x81", 11) << 100 << 0.0f;
     QTest::newRow("values out of range")
-        << std::string("[run]\ndelay=7\n[log]\nshown=maybe\n[view]\nangleX=nan\nangleY=0\nangleZ=0\n"
-                       "[window]\nx=99999999999\ny=1\nwidth=-5\nheight=0\n")
+        << std::string(
+               "[run]\ndelay=7\n[log]\nshown=maybe\n[view]\nangleX=nan\nangleY=0\nangleZ=0\n"
+               "[window]\nx=99999999999\ny=1\nwidth=-5\nheight=0\n")
         << 100 << 0.0f;
     QTest::newRow("good keys beside bad ones")
         << std::string("[run]\ndelay=200\n[view]\nangleX=30\nangleY=abc\nangleZ=0\n") << 200 << 0.0f;
-    QTest::newRow("all good") << std::string("[run]\ndelay=500\n[view]\nangleX=30\nangleY=0\nangleZ=0\n") << 500
-                              << 30.0f;
+    QTest::newRow("all good") << std::string("[run]\ndelay=500\n[view]\nangleX=30\nangleY=0\nangleZ=0\n")
+                              << 500 << 30.0f;
     QTest::newRow("a folder in its place") << std::string() << 100 << 0.0f;
   }
   void damagedSettingsFallBack() {

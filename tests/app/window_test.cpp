@@ -640,7 +640,7 @@ class WindowTest : public QObject {
     });
     Action(ids::kMenuAbout)->trigger();
     QCOMPARE(*seen, QStringLiteral("О программе|Мирвалда|1|Версия " MIRVALDA_VERSION
-                                    "|Показывает кубик 3×3×3 и собирает его по слоям."));
+                                   "|Показывает кубик 3×3×3 и собирает его по слоям."));
   }
 
   void shortcuts() {

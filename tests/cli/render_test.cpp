@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
-
 #include <unistd.h>
 
 #include <array>
@@ -25,7 +24,8 @@ struct Png {
   std::vector<unsigned char> rgb;
 
   std::array<int, 3> At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
   }
 };
@@ -51,7 +51,8 @@ int RunCli(const std::string& args) {
 // lands in a picture of this size with the start-up view.
 std::pair<int, int> FrontPoint(int width, int height, float x, float y) {
   const double scale = height / 2.0 / (9.6 * std::tan(22.5 * M_PI / 180.0));
-  return {static_cast<int>(std::lround(width / 2.0 + x * scale)), static_cast<int>(std::lround(height / 2.0 - y * scale))};
+  return {static_cast<int>(std::lround(width / 2.0 + x * scale)),
+          static_cast<int>(std::lround(height / 2.0 - y * scale))};
 }
 
 class Render : public ::testing::Test {
