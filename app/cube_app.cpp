@@ -22,8 +22,12 @@ CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 int CCubeApp::Run() {
+  return Run(arguments());
+}
+
+int CCubeApp::Run(const QStringList& arguments) {
   CCubeDlg dlg;
-  if (const std::optional<QString> file = FileArgument(arguments()))
+  if (const std::optional<QString> file = FileArgument(arguments))
     // Any message about the file comes over the shown window, as with "Открыть".
     QTimer::singleShot(0, &dlg, [&dlg, path = *file] { dlg.OpenFile(path); });
   dlg.exec();

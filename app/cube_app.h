@@ -19,6 +19,8 @@ class CCubeApp : public QApplication {
   // Shows the main window until it closes; the program's exit status. A cube file
   // named on the command line is opened once the window shows.
   int Run();
+  // The same with these arguments in place of the program's own.
+  int Run(const QStringList& arguments);
 
   // The cube file named among the arguments (the program's name first), if any:
   // the first one that is not an option, or the one after "--".

@@ -212,6 +212,47 @@ class SessionTest : public QObject {
     QCOMPARE(Run().LogText(), log);
   }
 
+  // The program started with a file: the box comes over the shown window, and the
+  // window goes on. A good file's cube is the one shown.
+  void programStartedWithAFile() {
+    m_dlg.reset();
+    // Should no box come, the window is closed after a while and the test fails
+    // instead of waiting for ever.
+    QTimer guard;
+    guard.setInterval(kLong);
+    connect(&guard, &QTimer::timeout, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<CCubeDlg*>(w) != nullptr && w->isVisible()) w->close();
+    });
+    guard.start();
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("нет.zlt"));
+    auto seen = std::make_shared<QString>();
+    WhenModal<QMessageBox>([seen](QMessageBox* box) {
+      const auto* window = qobject_cast<CCubeDlg*>(box->parentWidget());
+      *seen = box->text() + QLatin1Char('|') + QString::number(window != nullptr && window->isVisible());
+      box->button(QMessageBox::Ok)->click();
+      WhenModal<CCubeDlg>([](CCubeDlg* dlg) { dlg->close(); });
+    });
+    QCOMPARE(static_cast<CCubeApp*>(qApp)->Run({QStringLiteral("mirvalda"), missing}), 0);
+    QCOMPARE(*seen, QStringLiteral("Ошибка при открытии.\n«") + missing + QStringLiteral("»: ") +
+                        QString::fromStdString(SystemErrorText(ENOENT)) + QStringLiteral("|1"));
+
+    const QString good = dir.filePath(QStringLiteral("R.zlt"));
+    CCube turned;
+    turned.TurnFace(3, true);
+    WriteFile(good, CubeFileText(turned));
+    auto shown = std::make_shared<std::string>();
+    WhenModal<CCubeDlg>([shown](CCubeDlg* dlg) {
+      QTimer::singleShot(200, dlg, [dlg, shown] {
+        *shown = CubeFileText(dlg->RunControl().Cube()) + '|' + dlg->RunControl().LogText();
+        dlg->close();
+      });
+    });
+    QCOMPARE(static_cast<CCubeApp*>(qApp)->Run({QStringLiteral("mirvalda"), good}), 0);
+    QCOMPARE(*shown, CubeFileText(turned) + "|Файл загружен.\r\n");
+  }
+
   // ---- The Save dialog ---------------------------------------------------------
 
   void saveDialogProposesANameInTheLastFolder() {
