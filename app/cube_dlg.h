@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/settings.h"
 #include "app/ui_dispatcher.h"
 #include "run/window_ops.h"
 
@@ -43,6 +44,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnAbout();
   // "Панель лога": hides or shows the log box; its check mark says which.
   void OnLogPanel();
+  // "Сохранить изображение…" (app/window_image.cpp).
+  void OnSaveImage();
 
   // Frames drawn so far, wherever the drawing came from.
   int FramesDrawn() const { return m_nFramesDrawn; }
@@ -71,6 +74,12 @@ class CCubeDlg : public QDialog, public IWindowOps {
   std::optional<std::string> ChooseSaveFile() override;
   void EndProgram() override;
 
+  // Between sessions (app/window_session.cpp).
+  // Opens a file named on the command line, as "Открыть" opens a chosen one.
+  void OpenFile(const QString& path);
+  // The settings as the window shows them now: what the next session gets.
+  WindowSettings CurrentSettings() const;
+
  public slots:
   // Every way of closing the window ends here: the worker is released and stopped
   // before the window goes.
@@ -91,6 +100,11 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnWindowThread(const std::function<void()>& fn);
   std::optional<std::string> ChooseFile(bool save);
   void Shutdown();
+  // The former session's settings and cube, at start-up; both kept on closing.
+  void RestoreSession();
+  void KeepSession();
+  // Where the file dialogs start: the last folder used, or the home folder.
+  QString StartFolder() const;
 
   float m_fAngleX = 0.0f;
   float m_fAngleY = 0.0f;
@@ -110,4 +124,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   QPlainTextEdit* m_log = nullptr;
   QHash<int, QPushButton*> m_buttons;
   QHash<int, QAction*> m_actions;
+
+  // Kept between sessions.
+  QString m_lastFolder;
+  bool m_bLogLetters = false;
 };

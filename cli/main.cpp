@@ -40,6 +40,12 @@ const Command kCommands[] = {
      "                        можно ли поворотами получить этот кубик? Выводит reachable\n"
      "                        или имя нарушенного правила: centres, colour-counts, pieces,\n"
      "                        corner-twist, edge-flip, parity"},
+#ifdef MIRVALDA_RENDER
+    {"render", cli::CmdRender,
+     "render --size ШxВ [--zlt ФАЙЛ | --facelets S] [ХОД ...] [--view X,Y] -o ФАЙЛ.png\n"
+     "                        нарисовать кубик, как его показывает окно при запуске (или\n"
+     "                        повёрнутым на X и Y градусов), в картинку PNG; экран не нужен"},
+#endif
 };
 
 void PrintUsage(std::ostream& out) {
@@ -68,7 +74,8 @@ void PrintUsage(std::ostream& out) {
          "  ХОДЫ        повороты формулы, сыгранные на этом шаге, если шаг их дал.\n"
          "Последняя строка: steps=ШАГИ turns=ПОВОРОТЫ solved=yes|no.\n"
          "\nКод выхода: 0 успех (кубик собран, достижим), 1 кубик собрать нельзя,\n"
-         "2 ошибка в аргументах, 3 файл кубика нельзя прочитать или записать.\n";
+         "2 ошибка в аргументах, 3 файл кубика или картинки нельзя прочитать или записать,\n"
+         "4 (render) нет OpenGL без экрана.\n";
 }
 
 }  // namespace

@@ -98,10 +98,14 @@ void CRunControl::OnNew() {
 void CRunControl::OnOpen() {
   if (IsRunning()) return;
   const std::optional<std::string> path = m_window.ChooseOpenFile();
-  if (!path) return;
+  if (path) OpenFile(*path);
+}
+
+void CRunControl::OpenFile(const std::string& path) {
+  if (IsRunning()) return;
   CCube loaded = m_cube;
   std::string reason;
-  if (LoadCubeFile(*path, loaded, &reason) != LoadResult::kOk) {
+  if (LoadCubeFile(path, loaded, &reason) != LoadResult::kOk) {
     // Nothing was taken from the file: the cube, the solver and the log stay as they were.
     m_window.ErrorBox("Ошибка при открытии.\n" + reason);
     return;
@@ -118,6 +122,19 @@ void CRunControl::OnOpen() {
   // The file is kept as it is, but the user learns at once that it cannot be assembled.
   const std::string why = UnreachableMessage(m_cube);
   if (!why.empty()) m_window.MessageBox(why, kCaption);
+}
+
+bool CRunControl::RestoreFile(const std::string& path) {
+  if (IsRunning()) return false;
+  CCube loaded = m_cube;
+  if (LoadCubeFile(path, loaded) != LoadResult::kOk) return false;
+  ResetSolver();
+  {
+    std::lock_guard lock(m_cubeMutex);
+    m_cube = loaded;
+  }
+  m_window.DrawNow();
+  return true;
 }
 
 void CRunControl::OnSave() {

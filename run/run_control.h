@@ -69,6 +69,12 @@ class CRunControl {
   // last message box.
   void OnNew();
   void OnOpen();
+  // Open without the dialog: the file given on the command line, with the same
+  // messages as Open for a bad file or a cube that cannot be assembled.
+  void OpenFile(const std::string& path);
+  // The cube kept from the last session: taken when it is a good cube file, with no
+  // log line and no message; false, and nothing changed, otherwise.
+  bool RestoreFile(const std::string& path);
   void OnSave();
   void OnExit();
   void OnSmallStep();

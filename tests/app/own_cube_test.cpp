@@ -104,6 +104,7 @@ class OwnCubeTest : public QObject {
   }
 
   void init() {
+    ClearStoredState();
     m_dlg = std::make_unique<CCubeDlg>();
     m_dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
@@ -493,6 +494,7 @@ class OwnCubeTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  IsolateStoredState();
   CCubeApp app(argc, argv);
   OwnCubeTest test;
   return QTest::qExec(&test, argc, argv);
