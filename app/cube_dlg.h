@@ -127,5 +127,4 @@ class CCubeDlg : public QDialog, public IWindowOps {
 
   // Kept between sessions.
   QString m_lastFolder;
-  bool m_bLogLetters = false;
 };

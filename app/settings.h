@@ -14,8 +14,7 @@ struct WindowSettings {
   // The pace of the menu: 100..500 ms in steps of 100.
   int delayMs = 100;
   bool logShown = true;
-  // The log shown in letters in place of digits (the view menu's item for it
-  // comes with the own-cube work; the key is kept already).
+  // The log shown in letters in place of digits ("Буквенная запись ходов").
   bool logLetters = false;
   // The window's frame position and size, when a former session left them.
   std::optional<QPoint> position;

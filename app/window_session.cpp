@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "app/cube_dlg.h"
+#include "app/edit_actions.h"
 #include "app/ids.h"
 #include "run/cube_file.h"
 #include "run/run_control.h"
@@ -24,7 +25,7 @@ WindowSettings CCubeDlg::CurrentSettings() const {
   WindowSettings out;
   out.delayMs = m_pRun->State().delayMs;
   out.logShown = m_actions.value(ids::kMenuLogPanel)->isChecked();
-  out.logLetters = m_bLogLetters;
+  out.logLetters = m_pEdit->Letters();
   out.position = pos();
   out.size = size();
   out.angleX = m_fAngleX;
@@ -38,7 +39,8 @@ void CCubeDlg::RestoreSession() {
   const WindowSettings s = LoadSettings();
   m_pRun->OnDelay(s.delayMs);
   if (s.logShown != m_actions.value(ids::kMenuLogPanel)->isChecked()) OnLogPanel();
-  m_bLogLetters = s.logLetters;
+  // Through the item, so that its check mark and the log box follow.
+  if (s.logLetters != m_pEdit->Letters()) m_pEdit->Action(ids::kMenuLetters)->trigger();
   m_fAngleX = s.angleX;
   m_fAngleY = s.angleY;
   m_fAngleZ = s.angleZ;

@@ -19,6 +19,7 @@
 
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
+#include "app/edit_actions.h"
 #include "app/ids.h"
 #include "app/settings.h"
 #include "run/cube_file.h"
@@ -367,6 +368,7 @@ class SessionTest : public QObject {
     QTemporaryDir dir;
     Action(148)->trigger();                  // 300 ms
     Action(ids::kMenuLogPanel)->trigger();   // hidden
+    m_dlg->EditActions().Action(ids::kMenuLetters)->trigger();  // the log in letters
     m_dlg->Button(ids::kViewUp)->click();    // 10, 0
     m_dlg->Button(ids::kViewUp)->click();    // 20, 0
     m_dlg->Button(ids::kViewLeft)->click();  // 20, 10
@@ -384,6 +386,8 @@ class SessionTest : public QObject {
     QCOMPARE(Run().Delay(), 300);
     QVERIFY(!Action(ids::kMenuLogPanel)->isChecked());
     QVERIFY(!m_dlg->LogBox()->isVisible());
+    QVERIFY(m_dlg->EditActions().Action(ids::kMenuLetters)->isChecked());
+    QVERIFY(m_dlg->EditActions().Letters());
     QCOMPARE(m_dlg->AngleX(), 20.0f);
     QCOMPARE(m_dlg->AngleY(), 10.0f);
     QCOMPARE(m_dlg->pos(), QPoint(40, 30));
