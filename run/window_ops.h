@@ -57,6 +57,9 @@ struct RunState {
   int stage = 0;
   bool finished = false;
   RunCommands commands;
+  // The turns the automatic run that runs or last ran plays in all, worked out on a
+  // copy of the cube when it started; 0 before the first one.
+  int plannedTurns = 0;
   // Grows with every state handed out. The window thread and a worker may both hand
   // one out at nearly the same time, and the window may get them in either order:
   // it keeps the state with the highest revision and drops an older one.
