@@ -950,6 +950,17 @@ class WindowTest : public QObject {
     QVERIFY(*found);
   }
 
+  // Run with the toolkit scaled by 2 (MIRVALDA_TEST_RATIO=2): the view's buffer has
+  // twice the pixels of its size on the screen, so the picture stays sharp.
+  void devicePixelRatioIsTwo() {
+    const int ratio = qEnvironmentVariableIntValue("MIRVALDA_TEST_RATIO");
+    if (ratio == 0) QSKIP("for the run at a device pixel ratio of 2");
+    QCOMPARE(Dlg().View()->devicePixelRatio(), static_cast<qreal>(ratio));
+    const QImage image = Frame();
+    QCOMPARE(image.size(), Dlg().View()->size() * ratio);
+    QCOMPARE(Dlg().size(), QSize(960, 679 + Dlg().MenuBar()->height()));
+  }
+
   // ---- The view in motion --------------------------------------------------------
 
   // A turn's layer is drawn turned back by what is left of it: with all of it left
