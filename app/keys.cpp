@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QProxyStyle>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 
 #include "app/cube_dlg.h"
@@ -21,11 +21,20 @@ struct AccessKey {
   const char* text;
 };
 constexpr AccessKey kItemKeys[] = {
-    {ids::kMenuNew, "&Новый"},       {ids::kMenuOpen, "&Открыть"},          {ids::kMenuSave, "&Сохранить"},
-    {ids::kMenuExit, "&Выход"},      {ids::kMenuSmallStep, "&Маленький шаг"}, {ids::kMenuBigStep, "&Большой шаг"},
-    {ids::kMenuAuto, "&Автосборка"}, {146, "&100 мс"},                      {147, "&200 мс"},
-    {148, "&300 мс"},                {149, "&400 мс"},                      {150, "&500 мс"},
-    {ids::kMenuLogPanel, "&Панель лога"}, {ids::kMenuAbout, "&О программе..."},
+    {ids::kMenuNew, "&Новый"},
+    {ids::kMenuOpen, "&Открыть"},
+    {ids::kMenuSave, "&Сохранить"},
+    {ids::kMenuExit, "&Выход"},
+    {ids::kMenuSmallStep, "&Маленький шаг"},
+    {ids::kMenuBigStep, "&Большой шаг"},
+    {ids::kMenuAuto, "&Автосборка"},
+    {146, "&100 мс"},
+    {147, "&200 мс"},
+    {148, "&300 мс"},
+    {149, "&400 мс"},
+    {150, "&500 мс"},
+    {ids::kMenuLogPanel, "&Панель лога"},
+    {ids::kMenuAbout, "&О программе..."},
 };
 constexpr const char* kMenuKeys[] = {"&Файл", "&Шаги", "&Задержка", "&Вид", "По&мощь"};
 

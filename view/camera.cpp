@@ -85,7 +85,8 @@ void CCamera::ModelView(float (&m)[16]) const {
 }
 
 Point CCamera::ToEye(const Point& p) const {
-  const Point r = orientation.Rotate({p.x - kLatticeCentre.x, p.y - kLatticeCentre.y, p.z - kLatticeCentre.z});
+  const Point r =
+      orientation.Rotate({p.x - kLatticeCentre.x, p.y - kLatticeCentre.y, p.z - kLatticeCentre.z});
   return {r.x, r.y, r.z - distance};
 }
 

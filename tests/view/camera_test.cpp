@@ -30,7 +30,8 @@ TEST(PickSticker, FindsEveryStickerOfTheFaceInFront) {
     int face;
     float degrees, ax, ay;
   };
-  const Case cases[] = {{2, 0, 0, 1}, {6, 90, 1, 0}, {1, -90, 1, 0}, {5, 90, 0, 1}, {3, -90, 0, 1}, {4, 180, 0, 1}};
+  const Case cases[] = {{2, 0, 0, 1},  {6, 90, 1, 0},  {1, -90, 1, 0},
+                        {5, 90, 0, 1}, {3, -90, 0, 1}, {4, 180, 0, 1}};
   for (const Case& c : cases) {
     view::CCamera camera;
     camera.TurnOnScreen(c.degrees, c.ax, c.ay, 0.0f);
