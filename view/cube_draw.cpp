@@ -43,8 +43,8 @@ void AxisRotation(const Point& a, float degrees, float (&m)[9]) {
 void Mul(const float (&a)[9], const float (&b)[9], float (&out)[9]) {
   for (int col = 0; col < 3; ++col)
     for (int row = 0; row < 3; ++row)
-      out[col * 3 + row] = a[0 * 3 + row] * b[col * 3 + 0] + a[1 * 3 + row] * b[col * 3 + 1] +
-                           a[2 * 3 + row] * b[col * 3 + 2];
+      out[col * 3 + row] =
+          a[0 * 3 + row] * b[col * 3 + 0] + a[1 * 3 + row] * b[col * 3 + 1] + a[2 * 3 + row] * b[col * 3 + 2];
 }
 
 void Colour(const Rgb& c, float shade) {
@@ -73,7 +73,8 @@ void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9]) 
     const Point v = n.z != 0 ? Point{0, 1, 0} : Point{0, 0, 1};
     const float h = s / 2;
     const auto at = [&](float du, float dv, float lift) {
-      return Point{mid.x + n.x * (h + lift) + u.x * du + v.x * dv, mid.y + n.y * (h + lift) + u.y * du + v.y * dv,
+      return Point{mid.x + n.x * (h + lift) + u.x * du + v.x * dv,
+                   mid.y + n.y * (h + lift) + u.y * du + v.y * dv,
                    mid.z + n.z * (h + lift) + u.z * du + v.z * dv};
     };
     const float shade = Shade(nz);

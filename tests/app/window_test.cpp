@@ -12,19 +12,19 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
-#include <QWheelEvent>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <atomic>
 #include <cmath>
 #include <fstream>
@@ -41,12 +41,12 @@
 #include "app/status_line.h"
 #include "app/turn_animation.h"
 #include "model/move.h"
-#include "solver/assembly.h"
-#include "view/scene.h"
 #include "run/run_control.h"
+#include "solver/assembly.h"
 #include "tests/app/gui_helpers.h"
 #include "view/camera.h"
 #include "view/cube_draw.h"
+#include "view/scene.h"
 
 namespace {
 
@@ -181,7 +181,8 @@ class WindowTest : public QObject {
     QCoreApplication::sendEvent(v, &press);
     for (int i = 1; i <= 4; ++i) {
       const QPoint at = from + (to - from) * i / 4;
-      QMouseEvent move(QEvent::MouseMove, at, v->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QMouseEvent move(QEvent::MouseMove, at, v->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
       QCoreApplication::sendEvent(v, &move);
     }
     QMouseEvent release(QEvent::MouseButtonRelease, to, v->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
@@ -1367,8 +1368,7 @@ class WindowTest : public QObject {
       Dlg().activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
       QTest::keyClick(&Dlg(), Qt::Key_Q, Qt::ControlModifier);
-    }
-    else
+    } else
       Action(ids::kMenuExit)->trigger();
     // The worker was stopped and joined before the window went.
     QVERIFY(!Run().IsRunning());
