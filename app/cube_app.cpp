@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/cube_dlg.h"
+#include "app/keys.h"
 
 CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
   // Every text the user sees is Russian, also the file dialogs' and the message
@@ -19,6 +20,7 @@ CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
   // for the window by it (on Wayland it is the window's app id).
   setDesktopFileName(QString::fromLatin1(kDesktopId));
   setWindowIcon(AppIcon());
+  setStyle(AltUnderlineStyle());
 }
 
 int CCubeApp::Run() {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "app/aboutdlg.h"
@@ -23,6 +26,8 @@
 #include "app/edit_actions.h"
 #include "app/gl_view.h"
 #include "app/ids.h"
+#include "app/keys.h"
+#include "app/status_line.h"
 #include "run/run_control.h"
 #include "view/scene.h"
 
@@ -47,6 +52,15 @@ constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 418;
 
 constexpr float kViewStep = 10.0f;
+// The control column starts 7 units left of its buttons; the status line is this
+// high, with this gap above the log box.
+constexpr int kColumnLeft = 525;
+constexpr int kStatusHeight = 12;
+constexpr int kStatusGap = 3;
+// A drag turns the cube this many degrees per pixel; each wheel step brings it
+// this much nearer.
+constexpr float kDragDegreesPerPixel = 0.5f;
+constexpr float kWheelStep = 0.9f;
 
 QString Id(int id) {
   return QString::number(id);
@@ -63,22 +77,22 @@ QString LogDisplay(const std::string& text) {
 
 CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
   CreateMenu();
   CreateControls();
   m_pRun = std::make_unique<CRunControl>(*this);
   m_pEdit = std::make_unique<CEditActions>(*this, *m_pRun);
 
-  m_fAngleX = 0.0f;
-  m_fAngleY = 0.0f;
-  m_fAngleZ = 0.0f;
+  m_camera.Reset();
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
   m_pEdit->AttachView(m_pView);
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   RestoreSession();
   setWindowTitle(QStringLiteral("Мирвалда v. 1.0b"));
+  AddKeysAndTips(*this);
+  LayoutClient();
   m_buttons.value(ids::kViewUp)->setFocus();
 }
 
@@ -171,7 +185,10 @@ void CCubeDlg::CreateControls() {
   m_pClient = new QWidget(this);
   m_pClient->setObjectName(QStringLiteral("client"));
   m_pClient->setGeometry(0, menuHeight, client.width(), client.height());
-  setFixedSize(client.width(), menuHeight + client.height());
+  m_startClient = client;
+  resize(client.width(), menuHeight + client.height());
+  // Small enough for any screen, large enough for the control column and a view.
+  setMinimumSize(client.width() * 2 / 3, menuHeight + client.height() * 2 / 3);
 
   QWidget* previous = nullptr;
   for (const ControlDef& def : kButtons) {
@@ -196,6 +213,8 @@ void CCubeDlg::CreateControls() {
   m_log->setFocusPolicy(Qt::StrongFocus);
   m_log->setUndoRedoEnabled(false);
   setTabOrder(previous, m_log);
+  m_pStatus = new CStatusLine(m_pClient);
+  m_pStatus->setObjectName(QStringLiteral("status"));
 
   connect(m_buttons.value(ids::kViewUp), &QPushButton::clicked, this, &CCubeDlg::OnViewUp);
   connect(m_buttons.value(ids::kViewDown), &QPushButton::clicked, this, &CCubeDlg::OnViewDown);
@@ -234,10 +253,20 @@ void CCubeDlg::InitGL() {
   if (SetupPixelFormat()) {
     m_pView = new CGLView(m_pClient);
     m_pView->setObjectName(QStringLiteral("view"));
-    m_pView->setGeometry(m_pClient->rect());
     m_pView->onInit = [](int width, int height) { view::InitGL(width, height); };
     m_pView->onPaint = [this] { RenderScene(); };
+    m_pView->onDrag = [this](QPoint from, QPoint to) { OnViewDrag(from, to); };
+    m_pView->onWheel = [this](double steps) { OnViewWheel(steps); };
+    m_pView->onArrow = [this](int key) {
+      switch (key) {
+        case Qt::Key_Up: OnViewUp(); break;
+        case Qt::Key_Down: OnViewDown(); break;
+        case Qt::Key_Left: OnViewLeft(); break;
+        default: OnViewRight(); break;
+      }
+    };
     m_pView->lower();
+    LayoutClient();
   }
   // Without a view there is no picture to save.
   m_actions.value(ids::kMenuSaveImage)->setEnabled(m_pView != nullptr);
@@ -245,28 +274,117 @@ void CCubeDlg::InitGL() {
 
 void CCubeDlg::RenderScene() {
   ++m_nFramesDrawn;
+  const qreal ratio = m_pView ? m_pView->devicePixelRatioF() : 1.0;
+  const int width = m_pView ? static_cast<int>(std::lround(m_pView->width() * ratio)) : 1;
+  const int height = m_pView ? static_cast<int>(std::lround(m_pView->height() * ratio)) : 1;
+  DrawFrame(width, height);
+  // The next frame of a turn comes with the display's next refresh; with nothing
+  // moving, nothing more is asked for.
+  if (m_pView && Animating()) m_pView->update();
+}
+
+void CCubeDlg::DrawFrame(int width, int height) {
+  const auto turn = m_animation.At(CTurnAnimation::Clock::now());
   std::lock_guard lock(m_pRun->CubeMutex());
-  view::RenderScene(m_pRun->Cube(), m_fAngleX, m_fAngleY, m_fAngleZ);
+  view::RenderScene(m_pRun->Cube(), m_camera, width, height, turn ? &*turn : nullptr);
+}
+
+bool CCubeDlg::Animating() const {
+  return m_animation.Active(CTurnAnimation::Clock::now());
 }
 
 void CCubeDlg::OnViewUp() {
-  m_fAngleX += kViewStep;
+  m_camera.TurnOnScreen(kViewStep, 1.0f, 0.0f, 0.0f);
   DrawNow();
 }
 
 void CCubeDlg::OnViewDown() {
-  m_fAngleX -= kViewStep;
+  m_camera.TurnOnScreen(-kViewStep, 1.0f, 0.0f, 0.0f);
   DrawNow();
 }
 
 void CCubeDlg::OnViewLeft() {
-  m_fAngleY += kViewStep;
+  m_camera.TurnOnScreen(kViewStep, 0.0f, 1.0f, 0.0f);
   DrawNow();
 }
 
 void CCubeDlg::OnViewRight() {
-  m_fAngleY -= kViewStep;
+  m_camera.TurnOnScreen(-kViewStep, 0.0f, 1.0f, 0.0f);
   DrawNow();
+}
+
+void CCubeDlg::OnHomeView() {
+  m_camera.Reset();
+  DrawNow();
+}
+
+void CCubeDlg::OnViewDrag(QPoint from, QPoint to) {
+  // Right turns the cube right (about the screen's vertical), down brings its top
+  // towards the viewer (about the screen's horizontal).
+  const float dx = static_cast<float>(to.x() - from.x());
+  const float dy = static_cast<float>(to.y() - from.y());
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (length == 0.0f) return;
+  m_camera.TurnOnScreen(length * kDragDegreesPerPixel, dy, dx, 0.0f);
+  DrawNow();
+}
+
+void CCubeDlg::OnViewWheel(double steps) {
+  m_camera.Zoom(static_cast<float>(std::pow(kWheelStep, steps)));
+  DrawNow();
+}
+
+std::optional<view::StickerHit> CCubeDlg::PickSticker(QPoint at) const {
+  if (!m_pView) return std::nullopt;
+  return view::PickSticker(m_camera, static_cast<float>(at.x()) + 0.5f, static_cast<float>(at.y()) + 0.5f,
+                           static_cast<float>(m_pView->width()), static_cast<float>(m_pView->height()));
+}
+
+void CCubeDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  LayoutClient();
+}
+
+void CCubeDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CCubeDlg::LayoutClient() {
+  if (!m_pClient || !m_log || !m_pStatus) return;
+  const CDialogUnits du(font());
+  const int menuHeight = m_pMenuBar->sizeHint().height();
+  m_pMenuBar->setGeometry(0, 0, width(), menuHeight);
+  m_pClient->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+  // The dialog units place everything at the start-up size; the column keeps to the
+  // right edge and the log box to the bottom as the window grows or shrinks.
+  const int dw = m_pClient->width() - m_startClient.width();
+  const int dh = m_pClient->height() - m_startClient.height();
+  for (const ControlDef& def : kButtons)
+    m_buttons.value(def.id)->setGeometry(du.Rect(def.x, def.y, def.width, def.height).translated(dw, 0));
+  const QRect log = du.Rect(kLogBox.x, kLogBox.y, kLogBox.width, kLogBox.height);
+  m_log->setGeometry(log.x(), log.y() + dh, log.width() + dw, log.height());
+
+  const int columnLeft = du.X(kColumnLeft) + dw;
+  const int bottom = m_log->isVisibleTo(this) ? m_log->y() : m_pClient->height();
+  const int statusTop = bottom - du.Y(kStatusGap) - du.Y(kStatusHeight);
+  m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));
+  if (m_pView) m_pView->setGeometry(0, 0, columnLeft, std::max(1, statusTop - du.Y(kStatusGap)));
+}
+
+void CCubeDlg::ShowStatus() {
+  if (!m_pStatus) return;
+  StatusFacts facts;
+  facts.stage = m_nStage;
+  facts.autoRun = m_lastKind == RunKind::kAuto;
+  facts.turnsPlayed = m_nRunTurns;
+  facts.turnsPlanned = m_nPlannedTurns;
+  facts.pauseWaiting = m_bPauseWaiting;
+  facts.emptyStep = m_bEmptyStep;
+  m_pStatus->Show(facts);
 }
 
 void CCubeDlg::OnAbout() {
@@ -279,6 +397,7 @@ void CCubeDlg::OnLogPanel() {
   const bool shown = item->isChecked();
   item->setChecked(!shown);
   m_log->setVisible(!shown);
+  LayoutClient();
 }
 
 void CCubeDlg::OnWindowThread(const std::function<void()>& fn) {
@@ -311,6 +430,22 @@ void CCubeDlg::ShowState(const RunState& state) {
   m_buttons.value(ids::kPause)
       ->setText(state.paused ? QStringLiteral("Продолжить") : QStringLiteral("Пауза"));
 
+  // The status line: a run starting counts its turns afresh; a small step that
+  // ends without one says so.
+  if (state.kind != m_lastKind) {
+    if (state.kind != RunKind::kIdle) {
+      m_nRunTurns = 0;
+      m_bEmptyStep = false;
+    } else if (m_lastKind == RunKind::kSmallStep) {
+      m_bEmptyStep = m_nRunTurns == 0;
+    }
+  }
+  m_lastKind = state.kind;
+  m_nPlannedTurns = state.plannedTurns;
+  m_nStage = state.finished ? 7 : state.stage;
+  m_bPauseWaiting = state.pauseWaiting;
+  ShowStatus();
+
   // A pace that no item offers (set without the menu) leaves the mark where it was.
   if (state.delayMs >= 100 && state.delayMs <= 500 && state.delayMs % 100 == 0) {
     const int chosen = ids::kMenuDelay100 + state.delayMs / 100 - 1;
@@ -331,15 +466,23 @@ void CCubeDlg::LogAppend(const std::string& piece) {
   OnWindowThread([&] {
     // Inserting at the end costs the length of the piece, not of the log, and
     // leaves the user's scroll position alone.
+    // The box follows the newest line unless the user has scrolled up.
+    QScrollBar* bar = m_log->verticalScrollBar();
+    const bool atEnd = bar->value() >= bar->maximum();
     QTextCursor end(m_log->document());
     end.movePosition(QTextCursor::End);
     end.insertText(LogDisplay(m_pEdit->ShownPiece(piece)));
+    if (atEnd) bar->setValue(bar->maximum());
   });
 }
 
-void CCubeDlg::TurnPlayed(int, bool, int) {
-  // The view shows the cube as it now stands, without a movement in between.
-  m_dispatcher.Post([this] {
+void CCubeDlg::TurnPlayed(int face, bool dir, int delayMs) {
+  // The model has turned already; the view shows the layer on its way there, or
+  // the new state at once when the pace leaves no time for it.
+  m_dispatcher.Post([this, face, dir, delayMs] {
+    ++m_nRunTurns;
+    if (m_lastKind == RunKind::kAuto) ShowStatus();
+    m_animation.Start(face, dir, delayMs, CTurnAnimation::Clock::now());
     if (m_pView) m_pView->RequestFrame();
   });
 }

@@ -12,12 +12,15 @@
 #include <memory>
 
 #include "app/settings.h"
+#include "app/turn_animation.h"
 #include "app/ui_dispatcher.h"
 #include "run/window_ops.h"
+#include "view/camera.h"
 
 class CEditActions;
 class CGLView;
 class CRunControl;
+class CStatusLine;
 class QAction;
 class QMenuBar;
 class QPlainTextEdit;
@@ -33,14 +36,23 @@ class CCubeDlg : public QDialog, public IWindowOps {
   explicit CCubeDlg(QWidget* parent = nullptr);
   ~CCubeDlg() override;
 
-  // Draws one frame of the cube with the current view angles; needs the view's
-  // context current (the view's paint handler calls it).
+  // Draws one frame of the cube as the camera sees it, with the turn that is being
+  // animated; needs the view's context current (the view's paint handler calls it).
   void RenderScene();
+  // The same picture into a surface of width x height device pixels (the picture
+  // export's buffer); counts no frame and asks for none.
+  void DrawFrame(int width, int height);
 
   void OnViewUp();
   void OnViewDown();
   void OnViewLeft();
   void OnViewRight();
+  // "Исходный вид": the start-up orientation and zoom.
+  void OnHomeView();
+  // A left-button drag on the view from one point to the next turns the cube like
+  // a trackball; the wheel zooms.
+  void OnViewDrag(QPoint from, QPoint to);
+  void OnViewWheel(double steps);
   void OnAbout();
   // "Панель лога": hides or shows the log box; its check mark says which.
   void OnLogPanel();
@@ -49,9 +61,15 @@ class CCubeDlg : public QDialog, public IWindowOps {
 
   // Frames drawn so far, wherever the drawing came from.
   int FramesDrawn() const { return m_nFramesDrawn; }
-  float AngleX() const { return m_fAngleX; }
-  float AngleY() const { return m_fAngleY; }
-  float AngleZ() const { return m_fAngleZ; }
+  // The view: one orientation and one distance.
+  const view::CCamera& Camera() const { return m_camera; }
+  view::CCamera& Camera() { return m_camera; }
+  // The sticker under a point of the view (the view's own coordinates), on the cube
+  // as it stands still.
+  std::optional<view::StickerHit> PickSticker(QPoint at) const;
+  // Whether a quarter turn is being animated now.
+  bool Animating() const;
+  CStatusLine* StatusLine() const { return m_pStatus; }
   CRunControl& RunControl() { return *m_pRun; }
   // Null when no OpenGL context could be had.
   CGLView* View() const { return m_pView; }
@@ -85,7 +103,16 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // before the window goes.
   void done(int result) override;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  // Esc does not close the window: one stray key must not throw the cube away.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  // Places the view, the status line, the control column and the log box for the
+  // client area's present size.
+  void LayoutClient();
+  void ShowStatus();
   void CreateControls();
   void CreateMenu();
   // Checks that an OpenGL context with the requested format can be made; tells
@@ -106,9 +133,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // Where the file dialogs start: the last folder used, or the home folder.
   QString StartFolder() const;
 
-  float m_fAngleX = 0.0f;
-  float m_fAngleY = 0.0f;
-  float m_fAngleZ = 0.0f;
+  view::CCamera m_camera;
+  CTurnAnimation m_animation;
 
   CUiDispatcher m_dispatcher;
   std::unique_ptr<CRunControl> m_pRun;
@@ -122,6 +148,15 @@ class CCubeDlg : public QDialog, public IWindowOps {
   QWidget* m_pClient = nullptr;
   CGLView* m_pView = nullptr;
   QPlainTextEdit* m_log = nullptr;
+  CStatusLine* m_pStatus = nullptr;
+  // The client area at start-up: the layout's dialog units are for this size.
+  QSize m_startClient;
+  RunKind m_lastKind = RunKind::kIdle;
+  int m_nRunTurns = 0;
+  int m_nPlannedTurns = 0;
+  int m_nStage = 0;
+  bool m_bPauseWaiting = false;
+  bool m_bEmptyStep = false;
   QHash<int, QPushButton*> m_buttons;
   QHash<int, QAction*> m_actions;
 

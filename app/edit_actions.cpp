@@ -216,24 +216,17 @@ bool CEditActions::ViewMouse(QEvent* event) {
     case QEvent::MouseButtonPress: {
       m_drag = {};
       if (mouse->button() != Qt::LeftButton || !m_state.commands.edit) return false;
-      view::Camera camera;
-      camera.rotation = view::ViewRotation(m_dlg.AngleX(), m_dlg.AngleY(), m_dlg.AngleZ());
-      camera.width = m_pView->width();
-      camera.height = m_pView->height();
-      const view::StickerHit hit = view::PickSticker(camera, static_cast<float>(at.x()), static_cast<float>(at.y()));
-      if (hit.face == 0) return false;  // off the cube: the view turns
-      m_drag = {true, false, hit.face, hit.sticker, at};
+      const std::optional<view::StickerHit> hit = m_dlg.PickSticker(at.toPoint());
+      if (!hit) return false;  // off the cube: the view turns
+      m_drag = {true, false, hit->face, hit->sticker, at};
       return true;
     }
     case QEvent::MouseMove: {
       if (!m_drag.active) return false;
       if (m_drag.turned || (at - m_drag.start).manhattanLength() < kMinPixels) return true;
-      view::Camera camera;
-      camera.rotation = view::ViewRotation(m_dlg.AngleX(), m_dlg.AngleY(), m_dlg.AngleZ());
-      camera.width = m_pView->width();
-      camera.height = m_pView->height();
       view::Vec3 drag;
-      if (!view::DragOnFace(camera, m_drag.face, static_cast<float>(m_drag.start.x()),
+      if (!view::DragOnFace(m_dlg.Camera(), static_cast<float>(m_pView->width()),
+                            static_cast<float>(m_pView->height()), m_drag.face, static_cast<float>(m_drag.start.x()),
                             static_cast<float>(m_drag.start.y()), static_cast<float>(at.x()),
                             static_cast<float>(at.y()), &drag))
         return true;

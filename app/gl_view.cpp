@@ -1,8 +1,14 @@
 #include "app/gl_view.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
 CGLView::CGLView(QWidget* parent) : QOpenGLWidget(parent) {
   setFormat(RequestedFormat());
-  setFocusPolicy(Qt::NoFocus);
+  // A click gives the view the focus, for the arrow keys; Tab passes it by, so the
+  // buttons' tab order stays as it was.
+  setFocusPolicy(Qt::ClickFocus);
   // Keep the buffer between paints, so that a frame drawn ahead can be shown as it is.
   setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 }
@@ -24,8 +30,57 @@ void CGLView::initializeGL() {
   if (onInit) onInit(width(), height());
 }
 
-// The window has a fixed size: the projection set up in initializeGL stays.
-void CGLView::resizeGL(int, int) {}
+// Each frame sets its own viewport and projection from the surface's size.
+void CGLView::resizeGL(int, int) {
+  m_bDrawn = false;
+}
+
+void CGLView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QOpenGLWidget::mousePressEvent(event);
+  m_bDragging = true;
+  m_lastDrag = event->position().toPoint();
+  event->accept();
+}
+
+void CGLView::mouseMoveEvent(QMouseEvent* event) {
+  if (!m_bDragging || !(event->buttons() & Qt::LeftButton)) return QOpenGLWidget::mouseMoveEvent(event);
+  const QPoint at = event->position().toPoint();
+  if (at != m_lastDrag && onDrag) onDrag(m_lastDrag, at);
+  m_lastDrag = at;
+  event->accept();
+}
+
+void CGLView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) m_bDragging = false;
+  QOpenGLWidget::mouseReleaseEvent(event);
+}
+
+void CGLView::wheelEvent(QWheelEvent* event) {
+  const double steps = event->angleDelta().y() / 120.0;
+  if (steps != 0.0 && onWheel) {
+    onWheel(steps);
+    event->accept();
+    return;
+  }
+  QOpenGLWidget::wheelEvent(event);
+}
+
+void CGLView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      if (onArrow && event->modifiers() == Qt::NoModifier) {
+        onArrow(event->key());
+        event->accept();
+        return;
+      }
+      break;
+    default: break;
+  }
+  QOpenGLWidget::keyPressEvent(event);
+}
 
 void CGLView::paintGL() {
   if (m_bDrawn) {

@@ -18,6 +18,11 @@ class CGLView : public QOpenGLWidget {
 
   std::function<void(int width, int height)> onInit;
   std::function<void()> onPaint;
+  // Input on the surface: a left-button drag by (dx, dy) logical pixels since the
+  // last move, wheel steps (positive away from the user), and the arrow keys.
+  std::function<void(QPoint from, QPoint to)> onDrag;
+  std::function<void(double steps)> onWheel;
+  std::function<void(int key)> onArrow;
 
   // Draws a frame now, into the surface's own buffer, and has the toolkit show
   // it with its next composition of the window; false before the surface is set
@@ -31,9 +36,16 @@ class CGLView : public QOpenGLWidget {
   void initializeGL() override;
   void resizeGL(int width, int height) override;
   void paintGL() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The buffer already holds the frame drawn by DrawNow: the next paint only has
   // it shown.
   bool m_bDrawn = false;
+  bool m_bDragging = false;
+  QPoint m_lastDrag;
 };

@@ -13,9 +13,6 @@ namespace {
 // them.
 const QString kFolder = QStringLiteral("mirvalda");
 
-// Angles beyond this are no view a user turned to with the buttons: the file was
-// edited or damaged.
-constexpr double kMaxAngle = 1.0e6;
 constexpr int kMaxWindowSide = 100000;
 
 std::optional<int> Int(const QSettings& s, const QString& key) {
@@ -31,12 +28,14 @@ std::optional<bool> Bool(const QSettings& s, const QString& key) {
   return std::nullopt;
 }
 
-std::optional<float> Angle(const QSettings& s, const QString& key) {
+std::optional<float> Number(const QSettings& s, const QString& key) {
   bool ok = false;
   const double value = s.value(key).toDouble(&ok);
-  if (!ok || !std::isfinite(value) || std::abs(value) > kMaxAngle) return std::nullopt;
+  if (!ok || !std::isfinite(value)) return std::nullopt;
   return static_cast<float>(value);
 }
+
+const char* const kOrientationKeys[4] = {"view/w", "view/x", "view/y", "view/z"};
 
 }  // namespace
 
@@ -74,15 +73,22 @@ WindowSettings LoadSettings() {
   if (width && height && *width > 0 && *height > 0 && *width <= kMaxWindowSide && *height <= kMaxWindowSide)
     out.size = QSize(*width, *height);
 
-  const auto ax = Angle(s, QStringLiteral("view/angleX"));
-  const auto ay = Angle(s, QStringLiteral("view/angleY"));
-  const auto az = Angle(s, QStringLiteral("view/angleZ"));
-  // The angles make one orientation together: all or none.
-  if (ax && ay && az) {
-    out.angleX = *ax;
-    out.angleY = *ay;
-    out.angleZ = *az;
+  // The four numbers make one orientation together: all or none, and near unit
+  // length (what the program writes); anything else was edited or damaged.
+  std::array<float, 4> q{};
+  double norm = 0.0;
+  bool all = true;
+  for (int i = 0; i < 4 && all; ++i) {
+    const auto value = Number(s, QLatin1String(kOrientationKeys[i]));
+    all = value.has_value();
+    if (all) {
+      q[static_cast<std::size_t>(i)] = *value;
+      norm += static_cast<double>(*value) * static_cast<double>(*value);
+    }
   }
+  if (all && std::abs(norm - 1.0) < 1.0e-3) out.orientation = q;
+  const auto distance = Number(s, QStringLiteral("view/distance"));
+  if (distance && *distance >= view::kMinDistance && *distance <= view::kMaxDistance) out.distance = *distance;
 
   const QString folder = s.value(QStringLiteral("files/lastFolder")).toString();
   if (!folder.isEmpty() && QDir::isAbsolutePath(folder)) out.lastFolder = folder;
@@ -105,9 +111,10 @@ bool SaveSettings(const WindowSettings& settings) {
     s.setValue(QStringLiteral("window/width"), settings.size->width());
     s.setValue(QStringLiteral("window/height"), settings.size->height());
   }
-  s.setValue(QStringLiteral("view/angleX"), static_cast<double>(settings.angleX));
-  s.setValue(QStringLiteral("view/angleY"), static_cast<double>(settings.angleY));
-  s.setValue(QStringLiteral("view/angleZ"), static_cast<double>(settings.angleZ));
+  for (int i = 0; i < 4; ++i)
+    s.setValue(QLatin1String(kOrientationKeys[i]),
+               static_cast<double>(settings.orientation[static_cast<std::size_t>(i)]));
+  s.setValue(QStringLiteral("view/distance"), static_cast<double>(settings.distance));
   if (!settings.lastFolder.isEmpty()) s.setValue(QStringLiteral("files/lastFolder"), settings.lastFolder);
   s.sync();
   return s.status() == QSettings::NoError;

@@ -8,7 +8,10 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <optional>
+
+#include "view/camera.h"
 
 struct WindowSettings {
   // The pace of the menu: 100..500 ms in steps of 100.
@@ -19,10 +22,10 @@ struct WindowSettings {
   // The window's frame position and size, when a former session left them.
   std::optional<QPoint> position;
   std::optional<QSize> size;
-  // The view's turn, in degrees.
-  float angleX = 0.0f;
-  float angleY = 0.0f;
-  float angleZ = 0.0f;
+  // The view: its orientation as a unit quaternion (w, x, y, z) and the eye's
+  // distance from the cube's centre.
+  std::array<float, 4> orientation = {1.0f, 0.0f, 0.0f, 0.0f};
+  float distance = view::kStartDistance;
   // The folder of the last cube file opened or saved; empty: none yet.
   QString lastFolder;
 

@@ -26,8 +26,9 @@ void CCubeDlg::OnSaveImage() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().front();
 
+  const QSize size = viewSize * choice.Scale();
   const QImage image = RenderViewImage(
-      m_pView, [this] { RenderScene(); }, viewSize * choice.Scale(), choice.Transparent());
+      m_pView, [this, size] { DrawFrame(size.width(), size.height()); }, size, choice.Transparent());
   // The picture is written whole or not at all: a failure leaves a former file as it was.
   QSaveFile file(path);
   const bool saved =

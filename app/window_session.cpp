@@ -28,9 +28,9 @@ WindowSettings CCubeDlg::CurrentSettings() const {
   out.logLetters = m_pEdit->Letters();
   out.position = pos();
   out.size = size();
-  out.angleX = m_fAngleX;
-  out.angleY = m_fAngleY;
-  out.angleZ = m_fAngleZ;
+  const view::Quat& q = m_camera.Orientation();
+  out.orientation = {q.w, q.x, q.y, q.z};
+  out.distance = m_camera.Distance();
   out.lastFolder = m_lastFolder;
   return out;
 }
@@ -41,9 +41,8 @@ void CCubeDlg::RestoreSession() {
   if (s.logShown != m_actions.value(ids::kMenuLogPanel)->isChecked()) OnLogPanel();
   // Through the item, so that its check mark and the log box follow.
   if (s.logLetters != m_pEdit->Letters()) m_pEdit->Action(ids::kMenuLetters)->trigger();
-  m_fAngleX = s.angleX;
-  m_fAngleY = s.angleY;
-  m_fAngleZ = s.angleZ;
+  m_camera.SetOrientation(view::Quat{s.orientation[0], s.orientation[1], s.orientation[2], s.orientation[3]});
+  m_camera.SetDistance(s.distance);
   m_lastFolder = s.lastFolder;
   if (s.size) resize(*s.size);
   // Only where a screen still shows the window's top left corner: a monitor may

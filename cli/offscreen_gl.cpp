@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "run/cube_file.h"
+#include "view/camera.h"
 #include "view/scene.h"
 
 namespace cli {
@@ -122,7 +123,10 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
   // A context without a surface has no viewport of its own.
   glViewport(0, 0, width, height);
   view::InitGL(width, height);
-  view::RenderScene(cube, angleX, angleY, 0.0f);
+  // The view buttons' turns: about the screen's x axis, then about the cube's y axis.
+  view::CCamera camera;
+  camera.SetOrientation(view::Quat::AboutAxis(angleX, 1.0f, 0.0f, 0.0f) * view::Quat::AboutAxis(angleY, 0.0f, 1.0f, 0.0f));
+  view::RenderScene(cube, camera, width, height);
 
   out.width = width;
   out.height = height;

@@ -380,6 +380,14 @@ void CRunControl::BeginSolveRun(WorkerBody body, RunKind kind) {
     LogRecord(1, 1);
   }
   BeginEntry();
+  if (kind == RunKind::kAuto) {
+    // The assembler is deterministic: a copy of the cube tells beforehand how many
+    // turns the run will play, for the window's progress.
+    CCube copy = m_cube;
+    const int planned = RunAssembly(copy).turns;
+    std::lock_guard lock(m_stateMutex);
+    m_state.plannedTurns = planned;
+  }
   StartWorker(body, kind);
 }
 

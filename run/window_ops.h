@@ -65,6 +65,9 @@ struct RunState {
   // The undo history holds an entry to go back to, or one to go forward to again.
   bool canUndo = false;
   bool canRedo = false;
+  // The turns the automatic run that runs or last ran plays in all, worked out on a
+  // copy of the cube when it started; 0 before the first one.
+  int plannedTurns = 0;
   // Grows with every state handed out. The window thread and a worker may both hand
   // one out at nearly the same time, and the window may get them in either order:
   // it keeps the state with the highest revision and drops an older one.

@@ -2,43 +2,172 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/cube.h"
 
 namespace view {
 
 namespace {
 
-void Quad(int code, const float (&v)[4][3]) {
-  const Rgb c = StickerColour(code);
-  glColor3f(c.r, c.g, c.b);
-  glBegin(GL_QUADS);
-  for (const auto& p : v) glVertex3f(p[0], p[1], p[2]);
-  glEnd();
+constexpr float kPi = 3.14159265358979f;
+// The cubies' bodies: black, a hair lighter than the background so that their
+// edges read where they meet it.
+constexpr Rgb kBody = {0.06f, 0.06f, 0.06f};
+
+// Outward direction of each side 0..5 of a cubie (0 -y, 1 +z, 2 +x, 3 -z, 4 -x, 5 +y).
+constexpr Point kSideNormal[6] = {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 1, 0}};
+
+Point Mul(const float (&m)[9], const Point& p) {
+  return {m[0] * p.x + m[3] * p.y + m[6] * p.z, m[1] * p.x + m[4] * p.y + m[7] * p.z,
+          m[2] * p.x + m[5] * p.y + m[8] * p.z};
 }
 
-void DrawCubie(const CCubie& cubie, const Point& corner) {
-  const float X = corner.x;
-  const float Y = corner.y;
-  const float Z = corner.z;
-  const float s = kCubieSize;
-  const float X1 = X + s;
-  const float Y1 = Y + s;
-  const float Z1 = Z - s;
+void AxisRotation(const Point& a, float degrees, float (&m)[9]) {
+  const float r = degrees * kPi / 180.0f;
+  const float c = std::cos(r);
+  const float s = std::sin(r);
+  const float t = 1.0f - c;
+  m[0] = t * a.x * a.x + c;
+  m[1] = t * a.x * a.y + s * a.z;
+  m[2] = t * a.x * a.z - s * a.y;
+  m[3] = t * a.x * a.y - s * a.z;
+  m[4] = t * a.y * a.y + c;
+  m[5] = t * a.y * a.z + s * a.x;
+  m[6] = t * a.x * a.z + s * a.y;
+  m[7] = t * a.y * a.z - s * a.x;
+  m[8] = t * a.z * a.z + c;
+}
 
-  Quad(cubie.GetColor(1), {{X, Y, Z}, {X, Y1, Z}, {X1, Y1, Z}, {X1, Y, Z}});
-  Quad(cubie.GetColor(4), {{X, Y, Z}, {X, Y, Z1}, {X, Y1, Z1}, {X, Y1, Z}});
-  Quad(cubie.GetColor(2), {{X1, Y, Z}, {X1, Y, Z1}, {X1, Y1, Z1}, {X1, Y1, Z}});
-  Quad(cubie.GetColor(3), {{X, Y, Z1}, {X, Y1, Z1}, {X1, Y1, Z1}, {X1, Y, Z1}});
-  Quad(cubie.GetColor(5), {{X, Y1, Z}, {X, Y1, Z1}, {X1, Y1, Z1}, {X1, Y1, Z}});
-  Quad(cubie.GetColor(0), {{X, Y, Z}, {X, Y, Z1}, {X1, Y, Z1}, {X1, Y, Z}});
+void Mul(const float (&a)[9], const float (&b)[9], float (&out)[9]) {
+  for (int col = 0; col < 3; ++col)
+    for (int row = 0; row < 3; ++row)
+      out[col * 3 + row] =
+          a[0 * 3 + row] * b[col * 3 + 0] + a[1 * 3 + row] * b[col * 3 + 1] + a[2 * 3 + row] * b[col * 3 + 2];
+}
+
+void Colour(const Rgb& c, float shade) {
+  glColor3f(c.r * shade, c.g * shade, c.b * shade);
+}
+
+void Vertex(const Point& p) {
+  glVertex3f(p.x, p.y, p.z);
+}
+
+// One cubie: the black box, then a sticker on each side that faces out of the
+// lattice. Inner sides carry no sticker: they show only while a layer turns, and a
+// real cube is black there.
+void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9]) {
+  const Point k = CubieCorner(x, y, z);
+  const float s = kCubieSize;
+  const Point mid = {k.x + s / 2, k.y + s / 2, k.z - s / 2};
+  const int index[3] = {x, y, z};
+
+  for (int side = 0; side < 6; ++side) {
+    const Point n = kSideNormal[side];
+    // Every side is drawn: the depth test hides what is not seen.
+    const float nz = Mul(eye, n).z;
+    // u and v: the two axes of the side's plane.
+    const Point u = n.x != 0 ? Point{0, 1, 0} : Point{1, 0, 0};
+    const Point v = n.z != 0 ? Point{0, 1, 0} : Point{0, 0, 1};
+    const float h = s / 2;
+    const auto at = [&](float du, float dv, float lift) {
+      return Point{mid.x + n.x * (h + lift) + u.x * du + v.x * dv,
+                   mid.y + n.y * (h + lift) + u.y * du + v.y * dv,
+                   mid.z + n.z * (h + lift) + u.z * du + v.z * dv};
+    };
+    const float shade = Shade(nz);
+    Colour(kBody, shade);
+    glBegin(GL_QUADS);
+    Vertex(at(-h, -h, 0));
+    Vertex(at(h, -h, 0));
+    Vertex(at(h, h, 0));
+    Vertex(at(-h, h, 0));
+    glEnd();
+
+    const int axis = n.x != 0 ? 0 : n.y != 0 ? 1 : 2;
+    const float dir = n.x + n.y + n.z;
+    if (index[axis] != (dir > 0 ? 2 : 0)) continue;
+    const float e = h - kStickerInset;
+    Colour(StickerColour(cubie.GetColor(side)), shade);
+    glBegin(GL_QUADS);
+    Vertex(at(-e, -e, kStickerLift));
+    Vertex(at(e, -e, kStickerLift));
+    Vertex(at(e, e, kStickerLift));
+    Vertex(at(-e, e, kStickerLift));
+    glEnd();
+  }
 }
 
 }  // namespace
 
-void DrawCube(const CCube& cube) {
+FaceFrame FaceGeometry(int face) {
+  const Point n = kSideNormal[std::clamp(face, 1, 6) - 1];
+  // Every outer plane lies 1.5 edges from the lattice's centre (0, 0, -s).
+  const float offset = 1.5f * kCubieSize + (-kCubieSize) * n.z;
+  const Point u = n.x != 0 ? Point{0, 1, 0} : Point{1, 0, 0};
+  const Point v = n.z != 0 ? Point{0, 1, 0} : Point{0, 0, 1};
+  return {n, offset, u, v};
+}
+
+Point StickerCentre(int face, int sticker) {
+  const CCube::Slot slot = CCube::StickerSlot(face, sticker);
+  const Point k = CubieCorner(slot.x, slot.y, slot.z);
+  const float h = kCubieSize / 2;
+  const Point n = kSideNormal[face - 1];
+  return {k.x + h + n.x * h, k.y + h + n.y * h, k.z - h + n.z * h};
+}
+
+LayerTurn TurnStill(int face, bool dir, float fraction) {
+  const float left = 90.0f * (1.0f - std::clamp(fraction, 0.0f, 1.0f));
+  // Clockwise seen from outside is negative about the outward normal: the new
+  // state turned back counter-clockwise by what is left shows the old one.
+  return {face, dir ? left : -left};
+}
+
+bool InLayer(int face, int x, int y, int z) {
+  switch (face) {
+    case 1: return y == 0;
+    case 2: return z == 2;
+    case 3: return x == 2;
+    case 4: return z == 0;
+    case 5: return x == 0;
+    case 6: return y == 2;
+    default: return false;
+  }
+}
+
+float Shade(float nz) {
+  return 1.0f - 0.5f * (1.0f - std::clamp(nz, 0.0f, 1.0f));
+}
+
+void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn* turn) {
+  const bool turning = turn != nullptr && turn->face >= 1 && turn->face <= 6 && turn->degrees != 0.0f;
+  float layerEye[9];
+  Point axis{};
+  if (turning) {
+    axis = kSideNormal[turn->face - 1];
+    float r[9];
+    AxisRotation(axis, turn->degrees, r);
+    Mul(eyeRotation, r, layerEye);
+  }
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y)
-      for (int z = 0; z < 3; ++z) DrawCubie(cube.cubies[x][y][z], CubieCorner(x, y, z));
+      for (int z = 0; z < 3; ++z) {
+        const CCubie& cubie = cube.cubies[x][y][z];
+        if (turning && InLayer(turn->face, x, y, z)) {
+          // About the axis through the lattice's centre.
+          glPushMatrix();
+          glTranslatef(0.0f, 0.0f, -kCubieSize);
+          glRotatef(turn->degrees, axis.x, axis.y, axis.z);
+          glTranslatef(0.0f, 0.0f, kCubieSize);
+          DrawCubie(cubie, x, y, z, layerEye);
+          glPopMatrix();
+        } else {
+          DrawCubie(cubie, x, y, z, eyeRotation);
+        }
+      }
 }
 
 }  // namespace view

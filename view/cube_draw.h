@@ -47,9 +47,45 @@ constexpr Point CubieCorner(int x, int y, int z) {
           (static_cast<float>(z) - 1.5f) * kCubieSize};
 }
 
-// Draws the 27 cubies in slot order, six flat-coloured quads each, interior sides
-// included: the depth test hides what is not seen. Needs a current OpenGL context
-// with the camera on the modelview matrix; leaves only the current colour changed.
-void DrawCube(const CCube& cube);
+// The gap between a sticker's edge and its cubie's edge, and how far the sticker
+// stands off the black body so that the depth test keeps it in front.
+inline constexpr float kStickerInset = 0.06f;
+inline constexpr float kStickerLift = 0.004f;
+
+// The outer plane of face 1..6: its outward unit normal and its distance along it
+// from the model origin; u and v span the plane.
+struct FaceFrame {
+  Point normal;
+  float offset;
+  Point u, v;
+};
+FaceFrame FaceGeometry(int face);
+// The centre of sticker 1..9 of face 1..6 on the face's outer plane.
+Point StickerCentre(int face, int sticker);
+
+// The layer of face 1..6 turned back by degrees still to go: rotated about the
+// face's outward normal, positive counter-clockwise seen from outside.
+struct LayerTurn {
+  int face = 0;
+  float degrees = 0.0f;
+};
+// The angle a layer is drawn at when `fraction` (0..1) of a quarter turn of face
+// in direction dir has been shown: the model has already turned, so the layer is
+// drawn turned back by what is still to go.
+LayerTurn TurnStill(int face, bool dir, float fraction);
+// Whether the cubie in slot x, y, z lies in the outer layer of face.
+bool InLayer(int face, int x, int y, int z);
+
+// Brightness of a surface whose outward normal points nz towards the viewer (eye
+// coordinates, unit length): 1 exactly when it faces the viewer, so that a face
+// seen head on shows its colours exactly, darker as it turns away.
+float Shade(float nz);
+
+// Draws the 27 cubies: each a black body with six inset stickers, lit from the
+// viewer. eyeRotation is the rotation part of the modelview matrix (column-major
+// 3x3), used for the lighting; turn, if any, is drawn rotated about its face's
+// axis. Needs a current OpenGL context with the camera on the modelview matrix;
+// leaves only the current colour changed.
+void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn* turn = nullptr);
 
 }  // namespace view

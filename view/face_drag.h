@@ -1,9 +1,10 @@
 #pragma once
 
-// Turning a face by dragging across its stickers: which sticker a point of the view
-// shows, and which face turn a drag from it asks for. Plain geometry, no drawing:
-// the camera is the scene's (perspective 45°, ten units away, turned by the view's
-// rotation about the model origin).
+// Turning a face by dragging across its stickers: which face turn a drag from a
+// sticker asks for. Plain geometry through the scene's camera, no drawing; the
+// sticker under the press comes from PickSticker (view/camera.h).
+
+#include "view/camera.h"
 
 namespace view {
 
@@ -11,35 +12,11 @@ struct Vec3 {
   float x = 0.0f, y = 0.0f, z = 0.0f;
 };
 
-// The view's rotation as a matrix: eye = R * model, before the camera's distance.
-struct Rotation {
-  float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-};
-
-// The rotation the scene applies for the view angles: about x, then y, then z, in
-// degrees, as RenderScene turns the model.
-Rotation ViewRotation(float angleX, float angleY, float angleZ);
-
-// The view as the mouse sees it: its rotation and its size in the pixels of the
-// mouse's coordinates.
-struct Camera {
-  Rotation rotation;
-  int width = 1;
-  int height = 1;
-};
-
-struct StickerHit {
-  int face = 0;  // 0: the point shows no sticker (it is off the cube)
-  int sticker = 0;
-};
-
-// The sticker nearest the eye under pixel (px, py), y downwards.
-StickerHit PickSticker(const Camera& camera, float px, float py);
-
-// A drag from (x0, y0) to (x1, y1) as a movement on the plane of `face`, in model
-// units; false when either end's ray misses that plane (seen edge-on).
-bool DragOnFace(const Camera& camera, int face, float x0, float y0, float x1, float y1, Vec3* drag);
-
+// A drag from (x0, y0) to (x1, y1) of a width x height view (origin top left) as a
+// movement on the plane of `face`, in model units; false when either end's ray
+// misses that plane (seen edge-on or from behind).
+bool DragOnFace(const CCamera& camera, float width, float height, int face, float x0, float y0, float x1,
+                float y1, Vec3* drag);
 struct FaceTurn {
   int face = 0;  // 0: no turn
   bool dir = true;

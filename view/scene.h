@@ -2,17 +2,21 @@
 
 class CCube;
 
-// The fixed scene: a perspective camera ten units in front of the model origin,
-// looking down -z. Both functions need a current OpenGL context.
+// The scene: a perspective camera looking down -z at the lattice's centre, turned
+// by the view's orientation. Both functions need a current OpenGL context.
 namespace view {
 
-// One-time state of a fresh context: depth test, shading and the projection for a
-// surface of width x height pixels. Leaves the modelview matrix selected.
+class CCamera;
+struct LayerTurn;
+
+// One-time state of a fresh context: depth test and shading. Leaves the modelview
+// matrix selected.
 void InitGL(int width, int height);
 
-// One frame: clear, place the camera, turn by the view angles (degrees, about x,
-// then y, then z), draw the cube and wait for the drawing to finish. Presenting the
-// frame is the caller's surface's business.
-void RenderScene(const CCube& cube, float angleX, float angleY, float angleZ);
+// One frame into a surface of width x height device pixels: viewport, projection,
+// clear, camera, the cube (with turn's layer drawn turned, if any), and a wait for
+// the drawing to finish. Presenting the frame is the caller's surface's business.
+void RenderScene(const CCube& cube, const CCamera& camera, int width, int height,
+                 const LayerTurn* turn = nullptr);
 
 }  // namespace view

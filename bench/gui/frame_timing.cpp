@@ -3,24 +3,40 @@
 // cube drawn and finished, without the toolkit's composition) and of one whole
 // repaint of the view, over a few hundred frames each.
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" ./gui_frame_timing [frames [launch-ns]]
+// It then measures the frames of an animated quarter turn, the CPU time the idle
+// window uses, and the time from a key press and from a drag to the changed frame
+// on screen.
+//
+//   xvfb-run -a -s "-screen 0 1920x1080x24" ./gui_frame_timing [frames [launch-ns [screen]]]
+//
+// screen: the window resized to fill the screen before measuring (a bare X server
+// has no window manager to maximise it).
 //
 // launch-ns, the wall-clock time in nanoseconds when the program was launched
 // (e.g. $(date +%s%N) on the command line), adds the time spent before main():
 // loading the libraries.
 
+#include <sys/resource.h>
+
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "app/cube_app.h"
-#include "app/gl_view.h"
 #include "app/cube_dlg.h"
+#include "app/gl_view.h"
+#include "run/run_control.h"
 
 namespace {
 
@@ -38,6 +54,7 @@ int main(int argc, char** argv) {
   sinceMain.start();
   const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 500;
   const long long launchNs = argc > 2 ? std::atoll(argv[2]) : 0;
+  const bool fillScreen = argc > 3 && std::string(argv[3]) == "screen";
 
   CCubeApp app(argc, argv);
   CCubeDlg dlg;
@@ -55,6 +72,7 @@ int main(int argc, char** argv) {
     clock_gettime(CLOCK_REALTIME, &now);
     firstFrameSinceLaunch = static_cast<double>(now.tv_sec * 1000000000LL + now.tv_nsec - launchNs) / 1e6;
   });
+  if (fillScreen) dlg.resize(dlg.screen()->availableGeometry().size());
   dlg.show();
   if (!QTest::qWaitFor([&] { return firstFrameSinceMain >= 0; }, 30000)) {
     std::fputs("no first frame\n", stderr);
@@ -101,5 +119,92 @@ int main(int argc, char** argv) {
   const int drawnBefore = dlg.FramesDrawn();
   QTest::qWait(200);
   std::printf("frames drawn again while idle: %d\n", dlg.FramesDrawn() - drawnBefore);
+  std::printf("view %dx%d logical, ratio %.1f\n", dlg.View()->width(), dlg.View()->height(),
+              dlg.View()->devicePixelRatioF());
+
+  // An animated quarter turn at the 500 ms pace: 250 ms of movement. Each frame's
+  // interval on screen and its drawing time.
+  {
+    std::vector<double> intervals;
+    int turnFrames = 0;
+    const int turns = std::max(4, frames / 50);
+    for (int i = 0; i < turns; ++i) {
+      {
+        std::lock_guard lock(dlg.RunControl().CubeMutex());
+        dlg.RunControl().Cube().TurnFace(3, true);
+      }
+      dlg.TurnPlayed(3, true, 500);
+      auto last = Clock::now();
+      int seen = swaps;
+      if (!QTest::qWaitFor([&] { return dlg.Animating(); }, 1000))
+        std::fputs("a turn did not start\n", stderr);
+      while (dlg.Animating()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (swaps != seen) {
+          const auto now = Clock::now();
+          intervals.push_back(ms(now - last));
+          last = now;
+          seen = swaps;
+          ++turnFrames;
+        }
+      }
+    }
+    Report("animated frame interval", intervals);
+    std::printf("%.1f frames per 250 ms turn\n", static_cast<double>(turnFrames) / turns);
+  }
+
+  // CPU time while idle.
+  {
+    QTest::qWait(300);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const int drawn = dlg.FramesDrawn();
+    // A plain event loop: QTest::qWait would wake every few milliseconds itself.
+    QEventLoop idle;
+    QTimer::singleShot(3000, &idle, &QEventLoop::quit);
+    idle.exec();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const auto cpu = [](const rusage& r) {
+      return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 +
+             (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    };
+    std::printf("idle: %.2f ms CPU per second, %d frames drawn in 3 s\n", (cpu(after) - cpu(before)) / 3.0,
+                dlg.FramesDrawn() - drawn);
+  }
+
+  // From a key on the focused view, and from one step of a drag, to the frame shown.
+  {
+    dlg.activateWindow();
+    dlg.View()->setFocus();
+    QTest::qWait(100);
+    std::vector<double> key;
+    std::vector<double> drag;
+    QPoint at = dlg.View()->rect().center();
+    for (int i = 0; i < frames / 2; ++i) {
+      int before = swaps;
+      auto t = Clock::now();
+      QTest::keyClick(dlg.View(), Qt::Key_Left);
+      if (!QTest::qWaitFor([&] { return swaps > before; }, 10000)) std::fputs("no frame came\n", stderr);
+      key.push_back(ms(Clock::now() - t));
+
+      before = swaps;
+      t = Clock::now();
+      const QPoint to = at + QPoint(i % 2 == 0 ? 3 : -3, 0);
+      if (i == 0) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, dlg.View()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg.View(), &press);
+      }
+      QMouseEvent move(QEvent::MouseMove, to, dlg.View()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QCoreApplication::sendEvent(dlg.View(), &move);
+      at = to;
+      if (!QTest::qWaitFor([&] { return swaps > before; }, 10000)) std::fputs("no frame came\n", stderr);
+      drag.push_back(ms(Clock::now() - t));
+    }
+    Report("arrow key to frame shown", key);
+    Report("drag step to frame shown", drag);
+  }
   return 0;
 }

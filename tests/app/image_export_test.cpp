@@ -70,7 +70,7 @@ class ImageExportTest : public QObject {
   void menuItem() {
     QAction* item = m_dlg->MenuAction(ids::kMenuSaveImage);
     QVERIFY(item != nullptr);
-    QCOMPARE(item->text(), QStringLiteral("Сохранить изображение…"));
+    QCOMPARE(item->text().remove(QLatin1Char('&')), QStringLiteral("Сохранить изображение…"));
     QVERIFY(item->isEnabled());
   }
 
@@ -105,11 +105,15 @@ class ImageExportTest : public QObject {
     const QRgb centre = saved.pixel(saved.width() / 2, saved.height() / 2);
     QCOMPARE(centre, qRgba(0, 0, 255, 255));
     QCOMPARE(qAlpha(saved.pixel(1, 1)), 0);
-    int blueRow = 0;
-    for (int x = 0; x < saved.width(); ++x)
-      if (saved.pixel(x, saved.height() / 2) == qRgba(0, 0, 255, 255)) ++blueRow;
-    const double expected = 2.4 / (2 * 9.6 * std::tan(22.5 * M_PI / 180.0)) * saved.height();
-    QVERIFY2(std::abs(blueRow - expected) <= 3.0, qPrintable(QString::number(blueRow)));
+    const auto blueAcross = [](const QImage& image) {
+      int blue = 0;
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, image.height() / 2) | 0xff000000u) == qRgb(0, 0, 255)) ++blue;
+      return blue;
+    };
+    const int shownBlue = blueAcross(m_dlg->View()->grabFramebuffer());
+    QVERIFY(shownBlue > 50);
+    QVERIFY2(std::abs(blueAcross(saved) - 2 * shownBlue) <= 4, qPrintable(QString::number(blueAcross(saved))));
     // The view itself still shows its own frame afterwards.
     QCOMPARE(m_dlg->View()->grabFramebuffer().size(), view);
     QCOMPARE(m_dlg->View()->grabFramebuffer().pixel(view.width() / 2, view.height() / 2) | 0xff000000u,

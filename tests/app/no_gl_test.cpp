@@ -41,7 +41,9 @@ class NoGLTest : public QObject {
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.Button(ids::kViewUp)->click();  // draws nothing, breaks nothing
-    QCOMPARE(dlg.AngleX(), 10.0f);
+    const view::Quat want = view::Quat::AboutAxis(10.0f, 1.0f, 0.0f, 0.0f);
+    QCOMPARE(dlg.Camera().Orientation().x, want.x);
+    QCOMPARE(dlg.Camera().Orientation().w, want.w);
     dlg.Button(ids::kSmallStep)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!dlg.RunControl().IsRunning() && !dlg.LogBox()->toPlainText().isEmpty(), 60000);
     QVERIFY(dlg.LogBox()->toPlainText().startsWith(QStringLiteral("АВТОМАТ #1:\n")));

@@ -30,7 +30,7 @@
 #include "model/facelets.h"
 #include "model/move.h"
 #include "run/run_control.h"
-#include "view/face_drag.h"
+#include "view/camera.h"
 #include "tests/app/gui_helpers.h"
 
 namespace {
@@ -56,7 +56,9 @@ std::vector<std::vector<StickerRef>> Sorted(std::vector<std::vector<StickerRef>>
 // Pixels of the 3D view where a model point of the front plane (z = 0.4, 9.6 units
 // in front of the eye) lands with the view angles at 0.
 QPoint FrontPoint(const QSize& size, float x, float y) {
-  const double scale = size.height() / 2.0 / (9.6 * std::tan(22.5 * M_PI / 180.0));
+  // The front plane lies one and a half cubies in front of the lattice's centre.
+  const double front = view::kStartDistance - 1.5 * view::kCubieSize;
+  const double scale = size.height() / 2.0 / (front * std::tan(view::kFieldOfView / 2.0 * M_PI / 180.0));
   return QPoint(static_cast<int>(std::lround(size.width() / 2.0 + x * scale)),
                 static_cast<int>(std::lround(size.height() / 2.0 - y * scale)));
 }
@@ -128,7 +130,7 @@ class OwnCubeTest : public QObject {
     for (const auto& item : items) {
       QAction* action = Action(item.id);
       QVERIFY2(action != nullptr, item.text);
-      QCOMPARE(action->text(), QString::fromUtf8(item.text));
+      QCOMPARE(action->text().remove(QLatin1Char('&')), QString::fromUtf8(item.text));
     }
     QVERIFY(Action(ids::kMenuLetters)->isCheckable());
     QCOMPARE(Action(ids::kMenuUndo)->shortcut(), QKeySequence(QKeySequence::Undo));
@@ -205,12 +207,8 @@ class OwnCubeTest : public QObject {
     const QPoint column = FrontPoint(view->size(), -0.8f, 0.0f);
     int y = column.y();
     while (y > 0) {
-      view::Camera camera;
-      camera.rotation = view::ViewRotation(Dlg().AngleX(), Dlg().AngleY(), Dlg().AngleZ());
-      camera.width = view->width();
-      camera.height = view->height();
-      const view::StickerHit hit = view::PickSticker(camera, float(column.x()), float(y));
-      if (hit.face == 6 && hit.sticker == 7) break;
+      const std::optional<view::StickerHit> hit = Dlg().PickSticker(QPoint(column.x(), y));
+      if (hit && hit->face == 6 && hit->sticker == 7) break;
       --y;
     }
     QVERIFY(y > 0);

@@ -353,9 +353,8 @@ class SessionTest : public QObject {
     s.logLetters = true;
     s.position = QPoint(12, 34);
     s.size = QSize(700, 500);
-    s.angleX = -30.0f;
-    s.angleY = 370.0f;
-    s.angleZ = 0.5f;
+    s.orientation = {0.5f, -0.5f, 0.5f, 0.5f};
+    s.distance = 12.5f;
     s.lastFolder = QStringLiteral("/tmp/куб ики");
     QVERIFY(SaveSettings(s));
     QCOMPARE(LoadSettings(), s);
@@ -388,8 +387,7 @@ class SessionTest : public QObject {
     QVERIFY(!m_dlg->LogBox()->isVisible());
     QVERIFY(m_dlg->EditActions().Action(ids::kMenuLetters)->isChecked());
     QVERIFY(m_dlg->EditActions().Letters());
-    QCOMPARE(m_dlg->AngleX(), 20.0f);
-    QCOMPARE(m_dlg->AngleY(), 10.0f);
+    QVERIFY(before.orientation != WindowSettings{}.orientation);
     QCOMPARE(m_dlg->pos(), QPoint(40, 30));
     QCOMPARE(m_dlg->CurrentSettings(), before);
     QCOMPARE(before.lastFolder, QDir(dir.path()).absolutePath());
@@ -400,23 +398,28 @@ class SessionTest : public QObject {
   void damagedSettingsFallBack_data() {
     QTest::addColumn<std::string>("bytes");
     QTest::addColumn<int>("delay");
-    QTest::addColumn<float>("angleX");
-    QTest::newRow("binary garbage") << std::string("\x00\xff\xfe[[[\x01=\n\x80\x81", 11) << 100 << 0.0f;
+    QTest::addColumn<float>("qx");
+    QTest::addColumn<float>("distance");
+    QTest::newRow("binary garbage") << std::string("\x00\xff\xfe[[[\x01=\n\x80\x81", 11) << 100 << 0.0f << 8.0f;
     QTest::newRow("values out of range")
         << std::string(
-               "[run]\ndelay=7\n[log]\nshown=maybe\n[view]\nangleX=nan\nangleY=0\nangleZ=0\n"
+               "[run]\ndelay=7\n[log]\nshown=maybe\n[view]\nw=nan\nx=0\ny=0\nz=0\ndistance=1000\n"
                "[window]\nx=99999999999\ny=1\nwidth=-5\nheight=0\n")
-        << 100 << 0.0f;
+        << 100 << 0.0f << 8.0f;
+    QTest::newRow("not a rotation")
+        << std::string("[run]\ndelay=300\n[view]\nw=2\nx=0\ny=0\nz=0\ndistance=1\n") << 300 << 0.0f << 8.0f;
     QTest::newRow("good keys beside bad ones")
-        << std::string("[run]\ndelay=200\n[view]\nangleX=30\nangleY=abc\nangleZ=0\n") << 200 << 0.0f;
-    QTest::newRow("all good") << std::string("[run]\ndelay=500\n[view]\nangleX=30\nangleY=0\nangleZ=0\n")
-                              << 500 << 30.0f;
-    QTest::newRow("a folder in its place") << std::string() << 100 << 0.0f;
+        << std::string("[run]\ndelay=200\n[view]\nw=0.6\nx=0.8\ny=abc\nz=0\ndistance=10\n") << 200 << 0.0f
+        << 10.0f;
+    QTest::newRow("all good") << std::string("[run]\ndelay=500\n[view]\nw=0.6\nx=0.8\ny=0\nz=0\ndistance=6\n")
+                              << 500 << 0.8f << 6.0f;
+    QTest::newRow("a folder in its place") << std::string() << 100 << 0.0f << 8.0f;
   }
   void damagedSettingsFallBack() {
     QFETCH(std::string, bytes);
     QFETCH(int, delay);
-    QFETCH(float, angleX);
+    QFETCH(float, qx);
+    QFETCH(float, distance);
     Quit();
     ClearStoredState();
     QDir().mkpath(QFileInfo(SettingsFile()).absolutePath());
@@ -429,8 +432,9 @@ class SessionTest : public QObject {
     QCOMPARE(Run().Delay(), delay);
     for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == 146 + delay / 100 - 1);
     QVERIFY(Action(ids::kMenuLogPanel)->isChecked());
-    QCOMPARE(m_dlg->AngleX(), angleX);
-    QCOMPARE(m_dlg->AngleY(), 0.0f);
+    QCOMPARE(m_dlg->Camera().Orientation().x, qx);
+    QCOMPARE(m_dlg->Camera().Orientation().y, 0.0f);
+    QCOMPARE(m_dlg->Camera().Distance(), distance);
     // The window works as usual.
     m_dlg->Button(ids::kSmallStep)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning() && !Run().LogText().empty(), kLong);

@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: buttons, menu items, the modal boxes
 // and the file dialogs, with the 3D view read back from its framebuffer.
 
+#include <GL/gl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,13 +12,19 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <atomic>
 #include <cmath>
 #include <fstream>
@@ -31,10 +38,15 @@
 #include "app/dialog_units.h"
 #include "app/gl_view.h"
 #include "app/ids.h"
+#include "app/status_line.h"
+#include "app/turn_animation.h"
 #include "model/move.h"
 #include "run/run_control.h"
+#include "solver/assembly.h"
 #include "tests/app/gui_helpers.h"
+#include "view/camera.h"
 #include "view/cube_draw.h"
+#include "view/scene.h"
 
 namespace {
 
@@ -49,6 +61,20 @@ const int kFreeMenuItems[] = {ids::kMenuExit, 146, 147, 148, 149, 150, ids::kMen
 
 QString Utf8(const std::string& s) {
   return QString::fromStdString(s);
+}
+
+// Two orientations are the same rotation (q and -q are).
+bool SameRotation(const view::Quat& a, const view::Quat& b) {
+  return std::abs(std::abs(a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z) - 1.0f) < 1e-5f;
+}
+
+int Differing(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+  return n;
 }
 
 bool Near(QRgb pixel, QColor want, int tolerance = 2) {
@@ -70,10 +96,32 @@ QRect BoundingBox(const QImage& image, QColor colour) {
   return box;
 }
 
-// Pixels of the 3D view where a model point of the front plane (z = 0.4, i.e.
-// 9.6 units in front of the eye) lands with both view angles at 0.
+// The colour as a lit face shows it: a sticker of that colour that the light meets
+// at a slant is the same colour, darker.
+bool Tinted(QRgb pixel, QColor colour) {
+  const int top = std::max({colour.red(), colour.green(), colour.blue()});
+  const double f = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) / static_cast<double>(top);
+  if (f < 0.3) return false;
+  return std::abs(qRed(pixel) - f * colour.red()) <= 3 && std::abs(qGreen(pixel) - f * colour.green()) <= 3 &&
+         std::abs(qBlue(pixel) - f * colour.blue()) <= 3;
+}
+
+QRect TintBox(const QImage& image, QColor colour) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (Tinted(image.pixel(x, y), colour)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// Distance from the eye to the front plane (z = 0.4) in the start-up view: the
+// lattice's centre lies 1.5 edges behind it.
+constexpr double kFrontDistance = view::kStartDistance - 1.5 * view::kCubieSize;
+
+// Pixels of the 3D view where a model point of the front plane lands in the
+// start-up view.
 QPoint FrontPoint(const QSize& size, float x, float y) {
-  const double scale = size.height() / 2.0 / (9.6 * std::tan(22.5 * M_PI / 180.0));
+  const double scale = size.height() / 2.0 / (kFrontDistance * std::tan(22.5 * M_PI / 180.0));
   return QPoint(static_cast<int>(std::lround(size.width() / 2.0 + x * scale)),
                 static_cast<int>(std::lround(size.height() / 2.0 - y * scale)));
 }
@@ -107,6 +155,49 @@ class WindowTest : public QObject {
   QPlainTextEdit* Log() { return m_dlg->findChild<QPlainTextEdit*>(QString::number(ids::kLog)); }
   bool Idle() { return !Run().IsRunning(); }
   QImage Frame() { return m_dlg->View()->grabFramebuffer(); }
+
+  // The cube drawn into the view's own buffer with the current camera, the given
+  // layer turn and nothing else: no clock involved.
+  QImage RenderWith(const view::LayerTurn* turn) {
+    CGLView* v = m_dlg->View();
+    const qreal ratio = v->devicePixelRatio();
+    const int w = static_cast<int>(v->width() * ratio);
+    const int h = static_cast<int>(v->height() * ratio);
+    v->makeCurrent();
+    {
+      std::lock_guard lock(Run().CubeMutex());
+      view::RenderScene(Run().Cube(), m_dlg->Camera(), w, h, turn);
+    }
+    QImage image(w, h, QImage::Format_RGBA8888);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    v->doneCurrent();
+    return image.mirrored().convertToFormat(QImage::Format_RGB32);
+  }
+
+  void Drag(QPoint from, QPoint to) {
+    QWidget* v = m_dlg->View();
+    QMouseEvent press(QEvent::MouseButtonPress, from, v->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &press);
+    for (int i = 1; i <= 4; ++i) {
+      const QPoint at = from + (to - from) * i / 4;
+      QMouseEvent move(QEvent::MouseMove, at, v->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QCoreApplication::sendEvent(v, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, to, v->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &release);
+  }
+
+  void Wheel(QPoint at, int steps) {
+    QWidget* v = m_dlg->View();
+    QWheelEvent wheel(at, v->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(v, &wheel);
+  }
+
+  void HomeView() { m_dlg->findChild<QAction*>(QStringLiteral("homeView"))->trigger(); }
 
   // Plays a shuffle at the quickest pace and waits for its end.
   void Shuffle() {
@@ -176,31 +267,68 @@ class WindowTest : public QObject {
     QVERIFY(Log()->isVisible());
     QVERIFY(Log()->isReadOnly());
     QCOMPARE(Log()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(Dlg().AngleX(), 0.0f);
-    QCOMPARE(Dlg().AngleY(), 0.0f);
-    QCOMPARE(Dlg().AngleZ(), 0.0f);
+    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat{}));
+    QCOMPARE(Dlg().Camera().Distance(), view::kStartDistance);
     for (int f = 1; f <= 6; ++f)
       for (int n = 1; n <= 9; ++n) QCOMPARE(Run().Cube().GetSticker(f, n), f);
   }
 
   // The template's 640 x 418 dialog units in the stand-in font come to 960 x 679
-  // pixels of client area under the menu bar, which the 3D view fills.
+  // pixels of client area under the menu bar: the window starts at that size. The
+  // view fills what the control column (from 525 units) and the status line and
+  // the log box below it leave.
   void layoutInDialogUnits() {
     const CDialogUnits du(DialogFont());
     QCOMPARE(du.BaseX(), 6);
     QCOMPARE(du.BaseY(), 13);
-    QCOMPARE(Dlg().View()->size(), QSize(960, 679));
-    QCOMPARE(Dlg().View()->mapTo(&Dlg(), QPoint(0, 0)).y(), Dlg().MenuBar()->height());
     QCOMPARE(Dlg().size(), QSize(960, 679 + Dlg().MenuBar()->height()));
-    QCOMPARE(Dlg().minimumSize(), Dlg().maximumSize());
-    QVERIFY(!(Dlg().windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(Dlg().minimumSize() != Dlg().maximumSize());
+    QVERIFY(Dlg().windowFlags() & Qt::WindowMaximizeButtonHint);
     // Button 1004 "Автосборка" at 532, 207, 91 x 17 units; the log box at 7, 313,
     // 625 x 98 units.
     QCOMPARE(Button(ids::kAuto)->geometry(), QRect(798, 336, 137, 28));
     QCOMPARE(Log()->geometry(), QRect(11, 509, 937, 159));
-    // Controls are drawn over the view.
-    const QWidget* client = Dlg().View()->parentWidget();
-    QVERIFY(client->children().indexOf(Dlg().View()) < client->children().indexOf(Button(ids::kViewUp)));
+    QCOMPARE(Dlg().View()->mapTo(&Dlg(), QPoint(0, 0)), QPoint(0, Dlg().MenuBar()->height()));
+    QCOMPARE(Dlg().View()->width(), du.X(525));
+    const QRect status = Dlg().StatusLine()->geometry();
+    QVERIFY(Dlg().View()->geometry().bottom() < status.top());
+    QVERIFY(status.bottom() < Log()->geometry().top());
+    QVERIFY(Dlg().View()->height() > 400);
+  }
+
+  // Resized or maximised, the column keeps to the right edge, the log box to the
+  // bottom, the view fills the rest, and the cube stays in the middle of the view.
+  void resizeKeepsTheLayout_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(1200, 900);
+    QTest::newRow("smaller") << QSize(700, 520);
+    // A bare X server has no window manager to maximise a window: the screen's size.
+    QTest::newRow("screen") << QSize();
+  }
+  void resizeKeepsTheLayout() {
+    QFETCH(QSize, size);
+    const QSize start = Dlg().size();
+    const QRect autoButton = Button(ids::kAuto)->geometry();
+    const QRect log = Log()->geometry();
+    Dlg().resize(size.isValid() ? size : Dlg().screen()->availableGeometry().size());
+    QTRY_VERIFY_WITH_TIMEOUT(Dlg().size() != start, kLong);
+    QTest::qWait(100);
+    const int dw = Dlg().width() - start.width();
+    const int dh = Dlg().height() - start.height();
+    QCOMPARE(Button(ids::kAuto)->geometry(), autoButton.translated(dw, 0));
+    QCOMPARE(Log()->geometry(), QRect(log.x(), log.y() + dh, log.width() + dw, log.height()));
+    QCOMPARE(Dlg().View()->width(), CDialogUnits(DialogFont()).X(525) + dw);
+    const QImage image = Frame();
+    QCOMPARE(image.size(), Dlg().View()->size() * Dlg().View()->devicePixelRatio());
+    QVERIFY(Near(image.pixel(image.width() / 2, image.height() / 2), QColor(0, 0, 255), 0));
+    const QRect blue = BoundingBox(image, QColor(0, 0, 255));
+    QVERIFY2(std::abs(blue.center().x() - image.width() / 2) <= 1 &&
+                 std::abs(blue.center().y() - image.height() / 2) <= 1,
+             qPrintable(QStringLiteral("%1,%2 in %3x%4")
+                            .arg(blue.center().x())
+                            .arg(blue.center().y())
+                            .arg(image.width())
+                            .arg(image.height())));
   }
 
   // Tab order is the template order.
@@ -225,9 +353,11 @@ class WindowTest : public QObject {
                           {145, "Автосборка"},  {146, "100 мс"},        {147, "200 мс"},
                           {148, "300 мс"},      {149, "400 мс"},        {150, "500 мс"},
                           {141, "Панель лога"}, {143, "О программе..."}};
-    for (const Item& item : items) QCOMPARE(Action(item.id)->text(), QString::fromUtf8(item.text));
+    // As shown: the access key's ampersand only underlines its letter.
+    const auto shown = [](const QAction* a) { return QString(a->text()).remove(QLatin1Char('&')); };
+    for (const Item& item : items) QCOMPARE(shown(Action(item.id)), QString::fromUtf8(item.text));
     QStringList titles;
-    for (QAction* a : Dlg().MenuBar()->actions()) titles << a->text();
+    for (QAction* a : Dlg().MenuBar()->actions()) titles << shown(a);
     QCOMPARE(titles, (QStringList{"Файл", "Правка", "Шаги", "Задержка", "Вид", "Помощь"}));
   }
 
@@ -454,7 +584,7 @@ class WindowTest : public QObject {
     const int drawn = Dlg().FramesDrawn();
     Button(ids::kViewLeft)->click();
     QCOMPARE(Dlg().FramesDrawn(), drawn + 1);
-    QCOMPARE(Dlg().AngleY(), 10.0f);
+    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
     QVERIFY(Frame() != still);
 
     Run().SetDelay(1);
@@ -659,27 +789,48 @@ class WindowTest : public QObject {
 
   // ---- Rendering ---------------------------------------------------------------
 
-  // Head on, only face 2 shows: a blue square 2.4 units wide, 9.6 units away.
+  // Head on, only face 2 shows, exactly in its colour: nine blue stickers on the
+  // black bodies, 2.4 units across in all, centred, on the black background.
   void startUpPictureIsTheBlueFace() {
     const QImage image = Frame();
     const QSize size = image.size();
     QVERIFY(Near(image.pixel(size.width() / 2, size.height() / 2), QColor(0, 0, 255), 0));
+    const double scale = size.height() / (2 * kFrontDistance * std::tan(22.5 * M_PI / 180.0));
     const QRect blue = BoundingBox(image, QColor(0, 0, 255));
-    const double expected = 2.4 / (2 * 9.6 * std::tan(22.5 * M_PI / 180.0)) * size.height();
-    QVERIFY2(std::abs(blue.width() - expected) <= 2.0, qPrintable(QString::number(blue.width())));
-    QVERIFY2(std::abs(blue.height() - expected) <= 2.0, qPrintable(QString::number(blue.height())));
+    const double stickers = (2.4 - 2 * view::kStickerInset) * scale;
+    QVERIFY2(std::abs(blue.width() - stickers) <= 2.0, qPrintable(QString::number(blue.width())));
+    QVERIFY2(std::abs(blue.height() - stickers) <= 2.0, qPrintable(QString::number(blue.height())));
     QVERIFY(std::abs(blue.center().x() - size.width() / 2) <= 1);
     QVERIFY(std::abs(blue.center().y() - size.height() / 2) <= 1);
-    // Everything else is the black background.
+    // Outside the cube only the black background; inside it blue or the dark bodies.
+    const double half = 1.2 * scale;
+    const QRectF cube(size.width() / 2.0 - half, size.height() / 2.0 - half, 2 * half, 2 * half);
     int other = 0;
     for (int y = 0; y < size.height(); ++y)
       for (int x = 0; x < size.width(); ++x) {
         const QRgb p = image.pixel(x, y);
-        const bool isBlue = Near(p, QColor(0, 0, 255));
-        if (!isBlue && !Near(p, QColor(0, 0, 0))) ++other;
-        if (isBlue != blue.contains(x, y)) ++other;
+        const bool inside = cube.adjusted(-1, -1, 1, 1).contains(x + 0.5, y + 0.5);
+        const bool dark = std::max({qRed(p), qGreen(p), qBlue(p)}) < 40;
+        if (!inside && !Near(p, QColor(0, 0, 0))) ++other;
+        if (inside && !dark && !Near(p, QColor(0, 0, 255))) ++other;
       }
     QCOMPARE(other, 0);
+  }
+
+  // Between any two neighbouring stickers of the front lies a dark gap, so that two
+  // stickers of one colour still read as two.
+  void stickersAreSeparatedByDarkGaps() {
+    const QImage image = Frame();
+    const auto dark = [&](float x, float y) {
+      const QRgb p = image.pixel(FrontPoint(image.size(), x, y));
+      return std::max({qRed(p), qGreen(p), qBlue(p)}) < 40;
+    };
+    for (float along : {-0.8f, 0.0f, 0.8f})
+      for (float gap : {-0.4f, 0.4f}) {
+        QVERIFY2(dark(gap, along), qPrintable(QStringLiteral("column gap at %1, %2").arg(gap).arg(along)));
+        QVERIFY2(dark(along, gap), qPrintable(QStringLiteral("row gap at %1, %2").arg(along).arg(gap)));
+        QVERIFY(Near(image.pixel(FrontPoint(image.size(), along, gap + 0.4f)), QColor(0, 0, 255), 0));
+      }
   }
 
   // Each view button turns the view by 10 degrees and draws the frame before its
@@ -706,9 +857,9 @@ class WindowTest : public QObject {
     for (int press = 1; press <= 2; ++press) {
       Button(id)->click();
       QCOMPARE(Dlg().FramesDrawn(), drawn + press);
-      QCOMPARE(Dlg().AngleX(), dx * static_cast<float>(press));
-      QCOMPARE(Dlg().AngleY(), dy * static_cast<float>(press));
-      QCOMPARE(Dlg().AngleZ(), 0.0f);
+      const view::Quat want = view::Quat::AboutAxis(dx * static_cast<float>(press), 1.0f, 0.0f, 0.0f) *
+                              view::Quat::AboutAxis(dy * static_cast<float>(press), 0.0f, 1.0f, 0.0f);
+      QVERIFY(SameRotation(Dlg().Camera().Orientation(), want));
       QTRY_VERIFY_WITH_TIMEOUT(shown > shownBefore + press - 1, kLong);
     }
     QTest::qWait(100);
@@ -717,22 +868,22 @@ class WindowTest : public QObject {
 
   void topButtonShowsTheTopFace() {
     Button(ids::kViewUp)->click();
-    QCOMPARE(Dlg().AngleX(), 10.0f);
+    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 1.0f, 0.0f, 0.0f)));
     const QImage image = Frame();
-    const QRect blue = BoundingBox(image, QColor(0, 0, 255));
-    const QRect yellow = BoundingBox(image, QColor(255, 255, 0));
+    const QRect blue = TintBox(image, QColor(0, 0, 255));
+    const QRect yellow = TintBox(image, QColor(255, 255, 0));
     QVERIFY(!yellow.isEmpty());
     QVERIFY2(yellow.bottom() <= blue.top() + 1,
              qPrintable(QStringLiteral("%1 %2").arg(yellow.bottom()).arg(blue.top())));
-    QVERIFY(BoundingBox(image, CodeColour(2)).isEmpty());  // no side face yet
+    QVERIFY(TintBox(image, CodeColour(2)).isEmpty());  // no side face yet
   }
 
   void leftButtonShowsTheLeftFace() {
     Button(ids::kViewLeft)->click();
-    QCOMPARE(Dlg().AngleY(), 10.0f);
+    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
     const QImage image = Frame();
-    const QRect blue = BoundingBox(image, QColor(0, 0, 255));
-    const QRect red = BoundingBox(image, QColor(255, 0, 0));
+    const QRect blue = TintBox(image, QColor(0, 0, 255));
+    const QRect red = TintBox(image, QColor(255, 0, 0));
     QVERIFY(!red.isEmpty());
     QVERIFY(red.right() <= blue.left() + 1);
   }
@@ -787,16 +938,11 @@ class WindowTest : public QObject {
   void thirtySixTopPressesRestoreTheView() {
     const QImage start = Frame();
     for (int i = 0; i < 36; ++i) Button(ids::kViewUp)->click();
-    QCOMPARE(Dlg().AngleX(), 360.0f);
+    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat{}));
     const QImage after = Frame();
     // A full turn in single precision may move an edge pixel, no more.
-    int differing = 0;
-    for (int y = 0; y < start.height(); ++y)
-      for (int x = 0; x < start.width(); ++x)
-        if (start.pixel(x, y) != after.pixel(x, y)) ++differing;
+    const int differing = Differing(start, after);
     QVERIFY2(differing <= 8, qPrintable(QString::number(differing)));
-    Button(ids::kViewUp)->click();
-    QCOMPARE(Dlg().AngleX(), 370.0f);  // no wrapping
   }
 
   // "Выход" ends the modal run of the window, and the program with status 0.
@@ -811,6 +957,395 @@ class WindowTest : public QObject {
     QVERIFY(*found);
   }
 
+  // Run with the toolkit scaled by 2 (MIRVALDA_TEST_RATIO=2): the view's buffer has
+  // twice the pixels of its size on the screen, so the picture stays sharp.
+  void devicePixelRatioIsTwo() {
+    const int ratio = qEnvironmentVariableIntValue("MIRVALDA_TEST_RATIO");
+    if (ratio == 0) QSKIP("for the run at a device pixel ratio of 2");
+    QCOMPARE(Dlg().View()->devicePixelRatio(), static_cast<qreal>(ratio));
+    const QImage image = Frame();
+    QCOMPARE(image.size(), Dlg().View()->size() * ratio);
+    QCOMPARE(Dlg().size(), QSize(960, 679 + Dlg().MenuBar()->height()));
+  }
+
+  // ---- The view in motion --------------------------------------------------------
+
+  // A turn's layer is drawn turned back by what is left of it: with all of it left
+  // the picture is the one before the turn, whichever face and way.
+  void turnStartsFromTheOldPicture_data() {
+    QTest::addColumn<int>("face");
+    QTest::addColumn<bool>("dir");
+    for (int face : {2, 3, 6, 1})
+      for (bool dir : {true, false}) QTest::addRow("face %d %s", face, dir ? "cw" : "ccw") << face << dir;
+  }
+  void turnStartsFromTheOldPicture() {
+    QFETCH(int, face);
+    QFETCH(bool, dir);
+    // Tilted so that three faces show.
+    Dlg().Camera().SetOrientation(view::Quat::AboutAxis(25.0f, 1.0f, 0.0f, 0.0f) *
+                                  view::Quat::AboutAxis(face == 1 ? -30.0f : 30.0f, 0.0f, 1.0f, 0.0f));
+    if (face == 1) Dlg().Camera().TurnOnScreen(-60.0f, 1.0f, 0.0f, 0.0f);
+    const QImage before = RenderWith(nullptr);
+    {
+      std::lock_guard lock(Run().CubeMutex());
+      Run().Cube().TurnFace(face, dir);
+    }
+    const QImage after = RenderWith(nullptr);
+    const view::LayerTurn start = view::TurnStill(face, dir, 0.0f);
+    const view::LayerTurn half = view::TurnStill(face, dir, 0.5f);
+    const int total = before.width() * before.height();
+    const int moved = Differing(before, after);
+    QVERIFY2(moved > total / 200, qPrintable(QString::number(moved)));
+    // Only edge pixels may differ after a rotation by exactly a quarter in floats.
+    const int fromStart = Differing(before, RenderWith(&start));
+    QVERIFY2(fromStart < moved / 10, qPrintable(QStringLiteral("%1 of %2").arg(fromStart).arg(moved)));
+    const QImage mid = RenderWith(&half);
+    QVERIFY(Differing(mid, before) > total / 400);
+    QVERIFY(Differing(mid, after) > total / 400);
+    const view::LayerTurn done = view::TurnStill(face, dir, 1.0f);
+    QCOMPARE(Differing(RenderWith(&done), after), 0);
+  }
+
+  // A turn reported by the run shows moving: a frame in the middle differs from the
+  // picture before and from the one after, which is the model's new state.
+  void midTurnFrameDiffersFromBothEnds() {
+    Button(ids::kViewUp)->click();
+    Button(ids::kViewLeft)->click();
+    const QImage before = Frame();
+    {
+      std::lock_guard lock(Run().CubeMutex());
+      Run().Cube().TurnFace(2, true);
+    }
+    Dlg().TurnPlayed(2, true, 500);  // as a worker reports it: 250 ms of movement
+    QTRY_VERIFY_WITH_TIMEOUT(Dlg().Animating(), kLong);
+    QTest::qWait(60);
+    const QImage mid = Frame();
+    const bool stillMoving = Dlg().Animating();
+    QTRY_VERIFY_WITH_TIMEOUT(!Dlg().Animating(), kLong);
+    QTest::qWait(50);
+    const QImage after = Frame();
+    QVERIFY(stillMoving);
+    QVERIFY2(Differing(mid, before) > 50, qPrintable(QString::number(Differing(mid, before))));
+    QVERIFY2(Differing(mid, after) > 50, qPrintable(QString::number(Differing(mid, after))));
+    QCOMPARE(Differing(after, RenderWith(nullptr)), 0);
+  }
+
+  // How long a turn moves: 60 % of the pause, at most 250 ms, none below a frame.
+  void animationTakesPartOfThePace_data() {
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("animationMs");
+    QTest::newRow("no pause") << 0 << 0;
+    QTest::newRow("shuffle at 100 ms") << 5 << 0;
+    QTest::newRow("shuffle at 500 ms") << 25 << 0;
+    QTest::newRow("40 ms") << 40 << 24;
+    QTest::newRow("100 ms") << 100 << 60;
+    QTest::newRow("400 ms") << 400 << 240;
+    QTest::newRow("500 ms") << 500 << 250;
+    QTest::newRow("2000 ms") << 2000 << 250;
+  }
+  void animationTakesPartOfThePace() {
+    QFETCH(int, delayMs);
+    QFETCH(int, animationMs);
+    QCOMPARE(CTurnAnimation::DurationMs(delayMs), animationMs);
+    CTurnAnimation animation;
+    const auto t0 = CTurnAnimation::Clock::now();
+    QCOMPARE(animation.Start(3, true, delayMs, t0), animationMs > 0);
+    QCOMPARE(animation.At(t0).has_value(), animationMs > 0);
+    QVERIFY(!animation.At(t0 + std::chrono::milliseconds(animationMs)).has_value());
+  }
+
+  // The animation is presentation only: the same cube assembled with and without
+  // it gives the same log and the same count.
+  void runLogAndCountsUnchangedByAnimation() {
+    const auto assemble = [this](int delay, bool* animated) {
+      Action(ids::kMenuNew)->trigger();
+      {
+        std::lock_guard lock(Run().CubeMutex());
+        PlayMoves(Run().Cube(), ParseMoves("3 6 2' 5").moves);
+      }
+      Run().SetDelay(delay);
+      QTimer watch;
+      connect(&watch, &QTimer::timeout, this, [&] { *animated = *animated || Dlg().Animating(); });
+      watch.start(5);
+      QString box;
+      AutoRunToEnd(&box);
+      return box + QLatin1Char('|') + Utf8(Run().LogText());
+    };
+    bool animatedQuick = false;
+    bool animatedPaced = false;
+    const QString quick = assemble(0, &animatedQuick);
+    const QString paced = assemble(100, &animatedPaced);
+    QVERIFY(!animatedQuick);
+    QVERIFY(animatedPaced);
+    QVERIFY(quick.contains(QStringLiteral("Было произведено: ")));
+    QCOMPARE(paced, quick);
+  }
+
+  // Nothing is drawn while nothing moves, after start-up and after a turn's end.
+  void noFramesWhileIdle() {
+    QTest::qWait(200);
+    int drawn = Dlg().FramesDrawn();
+    QTest::qWait(700);
+    QCOMPARE(Dlg().FramesDrawn(), drawn);
+    Dlg().TurnPlayed(2, true, 300);
+    QTRY_VERIFY_WITH_TIMEOUT(Dlg().Animating(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(!Dlg().Animating(), kLong);
+    QTest::qWait(100);
+    QVERIFY(Dlg().FramesDrawn() > drawn + 1);  // it did move
+    drawn = Dlg().FramesDrawn();
+    QTest::qWait(700);
+    QCOMPARE(Dlg().FramesDrawn(), drawn);
+  }
+
+  // A left drag turns the cube like a trackball, the wheel zooms, and "Исходный
+  // вид" (Home) brings back the start-up picture.
+  void dragWheelAndHome() {
+    const QImage start = Frame();
+    QWidget* v = Dlg().View();
+    // Off the cube: a drag that starts on a sticker turns that face instead.
+    const QPoint c(v->width() / 10, v->height() / 10);
+
+    Drag(c, c + QPoint(60, 0));  // right: the left face comes round
+    QImage image = Frame();
+    QVERIFY(Differing(image, start) > 100);
+    QVERIFY(!TintBox(image, QColor(255, 0, 0)).isEmpty());
+    QVERIFY(TintBox(image, QColor(255, 0, 0)).right() <= TintBox(image, QColor(0, 0, 255)).left() + 1);
+    HomeView();
+    QCOMPARE(Differing(Frame(), start), 0);
+
+    Drag(c, c + QPoint(0, 60));  // down: the top comes towards the viewer
+    image = Frame();
+    QVERIFY(!TintBox(image, QColor(255, 255, 0)).isEmpty());
+    QVERIFY(TintBox(image, QColor(255, 255, 0)).bottom() <= TintBox(image, QColor(0, 0, 255)).top() + 1);
+    HomeView();
+    QCOMPARE(Differing(Frame(), start), 0);
+
+    const int width = BoundingBox(start, QColor(0, 0, 255)).width();
+    Wheel(c, 3);  // away from the user: nearer
+    QVERIFY(Dlg().Camera().Distance() < view::kStartDistance);
+    QVERIFY(BoundingBox(Frame(), QColor(0, 0, 255)).width() > width);
+    Wheel(c, -6);
+    QVERIFY(BoundingBox(Frame(), QColor(0, 0, 255)).width() < width);
+    // Home by its key too.
+    Dlg().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
+    QTest::keyClick(&Dlg(), Qt::Key_Home);
+    QCOMPARE(Differing(Frame(), start), 0);
+  }
+
+  void zoomStaysWithinLimits() {
+    const QPoint c = Dlg().View()->rect().center();
+    Wheel(c, 100);
+    QCOMPARE(Dlg().Camera().Distance(), view::kMinDistance);
+    QVERIFY(Near(Frame().pixel(Frame().width() / 2, Frame().height() / 2), QColor(0, 0, 255), 0));
+    Wheel(c, -200);
+    QCOMPARE(Dlg().Camera().Distance(), view::kMaxDistance);
+  }
+
+  // With the focus on the view, the arrow keys act as the view buttons.
+  void arrowKeysTurnTheView_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<float>("dx");
+    QTest::addColumn<float>("dy");
+    QTest::newRow("up") << int(Qt::Key_Up) << 10.0f << 0.0f;
+    QTest::newRow("down") << int(Qt::Key_Down) << -10.0f << 0.0f;
+    QTest::newRow("left") << int(Qt::Key_Left) << 0.0f << 10.0f;
+    QTest::newRow("right") << int(Qt::Key_Right) << 0.0f << -10.0f;
+  }
+  void arrowKeysTurnTheView() {
+    QFETCH(int, key);
+    QFETCH(float, dx);
+    QFETCH(float, dy);
+    Dlg().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
+    QTest::mouseClick(Dlg().View(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Dlg().View()));
+    const int drawn = Dlg().FramesDrawn();
+    QTest::keyClick(Dlg().View(), static_cast<Qt::Key>(key));
+    QCOMPARE(Dlg().FramesDrawn(), drawn + 1);
+    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(dx, 1.0f, 0.0f, 0.0f) *
+                                                           view::Quat::AboutAxis(dy, 0.0f, 1.0f, 0.0f)));
+  }
+
+  // Esc no longer closes the window; the close box, Ctrl+Q and "Выход" still do.
+  void escapeKeepsTheWindow() {
+    Dlg().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
+    for (QWidget* w : {static_cast<QWidget*>(&Dlg()), static_cast<QWidget*>(Button(ids::kAuto)),
+                       static_cast<QWidget*>(Log())}) {
+      w->setFocus();
+      QTest::keyClick(w, Qt::Key_Escape);
+      QVERIFY(Dlg().isVisible());
+    }
+  }
+
+  // Every button says what it does; the view buttons show arrows.
+  void buttonsHaveTipsAndArrows() {
+    for (int id : kAllButtons) {
+      const QString tip = Button(id)->toolTip();
+      QVERIFY2(tip.size() > 10, qPrintable(QString::number(id)));
+      QVERIFY(tip.contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))));
+    }
+    QCOMPARE(Button(ids::kViewUp)->text(), QStringLiteral("↑"));
+    QCOMPARE(Button(ids::kViewLeft)->text(), QStringLiteral("←"));
+    QCOMPARE(Button(ids::kViewRight)->text(), QStringLiteral("→"));
+    QCOMPARE(Button(ids::kViewDown)->text(), QStringLiteral("↓"));
+  }
+
+  // Access keys: each menu title and each item of a menu has its own letter.
+  void menusHaveAccessKeys() {
+    QSet<QString> titles;
+    for (QAction* menu : Dlg().MenuBar()->actions()) {
+      const QString key = QKeySequence::mnemonic(menu->text()).toString();
+      QVERIFY2(!key.isEmpty(), qPrintable(menu->text()));
+      QVERIFY(!titles.contains(key));
+      titles.insert(key);
+      QSet<QString> items;
+      for (QAction* item : menu->menu()->actions()) {
+        if (item->isSeparator()) continue;
+        const QString itemKey = QKeySequence::mnemonic(item->text()).toString();
+        QVERIFY2(!itemKey.isEmpty() && !items.contains(itemKey), qPrintable(item->text()));
+        items.insert(itemKey);
+      }
+    }
+  }
+
+  // Shortcuts for the buttons that have no menu item, and for the menu items.
+  void buttonAndItemShortcuts() {
+    Dlg().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
+    Button(ids::kAuto)->setFocus();
+    QTest::keyClick(&Dlg(), Qt::Key_F8);
+    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Продолжить"));
+    QTest::keyClick(&Dlg(), Qt::Key_F8);
+    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Пауза"));
+    QTest::keyClick(&Dlg(), Qt::Key_Left, Qt::ControlModifier);
+    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
+    QTest::keyClick(&Dlg(), Qt::Key_3, Qt::ControlModifier);
+    QVERIFY(Action(148)->isChecked());
+    QCOMPARE(Run().Delay(), 300);
+    QTest::keyClick(&Dlg(), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!Log()->isVisible());
+    QTest::keyClick(&Dlg(), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(Log()->isVisible());
+    Run().SetDelay(1);
+    QTest::keyClick(&Dlg(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Run().LogText().ends_with("Перемешан.\r\n"), kLong);
+    QTest::keyClick(&Dlg(), Qt::Key_F6);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Utf8(Run().LogText()).contains(QStringLiteral("Автомат #1")), kLong);
+  }
+
+  // Hidden, the log box gives its room to the view.
+  void hiddenLogGivesItsRoomToTheView() {
+    const int height = Dlg().View()->height();
+    Action(ids::kMenuLogPanel)->trigger();
+    QVERIFY(Dlg().View()->height() >= height + Log()->height());
+    QVERIFY(Dlg().StatusLine()->geometry().bottom() < Dlg().View()->parentWidget()->height());
+    const QImage image = Frame();
+    QCOMPARE(image.height(), Dlg().View()->height() * static_cast<int>(Dlg().View()->devicePixelRatio()));
+    QVERIFY(Near(image.pixel(image.width() / 2, image.height() / 2), QColor(0, 0, 255), 0));
+    Action(ids::kMenuLogPanel)->trigger();
+    QCOMPARE(Dlg().View()->height(), height);
+  }
+
+  // During a run the log shows its newest line; scrolled up, it stays put until the
+  // user scrolls back to the end.
+  void logFollowsUnlessScrolledUp() {
+    QScrollBar* bar = Log()->verticalScrollBar();
+    for (int i = 0; i < 100; ++i) Run().LogText("Шаг " + std::to_string(i) + ": 3 6' \r\n");
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    bar->setValue(5);
+    for (int i = 0; i < 20; ++i) Run().LogText("Шаг: 2 \r\n");
+    QCOMPARE(bar->value(), 5);
+    bar->setValue(bar->maximum());
+    for (int i = 0; i < 20; ++i) Run().LogText("Шаг: 1 \r\n");
+    QCOMPARE(bar->value(), bar->maximum());
+    // And during a real run.
+    Shuffle();
+    Run().SetDelay(1);
+    QString box;
+    AutoRunToEnd(&box);
+    QCOMPARE(bar->value(), bar->maximum());
+  }
+
+  // The status line: the stage in words; "ход k из N" with a bar during an
+  // automatic run, N worked out beforehand; a run held by the pause; a small step
+  // without a turn.
+  void statusLineTellsWhereTheRunIs() {
+    CStatusLine* status = Dlg().StatusLine();
+    QCOMPARE(status->Text(), QStringLiteral("Крест нижнего слоя"));
+    Shuffle();
+    CCube copy;
+    {
+      std::lock_guard lock(Run().CubeMutex());
+      copy = Run().Cube();
+    }
+    const int planned = RunAssembly(copy).turns;
+    QVERIFY(planned > 0);
+    Button(ids::kPause)->click();
+    Run().SetDelay(20);
+    auto seen = std::make_shared<bool>(false);
+    WhenModal<QMessageBox>(
+        [seen](QMessageBox* box) {
+          *seen = true;
+          box->button(QMessageBox::Ok)->click();
+        },
+        5 * kLong);
+    Button(ids::kAuto)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Run().IsPauseWaiting(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(status->Text().contains(QStringLiteral("пауза")), kLong);
+    QVERIFY(status->Text().contains(QStringLiteral("ход 0 из %1").arg(planned)));
+    QVERIFY(status->Bar()->isVisible());
+    QCOMPARE(status->Bar()->maximum(), planned);
+    Button(ids::kPause)->click();
+    const QRegularExpression playing(QStringLiteral("ход [1-9][0-9]* из %1$").arg(planned));
+    QTRY_VERIFY_WITH_TIMEOUT(status->Text().contains(playing), kLong);
+    QVERIFY(!status->Text().contains(QStringLiteral("пауза")));
+    QTRY_VERIFY_WITH_TIMEOUT(*seen && Idle(), 5 * kLong);
+    QCOMPARE(status->Text(), QStringLiteral("Кубик собран"));
+    QVERIFY(!status->Bar()->isVisible());
+
+    // Small steps: the assembler's bookkeeping steps play no turn, and say so.
+    Shuffle();
+    Run().SetDelay(1);
+    bool sawEmpty = false;
+    bool sawTurns = false;
+    for (int i = 0; i < 40 && !(sawEmpty && sawTurns); ++i) {
+      const std::string before = Run().LogText();
+      Button(ids::kSmallStep)->click();
+      QTRY_VERIFY_WITH_TIMEOUT(Idle() && Button(ids::kSmallStep)->isEnabled(), kLong);
+      const bool played = Utf8(Run().LogText().substr(before.size())).contains(QStringLiteral("Шаг"));
+      QCOMPARE(status->Text().contains(QStringLiteral("шаг без поворотов")), !played);
+      (played ? sawTurns : sawEmpty) = true;
+    }
+    QVERIFY(sawEmpty);
+    QVERIFY(sawTurns);
+  }
+
+  // The sticker under a point of the view, for turning a face by dragging it.
+  void pickFindsTheStickerUnderThePoint() {
+    const QSize size = Dlg().View()->size();
+    const QPoint centre(size.width() / 2, size.height() / 2);
+    auto hit = Dlg().PickSticker(centre);
+    QVERIFY(hit.has_value());
+    QCOMPARE(hit->face, 2);
+    QCOMPARE(hit->sticker, 5);
+    hit = Dlg().PickSticker(FrontPoint(size, -0.8f, 0.8f));
+    QVERIFY(hit.has_value());
+    QCOMPARE(hit->face, 2);
+    QCOMPARE(hit->sticker, 1);
+    QVERIFY(!Dlg().PickSticker(QPoint(5, 5)).has_value());
+    // Tipped towards the viewer, the top shows above the front.
+    for (int i = 0; i < 4; ++i) Button(ids::kViewUp)->click();
+    const QImage image = Frame();
+    const QRect yellow = TintBox(image, QColor(255, 255, 0));
+    const qreal ratio = Dlg().View()->devicePixelRatio();
+    hit = Dlg().PickSticker((yellow.center() / ratio));
+    QVERIFY(hit.has_value());
+    QCOMPARE(hit->face, 6);
+  }
+
   // ---- Closing -----------------------------------------------------------------
 
   void closingMidRunEndsTheWorker_data() {
@@ -818,7 +1353,7 @@ class WindowTest : public QObject {
     QTest::addColumn<bool>("paused");
     QTest::newRow("close box, playing") << "close" << false;
     QTest::newRow("close box, held by pause") << "close" << true;
-    QTest::newRow("Escape, playing") << "escape" << false;
+    QTest::newRow("Ctrl+Q, playing") << "ctrl-q" << false;
     QTest::newRow("Выход, playing") << "exit" << false;
   }
   void closingMidRunEndsTheWorker() {
@@ -836,9 +1371,11 @@ class WindowTest : public QObject {
 
     if (how == "close")
       Dlg().close();
-    else if (how == "escape")
-      QTest::keyClick(&Dlg(), Qt::Key_Escape);
-    else
+    else if (how == "ctrl-q") {
+      Dlg().activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
+      QTest::keyClick(&Dlg(), Qt::Key_Q, Qt::ControlModifier);
+    } else
       Action(ids::kMenuExit)->trigger();
     // The worker was stopped and joined before the window went.
     QVERIFY(!Run().IsRunning());

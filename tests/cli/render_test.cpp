@@ -102,10 +102,13 @@ TEST_F(Render, ViewAnglesTurnTheCube) {
   ASSERT_EQ(RunCli("render --size 200x150 --view 30,-40 -o " + Out()), 0);
   Png png;
   ASSERT_TRUE(ReadPng(Out(), png));
+  // The top face is lit at a slant: yellow, a little darker than head-on.
   int yellow = 0;
   for (int y = 0; y < png.height; ++y)
-    for (int x = 0; x < png.width; ++x)
-      if (png.At(x, y) == std::array<int, 3>{255, 255, 0}) ++yellow;
+    for (int x = 0; x < png.width; ++x) {
+      const std::array<int, 3> p = png.At(x, y);
+      if (p[0] > 150 && p[0] == p[1] && p[2] < 30) ++yellow;
+    }
   EXPECT_GT(yellow, 100);
 }
 

@@ -181,6 +181,32 @@ TEST_F(RunTest, ShuffleThenAutoAssemblesWithTheFullLog) {
   EXPECT_EQ(end.commands, kAllCommands);
 }
 
+// An automatic run tells the window beforehand how many turns it will play, from
+// its first state on; after a few small steps it counts only the turns still to go.
+TEST_F(RunTest, AutoRunTellsItsTurnsBeforehand) {
+  EXPECT_EQ(window.State().plannedTurns, 0);
+  for (int smallSteps : {0, 3}) {
+    clock.SetSeconds(777 + smallSteps);
+    ctl.OnNew();
+    ctl.OnShuffle();
+    Finish();
+    for (int i = 0; i < smallSteps; ++i) {
+      ctl.OnSmallStep();
+      Finish();
+    }
+    const int before = ctl.Solver().TurnCount();
+    window.ClearCalls();
+    ctl.OnAuto();
+    Finish();
+    const std::vector<RunState> states = window.States();
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front().kind, RunKind::kAuto);
+    const int played = ctl.Solver().TurnCount() - before;
+    EXPECT_GT(played, 0);
+    for (const RunState& state : states) EXPECT_EQ(state.plannedTurns, played) << smallSteps;
+  }
+}
+
 // The window learns each stage as the solver reaches it: before that automaton's
 // header is written, and the last one together with finished.
 TEST_F(RunTest, TheWindowFollowsTheStagesOfAnAutoRun) {

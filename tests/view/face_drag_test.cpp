@@ -1,5 +1,5 @@
-// Turning a face by a drag: the rule on paper-checked drags, and the picking of
-// stickers through the scene's camera.
+// Turning a face by a drag: the rule on paper-checked drags, and a drag on the
+// screen as a movement on a face through the scene's camera.
 #include "view/face_drag.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 
 namespace {
 
-using view::Camera;
 using view::FaceTurn;
 using view::Vec3;
 
@@ -100,67 +99,22 @@ TEST(FaceDrag, TheStickerFollowsTheDrag) {
   EXPECT_EQ(turns, 144);
 }
 
-Camera StartUp() {
-  Camera camera;
-  camera.rotation = view::ViewRotation(0, 0, 0);
-  camera.width = 960;
-  camera.height = 679;
-  return camera;
-}
-
-// Where a point of the front plane (z = 0.4) shows in the start-up view.
+// Where a point of the front plane (z = 0.4) shows in a 960 x 679 start-up view:
+// the plane lies one and a half cubies in front of the lattice's centre.
 void FrontPixel(float x, float y, float* px, float* py) {
-  const float scale = 679 / 2.0f / (9.6f * std::tan(22.5f * 3.14159265f / 180.0f));
+  const float front = view::kStartDistance - 1.5f * view::kCubieSize;
+  const float scale = 679 / 2.0f / (front * std::tan(view::kFieldOfView / 2.0f * 3.14159265f / 180.0f));
   *px = 960 / 2.0f + x * scale;
   *py = 679 / 2.0f - y * scale;
 }
 
-TEST(FaceDrag, PickingInTheStartUpView) {
-  const Camera camera = StartUp();
-  const struct {
-    float x, y;
-    int face, sticker;
-  } points[] = {{0, 0, 2, 5},    {-0.8f, 0.8f, 2, 1}, {0.8f, 0.8f, 2, 3}, {0.8f, -0.8f, 2, 9},
-                {-0.8f, 0, 2, 4}, {1.6f, 0, 0, 0},     {0, -2.0f, 0, 0}};
-  for (const auto& p : points) {
-    float px, py;
-    FrontPixel(p.x, p.y, &px, &py);
-    const view::StickerHit hit = view::PickSticker(camera, px, py);
-    EXPECT_EQ(hit.face, p.face) << p.x << "," << p.y;
-    EXPECT_EQ(hit.sticker, p.sticker) << p.x << "," << p.y;
-  }
-}
-
-TEST(FaceDrag, PickingATurnedView) {
-  // Turned 40° about x (the top comes towards the viewer) the top face shows above
-  // the front: a point just above the front's top edge lies on the top face.
-  Camera camera = StartUp();
-  camera.rotation = view::ViewRotation(40, 0, 0);
-  const view::StickerHit centre = view::PickSticker(camera, 480, 340);
-  EXPECT_EQ(centre.face, 2);
-  bool sawTop = false;
-  for (int py = 340; py > 0 && !sawTop; --py) sawTop = view::PickSticker(camera, 480, py).face == 6;
-  EXPECT_TRUE(sawTop);
-  // Turned -40° about y the right face comes round towards the viewer: some pixel
-  // of the middle row shows it, none the left face.
-  camera.rotation = view::ViewRotation(0, -40, 0);
-  bool sawRight = false, sawLeft = false;
-  for (int px = 0; px < 960; ++px) {
-    const int face = view::PickSticker(camera, px, 340).face;
-    sawRight = sawRight || face == 3;
-    sawLeft = sawLeft || face == 5;
-  }
-  EXPECT_TRUE(sawRight);
-  EXPECT_FALSE(sawLeft);
-}
-
 TEST(FaceDrag, ADragOnTheScreenIsAMovementOnTheFace) {
-  const Camera camera = StartUp();
+  const view::CCamera camera;
   float x0, y0, x1, y1;
   FrontPixel(-0.8f, 0.8f, &x0, &y0);
   FrontPixel(0.0f, 0.8f, &x1, &y1);
   Vec3 drag;
-  ASSERT_TRUE(view::DragOnFace(camera, 2, x0, y0, x1, y1, &drag));
+  ASSERT_TRUE(view::DragOnFace(camera, 960, 679, 2, x0, y0, x1, y1, &drag));
   EXPECT_NEAR(drag.x, 0.8f, 1e-3f);
   EXPECT_NEAR(drag.y, 0.0f, 1e-3f);
   EXPECT_NEAR(drag.z, 0.0f, 1e-3f);

@@ -1,0 +1,54 @@
+#include "app/status_line.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
+
+QString StageName(int stage) {
+  static const char* const kNames[] = {
+      "Крест нижнего слоя",  "Углы нижнего слоя",  "Рёбра среднего слоя",          "Крест верхнего слоя",
+      "Рёбра верхнего слоя", "Углы верхнего слоя", "Разворот углов верхнего слоя", "Кубик собран",
+  };
+  return QString::fromUtf8(kNames[std::clamp(stage, 0, 7)]);
+}
+
+QString StatusText(const StatusFacts& facts) {
+  QString text = StageName(facts.stage);
+  if (facts.autoRun && facts.turnsPlanned > 0)
+    text += QStringLiteral(" — ход %1 из %2")
+                .arg(std::min(facts.turnsPlayed, facts.turnsPlanned))
+                .arg(facts.turnsPlanned);
+  if (facts.pauseWaiting) text += QStringLiteral(" — пауза, нажмите «Продолжить»");
+  if (facts.emptyStep) text += QStringLiteral(" — шаг без поворотов: переход к следующей формуле");
+  return text;
+}
+
+CStatusLine::CStatusLine(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  m_pText = new QLabel(this);
+  m_pText->setObjectName(QStringLiteral("statusText"));
+  m_pBar = new QProgressBar(this);
+  m_pBar->setObjectName(QStringLiteral("statusProgress"));
+  m_pBar->setTextVisible(false);
+  m_pBar->setMaximumWidth(200);
+  m_pBar->hide();
+  layout->addWidget(m_pText, 1);
+  layout->addWidget(m_pBar);
+  Show({});
+}
+
+void CStatusLine::Show(const StatusFacts& facts) {
+  m_pText->setText(StatusText(facts));
+  const bool progress = facts.autoRun && facts.turnsPlanned > 0;
+  m_pBar->setVisible(progress);
+  if (progress) {
+    m_pBar->setRange(0, facts.turnsPlanned);
+    m_pBar->setValue(std::min(facts.turnsPlayed, facts.turnsPlanned));
+  }
+}
+
+QString CStatusLine::Text() const {
+  return m_pText->text();
+}

@@ -1,0 +1,101 @@
+// The view's geometry without a context: the camera, picking and the lighting.
+#include "view/camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Projects the centre of every sticker the camera sees head on and picks it back.
+void ExpectPicksBack(const view::CCamera& camera, int face) {
+  for (int n = 1; n <= 9; ++n) {
+    const view::Point c = view::StickerCentre(face, n);
+    const view::Point at = view::Project(camera, c, 800.0f, 600.0f);
+    const auto hit = view::PickSticker(camera, at.x, at.y, 800.0f, 600.0f);
+    ASSERT_TRUE(hit.has_value()) << face << " " << n;
+    EXPECT_EQ(hit->face, face) << n;
+    EXPECT_EQ(hit->sticker, n) << face;
+    EXPECT_NEAR(hit->point.x, c.x, 1e-3f);
+    EXPECT_NEAR(hit->point.y, c.y, 1e-3f);
+    EXPECT_NEAR(hit->point.z, c.z, 1e-3f);
+  }
+}
+
+}  // namespace
+
+// Each face turned towards the viewer: its nine stickers are found where they show.
+TEST(PickSticker, FindsEveryStickerOfTheFaceInFront) {
+  struct Case {
+    int face;
+    float degrees, ax, ay;
+  };
+  const Case cases[] = {{2, 0, 0, 1},  {6, 90, 1, 0},  {1, -90, 1, 0},
+                        {5, 90, 0, 1}, {3, -90, 0, 1}, {4, 180, 0, 1}};
+  for (const Case& c : cases) {
+    view::CCamera camera;
+    camera.TurnOnScreen(c.degrees, c.ax, c.ay, 0.0f);
+    ExpectPicksBack(camera, c.face);
+  }
+}
+
+// At a slant the nearer face wins, and a point beside the cube hits nothing.
+TEST(PickSticker, NearestFaceAndMisses) {
+  view::CCamera camera;
+  camera.TurnOnScreen(30.0f, 1.0f, 0.0f, 0.0f);
+  camera.TurnOnScreen(30.0f, 0.0f, 1.0f, 0.0f);
+  for (int face : {2, 6, 5}) ExpectPicksBack(camera, face);
+  EXPECT_FALSE(view::PickSticker(camera, 2.0f, 2.0f, 800.0f, 600.0f).has_value());
+  EXPECT_FALSE(view::PickSticker(camera, 400.0f, 300.0f, 0.0f, 0.0f).has_value());
+}
+
+TEST(Camera, ZoomKeepsToItsLimitsAndResetReturns) {
+  view::CCamera camera;
+  EXPECT_EQ(camera.Distance(), view::kStartDistance);
+  for (int i = 0; i < 50; ++i) camera.Zoom(0.5f);
+  EXPECT_EQ(camera.Distance(), view::kMinDistance);
+  for (int i = 0; i < 50; ++i) camera.Zoom(2.0f);
+  EXPECT_EQ(camera.Distance(), view::kMaxDistance);
+  camera.TurnOnScreen(40.0f, 1.0f, 1.0f, 0.0f);
+  camera.Reset();
+  EXPECT_EQ(camera.Distance(), view::kStartDistance);
+  EXPECT_EQ(camera.Orientation().w, 1.0f);
+}
+
+// The whole cube stays in view at the nearest zoom whatever the orientation: its
+// corners project inside a square view.
+TEST(Camera, NearestZoomKeepsTheCubeInView) {
+  view::CCamera camera;
+  camera.SetDistance(view::kMinDistance);
+  camera.TurnOnScreen(35.0f, 1.0f, 0.0f, 0.0f);
+  camera.TurnOnScreen(45.0f, 0.0f, 1.0f, 0.0f);
+  for (float x : {-1.2f, 1.2f})
+    for (float y : {-1.2f, 1.2f})
+      for (float z : {0.4f, -2.0f}) {
+        const view::Point p = view::Project(camera, {x, y, z}, 500.0f, 500.0f);
+        EXPECT_GT(p.x, 0.0f);
+        EXPECT_LT(p.x, 500.0f);
+        EXPECT_GT(p.y, 0.0f);
+        EXPECT_LT(p.y, 500.0f);
+      }
+}
+
+// Head on is exactly the sticker's colour; slanted, darker, never black.
+TEST(Shade, ExactHeadOnDarkerAtASlant) {
+  EXPECT_EQ(view::Shade(1.0f), 1.0f);
+  EXPECT_LT(view::Shade(0.7f), 1.0f);
+  EXPECT_LT(view::Shade(0.0f), view::Shade(0.7f));
+  EXPECT_GT(view::Shade(0.0f), 0.3f);
+  EXPECT_EQ(view::Shade(-1.0f), view::Shade(0.0f));
+}
+
+// The layer still to go: a whole quarter back at the start, none at the end;
+// clockwise turns back counter-clockwise about the outward normal.
+TEST(TurnStill, AngleLeftAndItsSign) {
+  EXPECT_EQ(view::TurnStill(3, true, 0.0f).degrees, 90.0f);
+  EXPECT_EQ(view::TurnStill(3, false, 0.0f).degrees, -90.0f);
+  EXPECT_EQ(view::TurnStill(3, true, 0.5f).degrees, 45.0f);
+  EXPECT_EQ(view::TurnStill(3, true, 1.0f).degrees, 0.0f);
+  EXPECT_EQ(view::TurnStill(3, true, 2.0f).degrees, 0.0f);
+  EXPECT_EQ(view::TurnStill(3, true, 0.0f).face, 3);
+}

@@ -1,0 +1,134 @@
+#include "view/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/cube.h"
+
+namespace view {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+}  // namespace
+
+Quat Quat::AboutAxis(float degrees, float ax, float ay, float az) {
+  const float len = std::sqrt(ax * ax + ay * ay + az * az);
+  if (len == 0.0f) return {};
+  const float half = degrees * kPi / 360.0f;
+  const float s = std::sin(half) / len;
+  return {std::cos(half), ax * s, ay * s, az * s};
+}
+
+Quat operator*(const Quat& a, const Quat& b) {
+  return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z, a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+          a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x, a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
+}
+
+Quat Quat::Normalised() const {
+  const float len = std::sqrt(w * w + x * x + y * y + z * z);
+  if (len == 0.0f) return {};
+  return {w / len, x / len, y / len, z / len};
+}
+
+void Quat::ToMatrix(float (&m)[9]) const {
+  m[0] = 1 - 2 * (y * y + z * z);
+  m[1] = 2 * (x * y + w * z);
+  m[2] = 2 * (x * z - w * y);
+  m[3] = 2 * (x * y - w * z);
+  m[4] = 1 - 2 * (x * x + z * z);
+  m[5] = 2 * (y * z + w * x);
+  m[6] = 2 * (x * z + w * y);
+  m[7] = 2 * (y * z - w * x);
+  m[8] = 1 - 2 * (x * x + y * y);
+}
+
+Point Quat::Rotate(const Point& p) const {
+  float m[9];
+  ToMatrix(m);
+  return {m[0] * p.x + m[3] * p.y + m[6] * p.z, m[1] * p.x + m[4] * p.y + m[7] * p.z,
+          m[2] * p.x + m[5] * p.y + m[8] * p.z};
+}
+
+void CCamera::SetDistance(float d) {
+  distance = std::clamp(d, kMinDistance, kMaxDistance);
+}
+
+void CCamera::TurnOnScreen(float degrees, float ax, float ay, float az) {
+  // Eye axes are applied after the present orientation.
+  orientation = (Quat::AboutAxis(degrees, ax, ay, az) * orientation).Normalised();
+}
+
+void CCamera::Zoom(float factor) {
+  SetDistance(distance * factor);
+}
+
+void CCamera::Reset() {
+  orientation = {};
+  distance = kStartDistance;
+}
+
+void CCamera::ModelView(float (&m)[16]) const {
+  float r[9];
+  orientation.ToMatrix(r);
+  // eye = T(0, 0, -distance) * R * T(-centre) * model
+  const Point c = orientation.Rotate({-kLatticeCentre.x, -kLatticeCentre.y, -kLatticeCentre.z});
+  for (int col = 0; col < 3; ++col) {
+    for (int row = 0; row < 3; ++row) m[col * 4 + row] = r[col * 3 + row];
+    m[col * 4 + 3] = 0.0f;
+  }
+  m[12] = c.x;
+  m[13] = c.y;
+  m[14] = c.z - distance;
+  m[15] = 1.0f;
+}
+
+Point CCamera::ToEye(const Point& p) const {
+  const Point r =
+      orientation.Rotate({p.x - kLatticeCentre.x, p.y - kLatticeCentre.y, p.z - kLatticeCentre.z});
+  return {r.x, r.y, r.z - distance};
+}
+
+Point Project(const CCamera& camera, const Point& p, float width, float height) {
+  const Point e = camera.ToEye(p);
+  const float f = height / 2.0f / std::tan(kFieldOfView * kPi / 360.0f);
+  return {width / 2.0f + e.x / -e.z * f, height / 2.0f - e.y / -e.z * f, -e.z};
+}
+
+std::optional<StickerHit> PickSticker(const CCamera& camera, float px, float py, float width, float height) {
+  if (width <= 0.0f || height <= 0.0f) return std::nullopt;
+  // The ray in eye coordinates from the eye at the origin, then into model space.
+  const float f = height / 2.0f / std::tan(kFieldOfView * kPi / 360.0f);
+  const Point dirEye = {(px - width / 2.0f) / f, (height / 2.0f - py) / f, -1.0f};
+  const Quat back = {camera.Orientation().w, -camera.Orientation().x, -camera.Orientation().y,
+                     -camera.Orientation().z};
+  const Point d = back.Rotate(dirEye);
+  const Point o0 = back.Rotate({0.0f, 0.0f, camera.Distance()});
+  const Point o = {o0.x + kLatticeCentre.x, o0.y + kLatticeCentre.y, o0.z + kLatticeCentre.z};
+
+  std::optional<StickerHit> best;
+  float bestT = 0.0f;
+  for (int face = 1; face <= 6; ++face) {
+    const FaceFrame frame = FaceGeometry(face);
+    const float dn = d.x * frame.normal.x + d.y * frame.normal.y + d.z * frame.normal.z;
+    if (dn >= 0.0f) continue;  // seen from behind or edge on
+    const float on = o.x * frame.normal.x + o.y * frame.normal.y + o.z * frame.normal.z;
+    const float t = (frame.offset - on) / dn;
+    if (t <= 0.0f || (best && t >= bestT)) continue;
+    const Point hit = {o.x + d.x * t, o.y + d.y * t, o.z + d.z * t};
+    for (int n = 1; n <= 9; ++n) {
+      const Point c = StickerCentre(face, n);
+      const Point rel = {hit.x - c.x, hit.y - c.y, hit.z - c.z};
+      const float h = kCubieSize / 2.0f;
+      if (std::abs(rel.x) <= h && std::abs(rel.y) <= h && std::abs(rel.z) <= h) {
+        best = StickerHit{face, n, hit};
+        bestT = t;
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace view
