@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <cstdlib>
 
-#include "app/zelto0_1bdlg.h"
+#include "app/cube_dlg.h"
 
 CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
   // Every text the user sees is Russian, also the file dialogs' and the message

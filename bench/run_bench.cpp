@@ -7,23 +7,17 @@
 #include "model/cube.h"
 #include "run/run_control.h"
 #include "run/shuffle.h"
-#include "solver/reachable.h"
-#include "solver/solver.h"
+#include "solver/assembly.h"
 
 namespace {
 
 // A window whose log box appends as a real one does; everything else does nothing.
 class CBoxWindow : public IWindowOps {
  public:
-  void SetControlText(int, const std::string&) override {}
-  void EnableControl(int, bool) override {}
-  void EnableMenuItem(int, bool) override {}
-  void CheckMenuItem(int, bool) override {}
-  bool IsMenuItemChecked(int) override { return true; }
-  void ShowLog(bool) override {}
-  void SetLogText(const std::string& text) override { box = text; }
-  void AppendLogText(const std::string& piece) override { box += piece; }
-  void RequestRepaint() override { repaints.fetch_add(1, std::memory_order_relaxed); }
+  void StateChanged(const RunState&) override {}
+  void LogReset() override { box.clear(); }
+  void LogAppend(const std::string& piece) override { box += piece; }
+  void TurnPlayed(int, bool, int) override { turns.fetch_add(1, std::memory_order_relaxed); }
   void DrawNow() override {}
   void MessageBox(const std::string&, const std::string&) override {}
   void ErrorBox(const std::string&) override {}
@@ -32,7 +26,7 @@ class CBoxWindow : public IWindowOps {
   void EndProgram() override {}
 
   std::string box;
-  std::atomic<long> repaints{0};
+  std::atomic<long> turns{0};
 };
 
 class CInstantClock : public IRunClock {
@@ -82,7 +76,7 @@ void BM_RunPerTurn(benchmark::State& state) {
     control.OnAuto();
     control.WaitIdle();
   }
-  state.counters["turn"] = benchmark::Counter(static_cast<double>(window.repaints.load()),
+  state.counters["turn"] = benchmark::Counter(static_cast<double>(window.turns.load()),
                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RunPerTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -91,7 +85,6 @@ BENCHMARK(BM_RunPerTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
 // figure above is the run control's own cost.
 void BM_SolverAlonePerTurn(benchmark::State& state) {
   CCube cube;
-  CSolver solver(&cube);
   std::int64_t seed = 0;
   long turns = 0;
   for (auto _ : state) {
@@ -99,13 +92,9 @@ void BM_SolverAlonePerTurn(benchmark::State& state) {
     const MoveList shuffle = ShuffleMoves(++seed % 1000);
     PlayMoves(cube, shuffle);
     turns += static_cast<long>(shuffle.size());
-    solver.Reset();
-    while (!solver.finished) {
-      const MoveList step = solver.NextStep();
-      PlayMoves(cube, step);
-      turns += static_cast<long>(step.size());
-    }
-    benchmark::DoNotOptimize(IsSolvedCube(cube));
+    const AssemblyResult result = RunAssembly(cube);
+    turns += result.turns;
+    benchmark::DoNotOptimize(result.solved);
   }
   state.counters["turn"] = benchmark::Counter(static_cast<double>(turns),
                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -147,7 +147,7 @@ int CmdSolve(const Args& args) {
   // The completion box reports success; any other box told why the cube stays unassembled.
   std::ostream& messages = solved ? std::cout : std::cerr;
   for (const std::string& message : window.TakeMessages()) messages << message << '\n';
-  std::cout << "turns=" << control.Solver().turnCount << " solved=" << (solved ? "yes" : "no") << '\n';
+  std::cout << "turns=" << control.Solver().TurnCount() << " solved=" << (solved ? "yes" : "no") << '\n';
   return solved ? 0 : 1;
 }
 

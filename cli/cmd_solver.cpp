@@ -4,9 +4,8 @@
 
 #include "cli/common.h"
 #include "model/cube.h"
+#include "solver/assembly.h"
 #include "solver/reachable.h"
-#include "solver/solver.h"
-#include "solver/step_budget.h"
 
 namespace cli {
 
@@ -16,24 +15,26 @@ int CmdTrace(const Args& args) {
 
   CSolver solver(&cube);
   CStepBudget budget;
+  CAssemblyStepper stepper(solver, budget);
   int steps = 0;
   bool withinBounds = true;
-  while (!solver.finished && withinBounds) {
-    const int stage = solver.stage;
-    const int phase = solver.phase;
-    const MoveList step = solver.NextStep();
-    PlayMoves(cube, step);
+  while (!solver.Finished() && withinBounds) {
+    const int phase = solver.Phase();
+    const AssemblyStep step = stepper.NextStep();
+    const int stage = step.stageBefore;
+    // Unlike the window, the trace plays the step that went over the bound too.
+    PlayMoves(cube, step.moves);
     ++steps;
-    std::cout << stage << ' ' << phase << " -> " << solver.phase;
-    if (!step.empty()) std::cout << ' ' << FormatMoves(step);
+    std::cout << stage << ' ' << phase << " -> " << solver.Phase();
+    if (!step.moves.empty()) std::cout << ' ' << FormatMoves(step.moves);
     std::cout << '\n';
-    withinBounds = budget.Count(stage, solver.stage);
+    withinBounds = !step.overBudget;
     if (!withinBounds) {
       std::cerr << "mirvalda-cli: этап " << stage << " превысил предел шагов: кубик собрать нельзя.\n";
     }
   }
-  const bool solved = solver.finished && IsSolvedCube(cube);
-  std::cout << "steps=" << steps << " turns=" << solver.turnCount << " solved=" << (solved ? "yes" : "no")
+  const bool solved = solver.Finished() && IsSolvedCube(cube);
+  std::cout << "steps=" << steps << " turns=" << solver.TurnCount() << " solved=" << (solved ? "yes" : "no")
             << '\n';
   return solved ? 0 : 1;
 }

@@ -4,26 +4,11 @@
 #include <iostream>
 #include <utility>
 
-#include "run/ids.h"
-
 namespace cli {
 
 bool CConsoleWindow::HadError() const {
   std::lock_guard lock(m_mutex);
-  return m_hadError;
-}
-
-void CConsoleWindow::CheckMenuItem(int id, bool checked) {
-  std::lock_guard lock(m_mutex);
-  m_checked[id] = checked;
-}
-
-bool CConsoleWindow::IsMenuItemChecked(int id) {
-  std::lock_guard lock(m_mutex);
-  const auto it = m_checked.find(id);
-  // As the menu template has them: the first delay and the log panel.
-  if (it == m_checked.end()) return id == ids::kMenuDelay100 || id == ids::kMenuLogPanel;
-  return it->second;
+  return m_bHadError;
 }
 
 std::vector<std::string> CConsoleWindow::TakeMessages() {
@@ -38,7 +23,7 @@ void CConsoleWindow::MessageBox(const std::string& text, const std::string& capt
 
 void CConsoleWindow::ErrorBox(const std::string& text) {
   std::lock_guard lock(m_mutex);
-  m_hadError = true;
+  m_bHadError = true;
   std::cerr << kAppName << ": " << text << std::endl;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
-// The window operations for mirvalda-cli: no window at all. Error boxes go to stderr
-// as "mirvalda-cli: text" and message boxes are kept for the command to print, both
-// returning at once; the file dialogs answer with the file named on the command line;
-// drawing does nothing.
+// cli/: mirvalda-cli, a front end without a display over model/, solver/ and run/.
+// It uses no toolkit and no OpenGL.
+//
+// The window operations for mirvalda-cli: no window at all. Error boxes go to
+// stderr as "mirvalda-cli: text" and message boxes are kept for the command to print,
+// both returning at once; the file dialogs answer with
+// the file named on the command line; the run state, the log and drawing are not
+// shown (the tool prints the run control's log once the run is over).
 
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,16 +32,10 @@ class CConsoleWindow : public IWindowOps {
   // the command knows whether they report success (stdout) or a failure (stderr).
   std::vector<std::string> TakeMessages();
 
-  void SetControlText(int, const std::string&) override {}
-  void EnableControl(int, bool) override {}
-  void EnableMenuItem(int, bool) override {}
-  void CheckMenuItem(int id, bool checked) override;
-  bool IsMenuItemChecked(int id) override;
-  void ShowLog(bool) override {}
-  // The run control keeps the log itself; the tool prints it once the run is over.
-  void SetLogText(const std::string&) override {}
-  void AppendLogText(const std::string&) override {}
-  void RequestRepaint() override {}
+  void StateChanged(const RunState&) override {}
+  void LogReset() override {}
+  void LogAppend(const std::string&) override {}
+  void TurnPlayed(int, bool, int) override {}
   void DrawNow() override {}
   void MessageBox(const std::string& text, const std::string& caption) override;
   void ErrorBox(const std::string& text) override;
@@ -48,8 +45,7 @@ class CConsoleWindow : public IWindowOps {
 
  private:
   mutable std::mutex m_mutex;
-  std::map<int, bool> m_checked;
-  bool m_hadError = false;
+  bool m_bHadError = false;
   std::vector<std::string> m_messages;
   std::optional<std::string> m_openFile;
   std::optional<std::string> m_saveFile;

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "run/cube_file.h"
-#include "run/ids.h"
 #include "run/shuffle.h"
+#include "solver/assembly.h"
 #include "solver/reachable.h"
 
 namespace {
@@ -22,10 +22,6 @@ thread_local const CRunControl* t_worker = nullptr;
 
 const char* const kCaption = "Внимание";
 const char* const kAborted = "Сборка прервана: кубик собрать нельзя.";
-
-const int kControls[] = {ids::kSmallStep, ids::kBigStep, ids::kAuto, ids::kShuffle};
-const int kMenuItems[] = {ids::kMenuNew,       ids::kMenuOpen,    ids::kMenuSave,
-                          ids::kMenuSmallStep, ids::kMenuBigStep, ids::kMenuAuto};
 
 }  // namespace
 
@@ -70,9 +66,13 @@ void CRunControl::Start() {
   m_nStep = 1;
   m_bNewRun = true;
   m_nDelay = 100;
-  m_window.SetControlText(ids::kPause, "Пауза");
-  m_window.SetControlText(ids::kAuto, "Автосборка");
-  m_window.SetControlText(ids::kShuffle, "Перемешать");
+  {
+    std::lock_guard lock(m_stateMutex);
+    m_state.kind = RunKind::kIdle;
+    m_state.commands = RunCommands::During(RunKind::kIdle);
+    m_state.pauseWaiting = false;
+  }
+  Publish(true);
 }
 
 // ---- Commands -------------------------------------------------------------------
@@ -88,7 +88,7 @@ void CRunControl::OnNew() {
     std::lock_guard lock(m_logMutex);
     m_log.clear();
   }
-  m_window.SetLogText("");
+  m_window.LogReset();
   m_window.DrawNow();
   LogText("Инициализирован.\r\n");
 }
@@ -129,20 +129,20 @@ void CRunControl::OnExit() {
 }
 
 void CRunControl::OnSmallStep() {
-  BeginSolveRun(&CRunControl::SmallStepThread);
+  BeginSolveRun(&CRunControl::SmallStepThread, RunKind::kSmallStep);
 }
 void CRunControl::OnBigStep() {
-  BeginSolveRun(&CRunControl::BigStepThread);
+  BeginSolveRun(&CRunControl::BigStepThread, RunKind::kBigStep);
 }
 void CRunControl::OnAuto() {
-  BeginSolveRun(&CRunControl::AutoThread);
+  BeginSolveRun(&CRunControl::AutoThread, RunKind::kAuto);
 }
 
 void CRunControl::OnShuffle() {
   if (IsRunning()) return;
   ResetSolver();
   m_nStep = 1;
-  StartWorker(&CRunControl::ShuffleThread);
+  StartWorker(&CRunControl::ShuffleThread, RunKind::kShuffle);
 }
 
 void CRunControl::OnPause() {
@@ -154,38 +154,63 @@ void CRunControl::OnPause() {
     m_bPaused = paused;
   }
   m_pauseCv.notify_all();
-  m_window.SetControlText(ids::kPause, paused ? "Продолжить" : "Пауза");
+  // Not the solver's user: a worker may be stepping it.
+  Publish(false);
 }
 
-void CRunControl::OnDelay(int menuId) {
-  if (menuId < ids::kMenuDelay100 || menuId > ids::kMenuDelay500) return;
-  for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id) m_window.CheckMenuItem(id, id == menuId);
-  m_nDelay = (menuId - ids::kMenuDelay100 + 1) * 100;
-}
-
-void CRunControl::OnLogPanel() {
-  const bool shown = m_window.IsMenuItemChecked(ids::kMenuLogPanel);
-  m_window.CheckMenuItem(ids::kMenuLogPanel, !shown);
-  m_window.ShowLog(!shown);
+void CRunControl::OnDelay(int ms) {
+  if (ms < 100 || ms > 500 || ms % 100 != 0) return;
+  m_nDelay = ms;
+  Publish(false);
 }
 
 void CRunControl::SetDelay(int ms) {
   m_nDelay = ms < 0 ? 0 : ms;
 }
 
-void CRunControl::EnableCommands(bool enable, bool keepPause) {
-  for (int id : kControls) {
-    m_window.EnableControl(id, enable);
-    CheckStop();
+RunState CRunControl::State() const {
+  std::lock_guard lock(m_stateMutex);
+  return m_state;
+}
+
+void CRunControl::Publish(bool withSolver) {
+  RunState state;
+  {
+    std::lock_guard lock(m_stateMutex);
+    if (withSolver) {
+      m_state.stage = m_pSolver->Stage();
+      m_state.finished = m_pSolver->Finished();
+    }
+    // Read under the lock that orders the revisions: a later revision never shows
+    // an older flag or pace.
+    m_state.paused = m_bPaused.load();
+    m_state.delayMs = m_nDelay.load();
+    ++m_state.revision;
+    state = m_state;
   }
-  if (!keepPause) {
-    m_window.EnableControl(ids::kPause, enable);
-    CheckStop();
+  m_window.StateChanged(state);
+  CheckStop();
+}
+
+void CRunControl::EnableCommands(bool enable) {
+  {
+    std::lock_guard lock(m_stateMutex);
+    m_state.kind = enable ? RunKind::kIdle : m_runKind;
+    m_state.commands = RunCommands::During(m_state.kind);
   }
-  for (int id : kMenuItems) {
-    m_window.EnableMenuItem(id, enable);
-    CheckStop();
+  Publish(true);
+}
+
+void CRunControl::PublishStage(int before) {
+  if (m_pSolver->Stage() != before) Publish(true);
+}
+
+void CRunControl::SetPauseWaiting(bool waiting) {
+  {
+    std::lock_guard lock(m_stateMutex);
+    m_state.pauseWaiting = waiting;
   }
+  Publish(false);
 }
 
 std::string CRunControl::UnreachableMessage(const CCube& cube) {
@@ -207,7 +232,7 @@ std::string CRunControl::UnreachableMessage(const CCube& cube) {
 
 // ---- Worker lifetime --------------------------------------------------------------
 
-void CRunControl::BeginSolveRun(WorkerBody body) {
+void CRunControl::BeginSolveRun(WorkerBody body, RunKind kind) {
   if (IsRunning()) return;
   // The solver would never end its stages on such a cube: say why instead.
   const std::string why = UnreachableMessage(m_cube);
@@ -219,12 +244,13 @@ void CRunControl::BeginSolveRun(WorkerBody body) {
     m_bNewRun = false;
     LogRecord(1, 1);
   }
-  StartWorker(body);
+  StartWorker(body, kind);
 }
 
-void CRunControl::StartWorker(WorkerBody body) {
+void CRunControl::StartWorker(WorkerBody body, RunKind kind) {
   // A previous worker has already ended (IsRunning was false): this join is at once.
   if (m_thread.joinable()) m_thread.join();
+  m_runKind = kind;
   m_stop = std::stop_source();
   m_token = m_stop.get_token();
   {
@@ -295,102 +321,119 @@ void CRunControl::SleepTurn(int ms) {
 }
 
 void CRunControl::WaitWhilePaused() {
+  // The window is told outside the pause lock: the window thread takes that lock in
+  // OnPause, and a window operation may wait for the window thread.
+  bool told = false;
   std::unique_lock lock(m_pauseMutex);
-  if (m_bPaused.load()) {
+  while (m_bPaused.load() && !m_token.stop_requested()) {
+    if (!told) {
+      lock.unlock();
+      SetPauseWaiting(true);
+      told = true;
+      lock.lock();
+      continue;
+    }
     m_bPauseWaiting = true;
     m_pauseCv.wait(lock, m_token, [this] { return !m_bPaused.load(); });
     m_bPauseWaiting = false;
   }
   lock.unlock();
   CheckStop();
+  if (told) SetPauseWaiting(false);
 }
 
 bool CRunControl::PlayStep() {
-  const int before = m_pSolver->stage;
-  const MoveList batch = m_pSolver->NextStep();
+  const AssemblyStep step = CAssemblyStepper(*m_pSolver, m_budget).NextStep();
   // Checked before any turn is played, so that a hopeless step plays nothing.
-  if (!m_budget.Count(before, m_pSolver->stage)) return false;
-  if (batch.empty()) return true;
+  if (step.overBudget) return false;
+  const MoveList& batch = step.moves;
+  if (batch.empty()) {
+    PublishStage(step.stageBefore);
+    return true;
+  }
   LogRecord(2, m_nStep);
   for (const Move& move : batch) {
     Turn(move.face, move.dir);
     LogMove(move.face, move.dir);
-    m_window.RequestRepaint();
-    CheckStop();
     // Read afresh for every turn: a delay chosen mid-batch applies from the next turn.
-    SleepTurn(m_nDelay.load());
+    const int delay = m_nDelay.load();
+    m_window.TurnPlayed(move.face, move.dir, delay);
+    CheckStop();
+    SleepTurn(delay);
   }
   ++m_nStep;
   LogText("\r\n");
+  PublishStage(step.stageBefore);
   return true;
 }
 
 void CRunControl::SmallStepThread() {
-  EnableCommands(false, false);
+  EnableCommands(false);
   bool withinBudget = true;
-  if (!m_pSolver->finished) {
-    const int before = m_pSolver->stage;
+  if (!m_pSolver->Finished()) {
+    const int before = m_pSolver->Stage();
     withinBudget = PlayStep();
-    if (withinBudget && m_pSolver->stage != before) {
+    if (withinBudget && m_pSolver->Stage() != before) {
       m_nStep = 1;
-      if (!m_pSolver->finished) LogRecord(1, m_pSolver->stage + 1);
+      if (!m_pSolver->Finished()) LogRecord(1, m_pSolver->Stage() + 1);
     }
   }
-  EnableCommands(true, false);
+  EnableCommands(true);
   if (!withinBudget) {
     Abort();
-  } else if (m_pSolver->finished) {
+  } else if (m_pSolver->Finished()) {
     Complete();
   }
 }
 
 void CRunControl::BigStepThread() {
-  EnableCommands(false, false);
-  const int start = m_pSolver->stage;
+  EnableCommands(false);
+  const int start = m_pSolver->Stage();
   bool withinBudget = true;
-  if (!m_pSolver->finished) {
-    while (withinBudget && m_pSolver->stage == start) withinBudget = PlayStep();
+  if (!m_pSolver->Finished()) {
+    while (withinBudget && m_pSolver->Stage() == start) withinBudget = PlayStep();
     if (withinBudget) m_nStep = 1;
   }
-  EnableCommands(true, false);
+  EnableCommands(true);
   if (!withinBudget) {
     Abort();
-  } else if (m_pSolver->finished) {
+  } else if (m_pSolver->Finished()) {
     Complete();
   } else {
-    LogRecord(1, m_pSolver->stage + 1);
+    LogRecord(1, m_pSolver->Stage() + 1);
   }
 }
 
 void CRunControl::AutoThread() {
-  EnableCommands(false, true);
-  while (!m_pSolver->finished) {
+  EnableCommands(false);
+  while (!m_pSolver->Finished()) {
     WaitWhilePaused();
-    const int before = m_pSolver->stage;
+    const int before = m_pSolver->Stage();
     if (!PlayStep()) {
-      EnableCommands(true, true);
+      EnableCommands(true);
       Abort();
       return;
     }
-    if (m_pSolver->stage != before) {
-      if (m_pSolver->stage < 7) LogRecord(1, m_pSolver->stage + 1);
+    if (m_pSolver->Stage() != before) {
+      if (m_pSolver->Stage() < 7) LogRecord(1, m_pSolver->Stage() + 1);
       m_nStep = 1;
     }
   }
-  EnableCommands(true, true);
+  EnableCommands(true);
   Complete();
 }
 
 void CRunControl::ShuffleThread() {
-  EnableCommands(false, false);
+  EnableCommands(false);
   for (const Move& move : ShuffleMoves(m_clock.CalendarSeconds())) {
     Turn(move.face, move.dir);
-    m_window.RequestRepaint();
+    const int delay = m_nDelay.load() / 20;
+    m_window.TurnPlayed(move.face, move.dir, delay);
     CheckStop();
-    SleepTurn(m_nDelay.load() / 20);
+    SleepTurn(delay);
   }
   LogText("Перемешан.\r\n");
-  EnableCommands(true, false);
+  EnableCommands(true);
 }
 
 void CRunControl::Complete() {
@@ -402,7 +445,7 @@ void CRunControl::Complete() {
   }
   char text[128];
   std::snprintf(text, sizeof text, "Сборка завершена! (%d поворот(ов))",
-                static_cast<int>(m_pSolver->turnCount));
+                static_cast<int>(m_pSolver->TurnCount()));
   m_window.MessageBox(text, kCaption);
   CheckStop();
   LogRecord(5, 0);
@@ -417,6 +460,7 @@ void CRunControl::ResetSolver() {
   m_pSolver->Reset();
   m_budget.Reset();
   m_bNewRun = true;
+  Publish(true);
 }
 
 // ---- The log ----------------------------------------------------------------------
@@ -431,7 +475,7 @@ void CRunControl::WriteLog(const std::string& piece) {
     std::lock_guard lock(m_logMutex);
     m_log += piece;
   }
-  m_window.AppendLogText(piece);
+  m_window.LogAppend(piece);
   CheckStop();
 }
 
@@ -453,7 +497,7 @@ void CRunControl::LogRecord(int kind, std::int32_t number) {
     case 3: WriteLog("Перемешан.\r\n"); break;
     case 4: WriteLog("Инициализирован.\r\n"); break;
     case 5:
-      WriteLog("Было произведено: " + std::to_string(m_pSolver->turnCount) + " поворот(ов).\r\n");
+      WriteLog("Было произведено: " + std::to_string(m_pSolver->TurnCount()) + " поворот(ов).\r\n");
       break;
     default: break;
   }

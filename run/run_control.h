@@ -1,7 +1,8 @@
 #pragma once
 
 // The run control: the cube, the solver, the run state, the move log and the worker
-// thread, driven by the window's commands and written against IWindowOps only.
+// thread, driven by the window's commands and written against IWindowOps only
+// (run/window_ops.h says what this layer may touch).
 
 #include <atomic>
 #include <chrono>
@@ -55,7 +56,7 @@ class CRunControl {
   std::mutex& CubeMutex();
 
   // Window start-up, after the view set-up gave the cube its size and first Init:
-  // sets the run state and the button texts.
+  // sets the run state and hands it to the window.
   void Start();
 
   // Commands. While a worker runs, the commands that start a worker or touch the
@@ -71,8 +72,9 @@ class CRunControl {
   void OnAuto();
   void OnShuffle();
   void OnPause();
-  void OnDelay(int menuId);  // ids::kMenuDelay100 .. ids::kMenuDelay500
-  void OnLogPanel();
+  // The pace chosen from the menu: 100, 200, 300, 400 or 500 ms; any other value
+  // changes nothing.
+  void OnDelay(int ms);
 
   // Wakes a running worker from any sleep or pause wait, and joins it. After
   // Stop returns, no thread of the run control touches the window. A worker blocked
@@ -95,20 +97,19 @@ class CRunControl {
   std::string LogText() const;
 
   // The log writers. Each adds its piece to the control's own copy of the log and
-  // hands the same piece to IWindowOps::AppendLogText.
+  // hands the same piece to IWindowOps::LogAppend.
   void LogText(const std::string& text);
   void LogMove(int face, bool dir);
   // kind 1 automaton header, 2 step line opening (both with number), 3 shuffled,
   // 4 initialised, 5 total line with the solver's turnCount; others append nothing.
   void LogRecord(int kind, std::int32_t number);
 
-  // Enables or disables the commands that must not run beside a worker; with
-  // keepPause the pause button is left alone.
-  void EnableCommands(bool enable, bool keepPause);
-
   // The pace for front ends without the delay menu (any ms >= 0); the menu uses
-  // OnDelay, which keeps the check marks.
+  // OnDelay.
   void SetDelay(int ms);
+
+  // The state last handed to the window.
+  RunState State() const;
 
   // Run state, for front ends and tests. Step() and Solver() only while no worker
   // runs: during a run the worker is their only user.
@@ -125,8 +126,8 @@ class CRunControl {
   using WorkerBody = void (CRunControl::*)();
 
   // Step commands: refuse an unsolvable cube, write the first header, start body.
-  void BeginSolveRun(WorkerBody body);
-  void StartWorker(WorkerBody body);
+  void BeginSolveRun(WorkerBody body, RunKind kind);
+  void StartWorker(WorkerBody body, RunKind kind);
   void RunWorker(WorkerBody body);
 
   void SmallStepThread();
@@ -143,6 +144,9 @@ class CRunControl {
   void SleepTurn(int ms);
   void WaitWhilePaused();
   void CheckStop() const;
+  // Called by the workers at their start (enable false) and end (enable true): the
+  // state of the running worker's kind, or idle, with the commands available then.
+  void EnableCommands(bool enable);
   // After the commands were enabled again: the completion box and the total line,
   // or the abort box when the cube did not end assembled.
   void Complete();
@@ -150,6 +154,15 @@ class CRunControl {
 
   void ResetSolver();
   void WriteLog(const std::string& piece);
+
+  // Hands the state to the window, with the current pause flag and pace. withSolver
+  // first takes the solver's stage and finished: only the solver's user may ask for
+  // it (the worker during a run, the window thread otherwise). Called by a worker,
+  // throws CStopped once Stop() was called.
+  void Publish(bool withSolver);
+  // Tells the window when a worker's step moved the solver on from stage `before`.
+  void PublishStage(int before);
+  void SetPauseWaiting(bool waiting);
 
   IWindowOps& m_window;
   std::unique_ptr<IRunClock> m_ownClock;
@@ -182,4 +195,9 @@ class CRunControl {
   std::mutex m_pauseMutex;
   std::condition_variable_any m_pauseCv;
   std::atomic<bool> m_bPauseWaiting{false};
+
+  // The state handed to the window, and the kind of the worker that runs or last ran.
+  mutable std::mutex m_stateMutex;
+  RunState m_state;
+  RunKind m_runKind = RunKind::kIdle;
 };

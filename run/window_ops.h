@@ -1,35 +1,92 @@
 #pragma once
 
+// run/: the commands, the run state, the worker threads, the cube file and the move
+// log. This layer uses model/ and solver/ and the standard library only; it talks to
+// whatever shows it (the Qt window in app/, the headless tool in cli/, the tests)
+// through IWindowOps below and nothing else. It knows no controls, menus, captions or
+// check marks: it says what is going on, and the window decides how to show it.
+
+#include <cstdint>
 #include <optional>
 #include <string>
 
-// Everything the run control asks of the window: the whole contract with the
-// windowing toolkit. Texts are UTF-8. Every operation may be called from the window
-// thread or from a worker; an implementation runs it on the window thread and
-// returns when it is done, except RequestRepaint, which returns at once.
+// What is running. Idle: no worker; the others name the worker that runs.
+enum class RunKind { kIdle, kShuffle, kSmallStep, kBigStep, kAuto };
+
+// The commands the user may give now. The rest (Exit, the pace, the window's own
+// view and log panel) are always available.
+struct RunCommands {
+  bool file = true;  // New, Open, Save
+  bool smallStep = true;
+  bool bigStep = true;
+  bool autoRun = true;
+  bool shuffle = true;
+  bool pause = true;  // Pause and Continue
+
+  // While a worker of this kind runs, nothing that starts another worker or changes
+  // the cube or the solver is available; an automatic run keeps Pause, the others
+  // do not. Idle: everything.
+  static constexpr RunCommands During(RunKind kind);
+
+  friend bool operator==(const RunCommands&, const RunCommands&) = default;
+};
+
+constexpr RunCommands RunCommands::During(RunKind kind) {
+  if (kind == RunKind::kIdle) return RunCommands{};
+  return RunCommands{.file = false,
+                     .smallStep = false,
+                     .bigStep = false,
+                     .autoRun = false,
+                     .shuffle = false,
+                     .pause = kind == RunKind::kAuto};
+}
+
+// Everything the window shows of the run, as one value. Each IWindowOps::StateChanged
+// carries the whole of it.
+struct RunState {
+  RunKind kind = RunKind::kIdle;
+  // The pause flag. It outlives runs: an automatic run started while it is set waits
+  // before its first step.
+  bool paused = false;
+  // An automatic run is held by the pause flag before its next step.
+  bool pauseWaiting = false;
+  // The pause after each turn of a solve run (100..500 from the menu); a shuffle
+  // pauses a twentieth of it.
+  int delayMs = 100;
+  // The solver: its stage 0..7 and whether it has ended its last stage.
+  int stage = 0;
+  bool finished = false;
+  RunCommands commands;
+  // Grows with every state handed out. The window thread and a worker may both hand
+  // one out at nearly the same time, and the window may get them in either order:
+  // it keeps the state with the highest revision and drops an older one.
+  std::uint64_t revision = 0;
+
+  friend bool operator==(const RunState&, const RunState&) = default;
+};
+
+// The window as the run control sees it. Texts are UTF-8. Every operation may be
+// called from the window thread or from a worker; an implementation runs it on the
+// window thread and returns when it is done, except TurnPlayed, which returns at once.
 class IWindowOps {
  public:
   virtual ~IWindowOps() = default;
 
-  // A button's caption (the pause button).
-  virtual void SetControlText(int id, const std::string& text) = 0;
-  // Enable or disable a button.
-  virtual void EnableControl(int id, bool enable) = 0;
-  // Enable a menu item, or disable and grey it.
-  virtual void EnableMenuItem(int id, bool enable) = 0;
-  virtual void CheckMenuItem(int id, bool checked) = 0;
-  virtual bool IsMenuItemChecked(int id) = 0;
-  virtual void ShowLog(bool show) = 0;
+  // The run state changed (a run began or ended, pause, pace, the solver's stage).
+  virtual void StateChanged(const RunState& state) = 0;
 
-  // The log box. The run control keeps the log's text itself; the box shows it.
-  // SetLogText replaces the whole text (New empties it); AppendLogText adds a piece
-  // at the end, at a cost that does not grow with the length of the log.
-  virtual void SetLogText(const std::string& text) = 0;
-  virtual void AppendLogText(const std::string& piece) = 0;
+  // The move log, in the form the run control writes it: mixed case, lines ending in
+  // "\r\n". LogReset empties it (New); LogAppend adds a piece at the end, at a cost
+  // that does not grow with the length of the log.
+  virtual void LogReset() = 0;
+  virtual void LogAppend(const std::string& piece) = 0;
 
-  // Ask for the 3D view to be painted later by the window thread; returns at once.
-  virtual void RequestRepaint() = 0;
-  // Paint the 3D view now (called on the window thread only).
+  // A worker has just applied this turn to the cube (face 1..6, dir true clockwise
+  // seen from outside the face) and will pause delayMs before its next one. The view
+  // shows the new state later, on the window thread; returns at once.
+  virtual void TurnPlayed(int face, bool dir, int delayMs) = 0;
+  // Paint the 3D view now (called on the window thread only): the cube changed at
+  // once (New, Open).
   virtual void DrawNow() = 0;
 
   // Modal box owned by the main window, with one OK button; returns when closed.

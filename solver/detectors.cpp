@@ -1,23 +1,24 @@
 // The seven stage detectors. Each reads stickers only through GetSticker and
 // appends its case numbers in the order of its rows.
+#include "solver/detectors.h"
+
 #include "model/cube.h"
-#include "solver/solver.h"
 
 namespace {
 
 // Shorthand for the sticker colour of sticker n on face f.
 class Stickers {
  public:
-  explicit Stickers(const CCube* cube) : cube_(cube) {}
-  int operator()(int face, int sticker) const { return cube_->GetSticker(face, sticker); }
+  explicit Stickers(const CCube& cube) : cube_(cube) {}
+  int operator()(int face, int sticker) const { return cube_.GetSticker(face, sticker); }
 
  private:
-  const CCube* cube_;
+  const CCube& cube_;
 };
 
 }  // namespace
 
-CaseList CSolver::DetectCrossCases() const {
+CaseList DetectCrossCases(const CCube& cube) {
   const Stickers s(cube);
   CaseList cases;
   // A colour-1 edge in the face-6 layer above its own side face, colour 1 up.
@@ -53,7 +54,7 @@ CaseList CSolver::DetectCrossCases() const {
   return cases;
 }
 
-CaseList CSolver::DetectFirstCornerCases() const {
+CaseList DetectFirstCornerCases(const CCube& cube) {
   const Stickers s(cube);
   CaseList cases;
   // A colour-1 corner directly above its home, in each of its three twists.
@@ -87,7 +88,7 @@ CaseList CSolver::DetectFirstCornerCases() const {
   return cases;
 }
 
-CaseList CSolver::DetectMiddleEdgeCases() const {
+CaseList DetectMiddleEdgeCases(const CCube& cube) {
   const Stickers s(cube);
   CaseList cases;
   // A face-6 edge that can go down into a slot next to the side face it stands on.
@@ -108,7 +109,7 @@ CaseList CSolver::DetectMiddleEdgeCases() const {
   return cases;
 }
 
-CaseList CSolver::DetectLastCrossCases() const {
+CaseList DetectLastCrossCases(const CCube& cube) {
   const Stickers s(cube);
   const auto six = [&s](int f1, int n1, int f2, int n2, int f3, int n3, int f4, int n4) {
     return s(f1, n1) == 6 && s(f2, n2) == 6 && s(f3, n3) == 6 && s(f4, n4) == 6;
@@ -124,7 +125,7 @@ CaseList CSolver::DetectLastCrossCases() const {
   return cases;
 }
 
-CaseList CSolver::DetectLastEdgeCases() const {
+CaseList DetectLastEdgeCases(const CCube& cube) {
   const Stickers s(cube);
   CaseList cases;
   if (s(3, 2) == 2) cases.push_back(1);
@@ -136,7 +137,7 @@ CaseList CSolver::DetectLastEdgeCases() const {
   return cases;
 }
 
-CaseList CSolver::DetectLastCornerCases() const {
+CaseList DetectLastCornerCases(const CCube& cube) {
   const Stickers s(cube);
   CaseList cases;
   if (SameColors(s(5, 3), s(2, 1), s(6, 7), 2, 3, 6)) cases.push_back(1);
@@ -147,7 +148,7 @@ CaseList CSolver::DetectLastCornerCases() const {
   return cases;
 }
 
-CaseList CSolver::DetectCornerTwistCases() const {
+CaseList DetectCornerTwistCases(const CCube& cube) {
   const Stickers s(cube);
   CaseList cases;
   if (s(3, 1) == 6) cases.push_back(1);
@@ -157,4 +158,16 @@ CaseList CSolver::DetectCornerTwistCases() const {
     cases.push_back(3);
   }
   return cases;
+}
+
+bool HasCase(int code, const CaseList& cases) {
+  for (const std::int32_t c : cases) {
+    if (c == code) return true;
+  }
+  return false;
+}
+
+bool SameColors(int a, int b, int c, int d, int e, int f) {
+  return (a == d && b == e && c == f) || (a == d && b == f && c == e) || (a == e && b == d && c == f) ||
+         (a == e && b == f && c == d) || (a == f && b == d && c == e) || (a == f && b == e && c == d);
 }

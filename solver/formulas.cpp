@@ -1,6 +1,6 @@
 // The formula library: one row of move text per stage and code, so that each
 // sequence reads exactly like the tables the stages were designed from.
-#include "solver/solver.h"
+#include "solver/formulas.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ constexpr const char* kTable[kStages][kCodes] = {
 
 }  // namespace
 
-MoveList CSolver::Formula(int code) const {
+MoveList Formula(int stage, int code) {
   if (stage < 0 || stage >= kStages || code < 1 || code > kCodes) return MoveList();
   const char* text = kTable[stage][code - 1];
   if (text == nullptr) return MoveList();
@@ -84,18 +84,6 @@ MoveList CSolver::Formula(int code) const {
   return ParseMoves(text).moves;
 }
 
-void CSolver::AddMove(MoveList& list, int face, bool dir) const {
+void AddMove(MoveList& list, int face, bool dir) {
   list.push_back(Move{face, dir});
-}
-
-bool CSolver::HasCase(int code, CaseList cases) const {
-  for (const std::int32_t c : cases) {
-    if (c == code) return true;
-  }
-  return false;
-}
-
-bool CSolver::SameColors(int a, int b, int c, int d, int e, int f) const {
-  return (a == d && b == e && c == f) || (a == d && b == f && c == e) || (a == e && b == d && c == f) ||
-         (a == e && b == f && c == d) || (a == f && b == d && c == e) || (a == f && b == e && c == d);
 }

@@ -1,55 +1,43 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 
 #include "model/move.h"
 
 class CCube;
 
-// Case numbers reported by a stage detector, in the order of its tests.
-using CaseList = std::list<std::int32_t>;
-
 // The layer-by-layer assembler. It never turns the cube: each NextStep reads the
-// stickers afresh and returns the next formula to play (or nothing).
+// stickers afresh and returns the next formula to play (or nothing). Its only memory
+// is the stage it is in and how far it has got in that stage's pass (the phase).
 class CSolver {
  public:
-  CCube* cube;
-  std::int32_t phase;
-  bool finished;
-  std::int32_t stage;
-  std::int32_t turnCount;
-
-  explicit CSolver(CCube* c);
+  // The cube is not owned and must outlive the solver.
+  explicit CSolver(const CCube* cube);
   virtual ~CSolver() = default;
 
+  // Back to stage 0, phase 0, not finished, no turns counted; the cube stays.
   void Reset();
+  // One row of the current stage's table: a formula's whole move list, or an empty
+  // list. Empty and unchanged at stage 7 and at a phase that no row lists.
   MoveList NextStep();
 
-  // Formula library.
-  MoveList Formula(int code) const;
-  void AddMove(MoveList& list, int face, bool dir) const;
-  bool HasCase(int code, CaseList cases) const;
-  bool SameColors(int a, int b, int c, int d, int e, int f) const;
-
-  // Stage detectors.
-  CaseList DetectCrossCases() const;
-  CaseList DetectFirstCornerCases() const;
-  CaseList DetectMiddleEdgeCases() const;
-  CaseList DetectLastCrossCases() const;
-  CaseList DetectLastEdgeCases() const;
-  CaseList DetectLastCornerCases() const;
-  CaseList DetectCornerTwistCases() const;
+  const CCube* Cube() const { return cube; }
+  // Position within the current stage's pass.
+  std::int32_t Phase() const { return phase; }
+  // True once the pass of stage 6 has ended (stage 7); not a check of the cube.
+  bool Finished() const { return finished; }
+  // 0..6, and 7 once finished.
+  std::int32_t Stage() const { return stage; }
+  // Quarter turns in every list NextStep returned since construction or Reset.
+  std::int32_t TurnCount() const { return turnCount; }
 
  private:
-  // Builds formula `code` of the current stage and adds its length to turnCount.
-  MoveList Emit(int code);
-  // One step of each stage's table.
-  MoveList StepFirstLayer(const CaseList& cases);
-  MoveList StepMiddleEdges();
-  MoveList StepLastCross();
-  MoveList StepTwoPasses(CaseList (CSolver::*detect)() const);
-  MoveList StepLastEdges();
-  MoveList StepLastCorners();
-  MoveList StepCornerTwist();
+  // The tests place a solver at any stage and phase, including ones no table lists.
+  friend class CSolverProbe;
+
+  const CCube* cube;
+  std::int32_t phase = 0;
+  bool finished = false;
+  std::int32_t stage = 0;
+  std::int32_t turnCount = 0;
 };

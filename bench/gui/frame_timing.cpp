@@ -21,7 +21,7 @@
 
 #include "app/cube_app.h"
 #include "app/gl_view.h"
-#include "app/zelto0_1bdlg.h"
+#include "app/cube_dlg.h"
 #include "bench/gui/first_frame.h"
 
 namespace {

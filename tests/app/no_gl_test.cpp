@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "app/cube_app.h"
+#include "app/cube_dlg.h"
 #include "app/gl_view.h"
-#include "app/zelto0_1bdlg.h"
-#include "run/ids.h"
+#include "app/ids.h"
 #include "run/run_control.h"
 #include "tests/app/gui_helpers.h"
 

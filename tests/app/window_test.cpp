@@ -27,11 +27,11 @@
 
 #include "app/aboutdlg.h"
 #include "app/cube_app.h"
+#include "app/cube_dlg.h"
 #include "app/dialog_units.h"
 #include "app/gl_view.h"
-#include "app/zelto0_1bdlg.h"
+#include "app/ids.h"
 #include "model/move.h"
-#include "run/ids.h"
 #include "run/run_control.h"
 #include "tests/app/gui_helpers.h"
 #include "view/cube_draw.h"
@@ -49,13 +49,6 @@ const int kFreeMenuItems[] = {ids::kMenuExit, 146, 147, 148, 149, 150, ids::kMen
 
 QString Utf8(const std::string& s) {
   return QString::fromStdString(s);
-}
-
-// The window as the log box shows a text: capitals, one line per CR LF.
-QString Shown(const std::string& log) {
-  QString s = Utf8(log).toUpper();
-  s.remove(QLatin1Char('\r'));
-  return s;
 }
 
 bool Near(QRgb pixel, QColor want, int tolerance = 2) {
@@ -242,9 +235,9 @@ class WindowTest : public QObject {
     QVERIFY(Run().LogText().starts_with("Автомат #1:\r\n"));
     Button(ids::kSmallStep)->click();
     QTRY_VERIFY_WITH_TIMEOUT(Idle(), kLong);
-    const QString log = Utf8(Run().LogText());
-    QCOMPARE(log.count(QStringLiteral("Автомат #1:")), 1);
-    QCOMPARE(Log()->toPlainText(), Shown(Run().LogText()));
+    // From the solved cube the first two steps are one search turn each.
+    QCOMPARE(Run().LogText(), std::string("Автомат #1:\r\nШаг 1: 6 \r\nШаг 2: 6 \r\n"));
+    QCOMPARE(Log()->toPlainText(), QStringLiteral("АВТОМАТ #1:\nШАГ 1: 6 \nШАГ 2: 6 \n"));
   }
 
   void smallStepAfterShuffleWritesAStepLine() {
@@ -254,11 +247,15 @@ class WindowTest : public QObject {
         Idle() && Run().LogText().ends_with("\r\n") && Utf8(Run().LogText()).contains(QStringLiteral("Шаг")),
         kLong);
     static const QRegularExpression shape(
-        QStringLiteral("^Перемешан\\.\r\nАвтомат #1:\r\nШаг 1: ([1-6]'? )+\r\n$"));
-    QVERIFY2(shape.match(Utf8(Run().LogText())).hasMatch(), Run().LogText().c_str());
-    // Shown in capitals, appended piece by piece.
-    QVERIFY(Log()->toPlainText().startsWith(QStringLiteral("ПЕРЕМЕШАН.\nАВТОМАТ #1:\nШАГ 1: ")));
-    QCOMPARE(Log()->toPlainText(), Shown(Run().LogText()));
+        QStringLiteral("^Перемешан\\.\r\nАвтомат #1:\r\nШаг 1: ((?:[1-6]'? )+)\r\n$"));
+    const QRegularExpressionMatch written = shape.match(Utf8(Run().LogText()));
+    QVERIFY2(written.hasMatch(), Run().LogText().c_str());
+    // Shown in capitals, one line per CR LF, with the same turns.
+    static const QRegularExpression shown(
+        QStringLiteral("^ПЕРЕМЕШАН\\.\nАВТОМАТ #1:\nШАГ 1: ((?:[1-6]'? )+)\n$"));
+    const QRegularExpressionMatch box = shown.match(Log()->toPlainText());
+    QVERIFY2(box.hasMatch(), qPrintable(Log()->toPlainText()));
+    QCOMPARE(box.captured(1), written.captured(1));
   }
 
   void pauseAndContinue() {
@@ -268,6 +265,124 @@ class WindowTest : public QObject {
     Button(ids::kPause)->click();
     QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Пауза"));
     QVERIFY(!Run().Paused());
+  }
+
+  // The caption follows the flag, not the runs: a small step greys the button and
+  // leaves its caption; afterwards the button is back with the same caption.
+  void pauseCaptionOutlivesASmallStep() {
+    Action(150)->trigger();  // 500 ms after the step's one turn: time to look
+    Button(ids::kPause)->click();
+    Button(ids::kSmallStep)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Button(ids::kPause)->isEnabled() || Idle(), kLong);
+    QVERIFY(Run().IsRunning());
+    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Продолжить"));
+    CheckRunCommandsEnabled(false);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kLong);
+    QVERIFY(Button(ids::kPause)->isEnabled());
+    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Продолжить"));
+    CheckRunCommandsEnabled(true);
+  }
+
+  // Each command of the run state enables its own button and menu items, and
+  // nothing else; the view buttons and the other menu items are never touched.
+  void stateEnablesItsControls_data() {
+    QTest::addColumn<QString>("available");
+    QTest::addColumn<QList<int>>("enabled");
+    const QList<int> all = {ids::kSmallStep,     ids::kBigStep,     ids::kAuto,     ids::kShuffle,
+                            ids::kPause,         ids::kMenuNew,     ids::kMenuOpen, ids::kMenuSave,
+                            ids::kMenuSmallStep, ids::kMenuBigStep, ids::kMenuAuto};
+    QTest::newRow("all") << "file small big auto shuffle pause" << all;
+    QTest::newRow("none") << "" << QList<int>{};
+    QTest::newRow("file") << "file" << QList<int>{ids::kMenuNew, ids::kMenuOpen, ids::kMenuSave};
+    QTest::newRow("small") << "small" << QList<int>{ids::kSmallStep, ids::kMenuSmallStep};
+    QTest::newRow("big") << "big" << QList<int>{ids::kBigStep, ids::kMenuBigStep};
+    QTest::newRow("auto") << "auto" << QList<int>{ids::kAuto, ids::kMenuAuto};
+    QTest::newRow("shuffle") << "shuffle" << QList<int>{ids::kShuffle};
+    QTest::newRow("pause") << "pause" << QList<int>{ids::kPause};
+  }
+  void stateEnablesItsControls() {
+    QFETCH(QString, available);
+    QFETCH(QList<int>, enabled);
+    const QStringList on = available.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    RunState state = Run().State();
+    state.kind = RunKind::kAuto;
+    state.commands = RunCommands{.file = on.contains("file"),
+                                 .smallStep = on.contains("small"),
+                                 .bigStep = on.contains("big"),
+                                 .autoRun = on.contains("auto"),
+                                 .shuffle = on.contains("shuffle"),
+                                 .pause = on.contains("pause")};
+    ++state.revision;
+    Dlg().StateChanged(state);
+    for (int id : {ids::kSmallStep, ids::kBigStep, ids::kAuto, ids::kShuffle, ids::kPause})
+      QVERIFY2(Button(id)->isEnabled() == enabled.contains(id), qPrintable(QString::number(id)));
+    for (int id : kRunMenuItems)
+      QVERIFY2(Action(id)->isEnabled() == enabled.contains(id), qPrintable(QString::number(id)));
+    CheckStillUsable();
+  }
+
+  // The pause flag gives the caption; the pace gives the one check mark of the
+  // "Задержка" menu, and a pace that no item offers leaves the mark where it was.
+  void stateCaptionAndPaceMark_data() {
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("running, 100 ms") << false << 100 << "Пауза" << 146;
+    QTest::newRow("paused, 200 ms") << true << 200 << "Продолжить" << 147;
+    QTest::newRow("paused, 300 ms") << true << 300 << "Продолжить" << 148;
+    QTest::newRow("running, 400 ms") << false << 400 << "Пауза" << 149;
+    QTest::newRow("running, 500 ms") << false << 500 << "Пауза" << 150;
+    QTest::newRow("paused, 1 ms (no item)") << true << 1 << "Продолжить" << 148;
+    QTest::newRow("running, 250 ms (no item)") << false << 250 << "Пауза" << 148;
+  }
+  void stateCaptionAndPaceMark() {
+    QFETCH(bool, paused);
+    QFETCH(int, delayMs);
+    QFETCH(QString, caption);
+    QFETCH(int, checked);
+    Action(148)->trigger();  // the mark starts on "300 мс"
+    RunState state = Run().State();
+    state.paused = paused;
+    state.delayMs = delayMs;
+    ++state.revision;
+    Dlg().StateChanged(state);
+    QCOMPARE(Button(ids::kPause)->text(), caption);
+    for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == checked);
+  }
+
+  // A state that reaches the window after a newer one is not shown.
+  void olderStateIsDropped() {
+    RunState newer = Run().State();
+    newer.revision += 2;
+    newer.paused = true;
+    RunState older = newer;
+    older.revision -= 1;
+    older.paused = false;
+    older.kind = RunKind::kShuffle;
+    older.commands = RunCommands::During(RunKind::kShuffle);
+    Dlg().StateChanged(newer);
+    Dlg().StateChanged(older);
+    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Продолжить"));
+    for (int id : kAllButtons) QVERIFY(Button(id)->isEnabled());
+  }
+
+  // The log box shows the core's text in capitals, one line per CR LF, piece by
+  // piece; LogReset empties it.
+  void logBoxShowsTheTextInCapitals() {
+    Dlg().LogAppend("Автомат #1:\r\n");
+    Dlg().LogAppend("Шаг ");
+    Dlg().LogAppend("12: ");
+    Dlg().LogAppend("3' ");
+    Dlg().LogAppend("6 ");
+    Dlg().LogAppend("\r\n");
+    Dlg().LogAppend("Было произведено: 16 поворот(ов).\r\n");
+    QCOMPARE(Log()->toPlainText(),
+             QStringLiteral("АВТОМАТ #1:\nШАГ 12: 3' 6 \nБЫЛО ПРОИЗВЕДЕНО: 16 ПОВОРОТ(ОВ).\n"));
+    Dlg().LogReset();
+    QCOMPARE(Log()->toPlainText(), QString());
+    Dlg().LogAppend("Файл загружен.\r\n");
+    QCOMPARE(Log()->toPlainText(), QStringLiteral("ФАЙЛ ЗАГРУЖЕН.\n"));
   }
 
   void delayItemsCarryOneCheckMark_data() {
@@ -307,7 +422,7 @@ class WindowTest : public QObject {
   void shuffleDisablesCommands() {
     Action(150)->trigger();  // 25 ms a turn: long enough to look at the controls
     Button(ids::kShuffle)->click();
-    // The worker disables one control after the other; wait for the last one.
+    // The worker hands its state to the window thread once it has started.
     QTRY_VERIFY_WITH_TIMEOUT(!Action(ids::kMenuAuto)->isEnabled() || Idle(), kLong);
     QVERIFY(Run().IsRunning());
     CheckRunCommandsEnabled(false);
@@ -363,7 +478,8 @@ class WindowTest : public QObject {
     const QString total = QStringLiteral("Было произведено: %1 поворот(ов).\r\n").arg(m.captured(1));
     QTRY_VERIFY_WITH_TIMEOUT(Utf8(Run().LogText()).endsWith(total), kLong);
     QVERIFY(m.captured(1).toInt() > 0);
-    QVERIFY(Log()->toPlainText().endsWith(total.toUpper().remove(QLatin1Char('\r'))));
+    QVERIFY(Log()->toPlainText().endsWith(
+        QStringLiteral("БЫЛО ПРОИЗВЕДЕНО: %1 ПОВОРОТ(ОВ).\n").arg(m.captured(1))));
     for (int f = 1; f <= 6; ++f)
       for (int n = 1; n <= 9; ++n) QCOMPARE(Run().Cube().GetSticker(f, n), f);
     for (int id : kAllButtons) QVERIFY(Button(id)->isEnabled());

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "run_test_support.h"
@@ -300,8 +301,8 @@ TEST_F(FileTest, SaveAndOpenRestoreAShuffledCube) {
   window.QueueOpenFile(path);
   ctl.OnOpen();
   EXPECT_EQ(CubeFileText(ctl.Cube()), shuffled);
-  EXPECT_EQ(ctl.Solver().stage, 0);
-  EXPECT_EQ(ctl.Solver().phase, 0);
+  EXPECT_EQ(ctl.Solver().Stage(), 0);
+  EXPECT_EQ(ctl.Solver().Phase(), 0);
   EXPECT_TRUE(ctl.NewRun());
   EXPECT_EQ(ctl.Step(), 2) << "Open keeps the step number";
   EXPECT_TRUE(ctl.LogText().ends_with("\r\nФайл загружен.\r\n"));
@@ -317,7 +318,7 @@ TEST_F(FileTest, CancelledDialogsChangeNothing) {
   SmallStep();
   SmallStep();
   const std::string log = ctl.LogText();
-  const int phase = ctl.Solver().phase;
+  const int phase = ctl.Solver().Phase();
   const std::string cube = CubeFileText(ctl.Cube());
   window.ClearCalls();
 
@@ -328,7 +329,7 @@ TEST_F(FileTest, CancelledDialogsChangeNothing) {
   EXPECT_EQ(calls[0].op, "ChooseOpenFile");
   EXPECT_EQ(calls[1].op, "ChooseSaveFile");
   EXPECT_EQ(ctl.LogText(), log);
-  EXPECT_EQ(ctl.Solver().phase, phase);
+  EXPECT_EQ(ctl.Solver().Phase(), phase);
   EXPECT_FALSE(ctl.NewRun());
   EXPECT_EQ(CubeFileText(ctl.Cube()), cube);
   EXPECT_EQ(Entries(), std::vector<std::string>{});
@@ -350,8 +351,8 @@ TEST_F(FileTest, FailedOpenChangesNothingAndSaysWhy) {
   SmallStep();
   const std::string log = ctl.LogText();
   const std::string cube = CubeFileText(ctl.Cube());
-  const int phase = ctl.Solver().phase;
-  const int turns = ctl.Solver().turnCount;
+  const int phase = ctl.Solver().Phase();
+  const int turns = ctl.Solver().TurnCount();
   std::vector<std::string> expected;
   for (const auto& [path, reason] : cases) {
     window.ClearCalls();
@@ -362,8 +363,8 @@ TEST_F(FileTest, FailedOpenChangesNothingAndSaysWhy) {
     EXPECT_EQ(ctl.LogText(), log) << "nothing is logged";
     EXPECT_EQ(CubeFileText(ctl.Cube()), cube) << path;
     EXPECT_FALSE(ctl.NewRun());
-    EXPECT_EQ(ctl.Solver().phase, phase);
-    EXPECT_EQ(ctl.Solver().turnCount, turns);
+    EXPECT_EQ(ctl.Solver().Phase(), phase);
+    EXPECT_EQ(ctl.Solver().TurnCount(), turns);
     for (const Call& c : window.Calls()) EXPECT_NE(c.op, "DrawNow") << "the view is not redrawn";
   }
   EXPECT_TRUE(window.Messages().empty());

@@ -1,15 +1,16 @@
 #pragma once
 
 // Headless doubles for the run control's tests: a window that records every
-// operation and keeps the state a real window would show, and a clock whose time
-// stands still and whose sleeps return at once unless a test holds one.
+// operation and keeps what a real window would show (the newest run state, the log
+// text, the turns it was told about), and a clock whose time stands still and whose
+// sleeps return at once unless a test holds one.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -17,16 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "run/ids.h"
+#include "model/move.h"
 #include "run/run_control.h"
 #include "run/window_ops.h"
 
 inline constexpr std::chrono::seconds kTimeout{30};
 
+// One window operation, in the order the window got them.
 struct Call {
   std::string op;
-  int id = 0;
-  bool flag = false;
   std::string text;
   std::string caption;
 };
@@ -38,94 +38,80 @@ struct Message {
   friend void PrintTo(const Message& m, std::ostream* os) { *os << m.caption << ": " << m.text; }
 };
 
+// A turn the window was told about, with the pause that follows it.
+struct PlayedTurn {
+  Move move;
+  int delayMs;
+};
+
+inline void PrintTo(RunKind kind, std::ostream* os) {
+  static const char* const names[] = {"idle", "shuffle", "small step", "big step", "auto"};
+  *os << names[static_cast<int>(kind)];
+}
+inline void PrintTo(const RunCommands& c, std::ostream* os) {
+  *os << "{file " << c.file << ", small " << c.smallStep << ", big " << c.bigStep << ", auto " << c.autoRun
+      << ", shuffle " << c.shuffle << ", pause " << c.pause << "}";
+}
+
 class CRecordingWindow : public IWindowOps {
  public:
-  CRecordingWindow() {
-    // As the menu template has them.
-    m_checked[ids::kMenuDelay100] = true;
-    m_checked[ids::kMenuLogPanel] = true;
-  }
-
   // ---- IWindowOps ----
-  void SetControlText(int id, const std::string& text) override {
+  void StateChanged(const RunState& state) override {
     std::lock_guard lock(m_mutex);
-    m_text[id] = text;
-    Record({"SetControlText", id, false, text, {}});
+    m_states.push_back(state);
+    // As the window does: an older state that arrives late is not shown.
+    if (state.revision > m_state.revision) m_state = state;
+    Record({"StateChanged", {}, {}});
   }
-  void EnableControl(int id, bool enable) override {
+  void LogReset() override {
     std::lock_guard lock(m_mutex);
-    m_controlEnabled[id] = enable;
-    Record({"EnableControl", id, enable, {}, {}});
+    m_box.clear();
+    Record({"LogReset", {}, {}});
   }
-  void EnableMenuItem(int id, bool enable) override {
-    std::lock_guard lock(m_mutex);
-    m_menuEnabled[id] = enable;
-    Record({"EnableMenuItem", id, enable, {}, {}});
-  }
-  void CheckMenuItem(int id, bool checked) override {
-    std::lock_guard lock(m_mutex);
-    m_checked[id] = checked;
-    Record({"CheckMenuItem", id, checked, {}, {}});
-  }
-  bool IsMenuItemChecked(int id) override {
-    std::lock_guard lock(m_mutex);
-    Record({"IsMenuItemChecked", id, false, {}, {}});
-    return m_checked[id];
-  }
-  void ShowLog(bool show) override {
-    std::lock_guard lock(m_mutex);
-    m_logShown = show;
-    Record({"ShowLog", 0, show, {}, {}});
-  }
-  void SetLogText(const std::string& text) override {
-    std::lock_guard lock(m_mutex);
-    m_box = text;
-    Record({"SetLogText", 0, false, text, {}});
-  }
-  void AppendLogText(const std::string& piece) override {
+  void LogAppend(const std::string& piece) override {
     std::lock_guard lock(m_mutex);
     m_box += piece;
-    Record({"AppendLogText", 0, false, piece, {}});
+    Record({"LogAppend", piece, {}});
   }
-  void RequestRepaint() override {
+  void TurnPlayed(int face, bool dir, int delayMs) override {
     std::lock_guard lock(m_mutex);
-    ++m_repaints;
-    Record({"RequestRepaint", 0, false, {}, {}});
+    m_turns.push_back({Move{face, dir}, delayMs});
+    Record({"TurnPlayed", MoveText(Move{face, dir}), {}});
   }
   void DrawNow() override {
     std::lock_guard lock(m_mutex);
-    Record({"DrawNow", 0, false, {}, {}});
+    Record({"DrawNow", {}, {}});
   }
   void MessageBox(const std::string& text, const std::string& caption) override {
     std::unique_lock lock(m_mutex);
     m_messages.push_back({text, caption});
-    Record({"MessageBox", 0, false, text, caption});
-    if (m_blockMessages && !m_closing) {
-      m_messageBlocked = true;
+    Record({"MessageBox", text, caption});
+    if (m_bBlockMessages && !m_bClosing) {
+      m_bMessageBlocked = true;
       m_changed.notify_all();
-      m_changed.wait(lock, [this] { return m_closing; });
-      m_messageBlocked = false;
+      m_changed.wait(lock, [this] { return m_bClosing; });
+      m_bMessageBlocked = false;
     }
   }
   void ErrorBox(const std::string& text) override {
     std::lock_guard lock(m_mutex);
     m_errors.push_back(text);
-    Record({"ErrorBox", 0, false, text, {}});
+    Record({"ErrorBox", text, {}});
   }
   std::optional<std::string> ChooseOpenFile() override {
     std::lock_guard lock(m_mutex);
-    Record({"ChooseOpenFile", 0, false, {}, {}});
+    Record({"ChooseOpenFile", {}, {}});
     return Next(m_openChoices);
   }
   std::optional<std::string> ChooseSaveFile() override {
     std::lock_guard lock(m_mutex);
-    Record({"ChooseSaveFile", 0, false, {}, {}});
+    Record({"ChooseSaveFile", {}, {}});
     return Next(m_saveChoices);
   }
   void EndProgram() override {
     std::lock_guard lock(m_mutex);
-    m_ended = true;
-    Record({"EndProgram", 0, false, {}, {}});
+    m_bEnded = true;
+    Record({"EndProgram", {}, {}});
   }
 
   // ---- Scripting ----
@@ -141,12 +127,12 @@ class CRecordingWindow : public IWindowOps {
   // Message boxes stay open (the user does not answer) until Close().
   void BlockMessageBoxes() {
     std::lock_guard lock(m_mutex);
-    m_blockMessages = true;
+    m_bBlockMessages = true;
   }
   // The window is closing: a blocked box and every later one return at once.
   void Close() {
     std::lock_guard lock(m_mutex);
-    m_closing = true;
+    m_bClosing = true;
     m_changed.notify_all();
   }
 
@@ -155,6 +141,13 @@ class CRecordingWindow : public IWindowOps {
     std::lock_guard lock(m_mutex);
     return m_calls;
   }
+  // The names of the operations, in order.
+  std::vector<std::string> Ops() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> ops;
+    for (const Call& c : m_calls) ops.push_back(c.op);
+    return ops;
+  }
   std::size_t CallCount() const {
     std::lock_guard lock(m_mutex);
     return m_calls.size();
@@ -162,18 +155,39 @@ class CRecordingWindow : public IWindowOps {
   void ClearCalls() {
     std::lock_guard lock(m_mutex);
     m_calls.clear();
+    m_states.clear();
+  }
+  // The state on show: the newest one the window got.
+  RunState State() const {
+    std::lock_guard lock(m_mutex);
+    return m_state;
+  }
+  // Every state the window got, in the order it got them (since ClearCalls).
+  std::vector<RunState> States() const {
+    std::lock_guard lock(m_mutex);
+    return m_states;
   }
   std::string Box() const {
     std::lock_guard lock(m_mutex);
     return m_box;
   }
-  bool ControlEnabled(int id) const { return Get(m_controlEnabled, id, true); }
-  bool MenuEnabled(int id) const { return Get(m_menuEnabled, id, true); }
-  bool MenuChecked(int id) const { return Get(m_checked, id, false); }
-  std::string ControlText(int id) const { return Get(m_text, id, std::string()); }
-  bool LogShown() const {
+  std::vector<PlayedTurn> Turns() const {
     std::lock_guard lock(m_mutex);
-    return m_logShown;
+    return m_turns;
+  }
+  MoveList TurnMoves() const {
+    std::lock_guard lock(m_mutex);
+    MoveList moves;
+    for (const PlayedTurn& t : m_turns) moves.push_back(t.move);
+    return moves;
+  }
+  int TurnCount() const {
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(m_turns.size());
+  }
+  void ClearTurns() {
+    std::lock_guard lock(m_mutex);
+    m_turns.clear();
   }
   std::vector<Message> Messages() const {
     std::lock_guard lock(m_mutex);
@@ -183,29 +197,18 @@ class CRecordingWindow : public IWindowOps {
     std::lock_guard lock(m_mutex);
     return m_errors;
   }
-  int Repaints() const {
-    std::lock_guard lock(m_mutex);
-    return m_repaints;
-  }
   bool Ended() const {
     std::lock_guard lock(m_mutex);
-    return m_ended;
+    return m_bEnded;
   }
   // Waits until a message box is held open by BlockMessageBoxes.
   bool WaitMessageBlocked() {
     std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, kTimeout, [this] { return m_messageBlocked; });
+    return m_changed.wait_for(lock, kTimeout, [this] { return m_bMessageBlocked; });
   }
 
  private:
   void Record(Call call) { m_calls.push_back(std::move(call)); }
-
-  template <typename T>
-  T Get(const std::map<int, T>& map, int id, T fallback) const {
-    std::lock_guard lock(m_mutex);
-    const auto it = map.find(id);
-    return it == map.end() ? fallback : it->second;
-  }
 
   static std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue) {
     if (queue.empty()) return std::nullopt;
@@ -217,62 +220,59 @@ class CRecordingWindow : public IWindowOps {
   mutable std::mutex m_mutex;
   std::condition_variable m_changed;
   std::vector<Call> m_calls;
-  std::map<int, std::string> m_text;
-  std::map<int, bool> m_controlEnabled;
-  std::map<int, bool> m_menuEnabled;
-  std::map<int, bool> m_checked;
-  bool m_logShown = true;
+  RunState m_state;
+  std::vector<RunState> m_states;
   std::string m_box;
-  int m_repaints = 0;
+  std::vector<PlayedTurn> m_turns;
   std::vector<Message> m_messages;
   std::vector<std::string> m_errors;
   std::deque<std::optional<std::string>> m_openChoices;
   std::deque<std::optional<std::string>> m_saveChoices;
-  bool m_blockMessages = false;
-  bool m_messageBlocked = false;
-  bool m_closing = false;
-  bool m_ended = false;
+  bool m_bBlockMessages = false;
+  bool m_bMessageBlocked = false;
+  bool m_bClosing = false;
+  bool m_bEnded = false;
 };
 
 // Time stands still at `seconds`; sleeps are recorded and return at once, except
 // the one a test holds with HoldAt, which waits for Release or a stop request.
 class CTestClock : public IRunClock {
  public:
-  std::int64_t CalendarSeconds() override { return m_seconds.load(); }
+  std::int64_t CalendarSeconds() override { return m_nSeconds.load(); }
 
   bool Sleep(int ms, std::stop_token stop) override {
     std::unique_lock lock(m_mutex);
     m_sleeps.push_back(ms);
-    if (static_cast<int>(m_sleeps.size()) == m_holdAt) {
-      m_held = true;
+    if (static_cast<int>(m_sleeps.size()) == m_nHoldAt) {
+      m_bHeld = true;
       m_changed.notify_all();
-      m_changed.wait(lock, stop, [this] { return m_released; });
-      m_held = false;
-      m_heldEndedByStop = stop.stop_requested() && !m_released;
+      m_changed.wait(lock, stop, [this] { return m_bReleased; });
+      m_bHeld = false;
+      m_bHeldEndedByStop = stop.stop_requested() && !m_bReleased;
     }
     return !stop.stop_requested();
   }
 
-  void SetSeconds(std::int64_t s) { m_seconds = s; }
+  void SetSeconds(std::int64_t s) { m_nSeconds = s; }
 
   // Holds the n-th sleep from now on (1-based).
   void HoldAt(int n) {
     std::lock_guard lock(m_mutex);
-    m_holdAt = static_cast<int>(m_sleeps.size()) + n;
-    m_released = false;
+    m_nHoldAt = static_cast<int>(m_sleeps.size()) + n;
+    m_bReleased = false;
   }
   bool WaitHeld() {
     std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, kTimeout, [this] { return m_held; });
+    return m_changed.wait_for(lock, kTimeout, [this] { return m_bHeld; });
   }
   void Release() {
     std::lock_guard lock(m_mutex);
-    m_released = true;
+    m_bReleased = true;
     m_changed.notify_all();
   }
   bool HeldEndedByStop() const {
     std::lock_guard lock(m_mutex);
-    return m_heldEndedByStop;
+    return m_bHeldEndedByStop;
   }
   std::vector<int> Sleeps() const {
     std::lock_guard lock(m_mutex);
@@ -281,16 +281,16 @@ class CTestClock : public IRunClock {
   void ClearSleeps() {
     std::lock_guard lock(m_mutex);
     m_sleeps.clear();
-    m_holdAt = 0;
+    m_nHoldAt = 0;
   }
 
  private:
-  std::atomic<std::int64_t> m_seconds{1'000'000'000};
+  std::atomic<std::int64_t> m_nSeconds{1'000'000'000};
   mutable std::mutex m_mutex;
   std::condition_variable_any m_changed;
   std::vector<int> m_sleeps;
-  int m_holdAt = 0;
-  bool m_held = false;
-  bool m_released = false;
-  bool m_heldEndedByStop = false;
+  int m_nHoldAt = 0;
+  bool m_bHeld = false;
+  bool m_bReleased = false;
+  bool m_bHeldEndedByStop = false;
 };

@@ -2,24 +2,46 @@
 // time standing still.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "run_test_support.h"
 
 namespace {
 
-// The turns a shuffle started at `seconds` plays: one stream of draws, each the
-// generator's output shifted right by one bit; the count first, then per turn its face
-// and its direction.
-MoveList ReferenceShuffle(std::int64_t seconds) {
-  std::mt19937 gen(static_cast<std::mt19937::result_type>(seconds));
-  const auto draw = [&gen] { return static_cast<int>(gen() >> 1); };
-  MoveList moves;
-  const int count = draw() % 20 + 30;
-  for (int i = 0; i < count; ++i) {
-    const int face = draw() % 6 + 1;
-    moves.push_back(Move{face, draw() % 2 == 1});
+// The turns of a shuffle started at these calendar times, worked out once outside the
+// program: a 32-bit Mersenne Twister seeded with the seconds modulo 2^32, each draw
+// shifted right by one bit; the count (draw mod 20, plus 30) first, then per turn its
+// face (draw mod 6, plus 1) and its direction (draw mod 2 is 1: clockwise).
+struct FixedShuffle {
+  std::int64_t seconds;
+  const char* moves;
+};
+const FixedShuffle kFixedShuffles[] = {
+    {0, "2' 1 2 4' 2' 2' 2 5' 1 5 6 2' 3' 3' 1' 1 1 5 6 3 2' 1 3 4 4' 3' 1 5 6' 6 6 4"},
+    {1, "6' 5 1 3 1' 5' 6' 1 5 3 5 3 1 5' 6 5 2' 5 4' 2' 3' 6 5 5' 3' 5' 1' 4 2' 1 4 2'"},
+    {12345, "5' 5' 1 2' 2' 1 3 6' 2 4' 2' 6' 6' 4 2 4 3' 2 3' 4 1' 2 5' 5 2 4 5 5 1 1' 2' 1 6' 4 5"},
+    {31337,
+     "2 5' 4' 6' 6 1 5' 1 3' 2 1 5' 4 4 2 4 5' 2 2' 5' 6' 6 1' 4' 3 1' 4 1 1 5' 4 6 6 3' 6 4 5 1 3 2' "
+     "1' 1' 1' 3 4'"},
+    {1'700'000'000,
+     "1 3' 5' 3 2' 1' 1' 4 2' 6 2 3' 3' 1' 4 2' 4 6 2' 2' 5 3' 5 4' 4 1 1' 1' 5 5' 2' 4' 2 1 2 3 6' 1 "
+     "2' 2' 2' 2' 6 3 6'"},
+    {4'294'967'295, "4' 2' 3 4' 3 4 6 2 3 6 2 5' 3' 5' 1 1 1' 5 1 3 1' 2 3 3' 5' 2' 3 3 3' 1 3 1' 6 2' 2'"},
+    // Past 32 bits the seconds wrap: the same turns as 705'032'704.
+    {5'000'000'000, "5' 4' 2 6' 4 3' 3 5' 6' 2' 1' 3 1' 3 6 1' 2 4 6' 3 2' 1 6 2' 3' 4 5 1 6 4"},
+    {705'032'704, "5' 4' 2 6' 4 3' 3 5' 6' 2' 1' 3 1' 3 6 1' 2 4 6' 3 2' 1 6 2' 3' 4 5 1 6 4"},
+};
+
+MoveList FixedShuffleMoves(std::int64_t seconds) {
+  for (const FixedShuffle& f : kFixedShuffles) {
+    if (f.seconds == seconds) return ParseMoves(f.moves).moves;
   }
-  return moves;
+  ADD_FAILURE() << "no fixed shuffle for " << seconds;
+  return {};
 }
+
+const RunCommands kAllCommands{
+    .file = true, .smallStep = true, .bigStep = true, .autoRun = true, .shuffle = true, .pause = true};
 
 // The number of an automaton header "Автомат #N:", or -1.
 int HeaderNumber(const std::string& line) {
@@ -93,10 +115,17 @@ MoveList CheckAssemblyLines(const std::vector<std::string>& lines, std::size_t f
   return played;
 }
 
-TEST_F(RunTest, StartSetsTheButtonTextsAndTheRunState) {
-  EXPECT_EQ(window.ControlText(ids::kPause), "Пауза");
-  EXPECT_EQ(window.ControlText(ids::kAuto), "Автосборка");
-  EXPECT_EQ(window.ControlText(ids::kShuffle), "Перемешать");
+TEST_F(RunTest, StartHandsTheIdleStateToTheWindow) {
+  const RunState state = window.State();
+  EXPECT_EQ(state.kind, RunKind::kIdle);
+  EXPECT_FALSE(state.paused);
+  EXPECT_FALSE(state.pauseWaiting);
+  EXPECT_EQ(state.delayMs, 100);
+  EXPECT_EQ(state.stage, 0);
+  EXPECT_FALSE(state.finished);
+  EXPECT_EQ(state.commands, kAllCommands);
+  EXPECT_EQ(state, ctl.State());
+  EXPECT_EQ(window.Ops(), std::vector<std::string>{"StateChanged"}) << "nothing else at start-up";
   EXPECT_FALSE(ctl.Paused());
   EXPECT_EQ(ctl.Step(), 1);
   EXPECT_EQ(ctl.Delay(), 100);
@@ -109,13 +138,13 @@ TEST_F(RunTest, ShuffleThenAutoAssemblesWithTheFullLog) {
   ctl.OnShuffle();
   Finish();
   EXPECT_EQ(ctl.LogText(), "Перемешан.\r\n");
-  EXPECT_EQ(ctl.Solver().turnCount, 0) << "the shuffle's turns are not counted";
+  EXPECT_EQ(ctl.Solver().TurnCount(), 0) << "the shuffle's turns are not counted";
   const CCube shuffled = ctl.Cube();
   ASSERT_FALSE(IsSolvedCube(shuffled));
 
   ctl.OnAuto();
   Finish();
-  const int turns = ctl.Solver().turnCount;
+  const int turns = ctl.Solver().TurnCount();
   const std::vector<std::string> lines = Lines(ctl.LogText());
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Перемешан.");
@@ -131,11 +160,56 @@ TEST_F(RunTest, ShuffleThenAutoAssemblesWithTheFullLog) {
       (std::vector<Message>{{"Сборка завершена! (" + std::to_string(turns) + " поворот(ов))", "Внимание"}}));
   // The box shows exactly what was written, built by appends alone.
   EXPECT_EQ(window.Box(), ctl.LogText());
-  for (const Call& c : window.Calls()) EXPECT_NE(c.op, "SetLogText");
-  // One repaint and one sleep per turn, shuffle included.
-  const int shuffleTurns = static_cast<int>(ReferenceShuffle(12345).size());
-  EXPECT_EQ(window.Repaints(), shuffleTurns + turns);
-  EXPECT_EQ(static_cast<int>(clock.Sleeps().size()), shuffleTurns + turns);
+  for (const Call& c : window.Calls()) EXPECT_NE(c.op, "LogReset");
+  // The window was told of every turn, the shuffle's at a twentieth of the pace and
+  // then exactly the logged ones, and each was followed by its pause.
+  const MoveList shuffle = FixedShuffleMoves(12345);
+  MoveList told = shuffle;
+  told.insert(told.end(), played.begin(), played.end());
+  EXPECT_EQ(FormatMoves(window.TurnMoves()), FormatMoves(told));
+  const std::vector<PlayedTurn> turnsTold = window.Turns();
+  const std::vector<int> sleeps = clock.Sleeps();
+  ASSERT_EQ(sleeps.size(), turnsTold.size());
+  for (std::size_t i = 0; i < sleeps.size(); ++i) {
+    EXPECT_EQ(turnsTold[i].delayMs, i < shuffle.size() ? 5 : 100) << "turn " << i + 1;
+    EXPECT_EQ(sleeps[i], turnsTold[i].delayMs) << "turn " << i + 1;
+  }
+  const RunState end = window.State();
+  EXPECT_EQ(end.kind, RunKind::kIdle);
+  EXPECT_EQ(end.stage, 7);
+  EXPECT_TRUE(end.finished);
+  EXPECT_EQ(end.commands, kAllCommands);
+}
+
+// The window learns each stage as the solver reaches it: before that automaton's
+// header is written, and the last one together with finished.
+TEST_F(RunTest, TheWindowFollowsTheStagesOfAnAutoRun) {
+  clock.SetSeconds(12345);
+  ctl.OnShuffle();
+  Finish();
+  ASSERT_EQ(window.State().stage, 0);
+  window.ClearCalls();
+  ctl.OnAuto();
+  Finish();
+  const std::vector<Call> calls = window.Calls();
+  const std::vector<RunState> states = window.States();
+  std::vector<int> stages = {0};
+  std::size_t next = 0;  // the state of the next StateChanged call
+  int headers = 0;
+  for (const Call& call : calls) {
+    if (call.op == "StateChanged") {
+      ASSERT_LT(next, states.size());
+      const RunState& state = states[next++];
+      if (stages.empty() || stages.back() != state.stage) stages.push_back(state.stage);
+      EXPECT_EQ(state.finished, state.stage == 7) << "stage " << state.stage;
+    } else if (call.op == "LogAppend" && call.text.starts_with("Автомат #")) {
+      ++headers;
+      const int automaton = HeaderNumber(call.text.substr(0, call.text.size() - 2));
+      EXPECT_EQ(stages.back(), automaton - 1) << call.text;
+    }
+  }
+  EXPECT_EQ(stages, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(headers, 7);
 }
 
 TEST_F(RunTest, SameSecondSameAssembly) {
@@ -192,6 +266,9 @@ TEST_F(RunTest, BigStepsWalkTheAutomataToTheCompletion) {
     ctl.OnBigStep();
     Finish();
     EXPECT_EQ(ctl.Step(), 1);
+    // The window knows the stage each big step ended in.
+    EXPECT_EQ(window.State().stage, run + 1);
+    EXPECT_EQ(window.State().finished, run == 6);
   }
   const std::vector<std::string> lines = Lines(ctl.LogText());
   // Header 1, four search steps, the same for automata 2 and 3, then automata 4..6
@@ -243,7 +320,7 @@ TEST_F(RunTest, NewKeepsTheStepNumber) {
   EXPECT_EQ(window.Box(), "Инициализирован.\r\n");
   EXPECT_EQ(ctl.Step(), 4);
   EXPECT_TRUE(ctl.NewRun());
-  EXPECT_EQ(ctl.Solver().phase, 0);
+  EXPECT_EQ(ctl.Solver().Phase(), 0);
   SmallStep();
   const std::vector<std::string> lines = Lines(ctl.LogText());
   ASSERT_EQ(lines.size(), 4u);
@@ -252,15 +329,16 @@ TEST_F(RunTest, NewKeepsTheStepNumber) {
 }
 
 TEST_F(RunTest, NewEmptiesTheBoxBeforeItsLine) {
-  SmallStep();
+  ctl.OnBigStep();
+  Finish();
+  ASSERT_EQ(window.State().stage, 1);
   window.ClearCalls();
   ctl.OnNew();
-  const std::vector<Call> calls = window.Calls();
-  ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[0].op, "SetLogText");
-  EXPECT_EQ(calls[0].text, "");
-  EXPECT_EQ(calls[1].op, "DrawNow");
-  EXPECT_EQ(calls[2].op, "AppendLogText");
+  EXPECT_EQ(window.Ops(), (std::vector<std::string>{"StateChanged", "LogReset", "DrawNow", "LogAppend"}));
+  EXPECT_EQ(window.Calls().back().text, "Инициализирован.\r\n");
+  EXPECT_EQ(window.Box(), "Инициализирован.\r\n");
+  EXPECT_EQ(window.State().stage, 0) << "the solver was reset";
+  EXPECT_EQ(window.State().kind, RunKind::kIdle);
   EXPECT_TRUE(IsSolvedCube(ctl.Cube()));
 }
 
@@ -270,8 +348,8 @@ TEST_F(RunTest, ShuffleStartsTheNumberingAgain) {
   Finish();
   EXPECT_EQ(ctl.Step(), 1);
   EXPECT_TRUE(ctl.NewRun());
-  EXPECT_EQ(ctl.Solver().stage, 0);
-  EXPECT_EQ(ctl.Solver().phase, 0);
+  EXPECT_EQ(ctl.Solver().Stage(), 0);
+  EXPECT_EQ(ctl.Solver().Phase(), 0);
   SmallStep();
   const std::vector<std::string> lines = Lines(ctl.LogText());
   const auto shuffled = std::find(lines.begin(), lines.end(), "Перемешан.");
@@ -294,10 +372,10 @@ TEST_P(AfterFinished, RepeatsTheCompletionAndTheTotal) {
   Finish();
   ctl.OnAuto();
   Finish();
-  const int turns = ctl.Solver().turnCount;
+  const int turns = ctl.Solver().TurnCount();
   const std::string log = ctl.LogText();
   const std::string cube = CubeFileText(ctl.Cube());
-  const int repaints = window.Repaints();
+  const int told = window.TurnCount();
 
   (ctl.*GetParam().command)();
   Finish();
@@ -305,55 +383,45 @@ TEST_P(AfterFinished, RepeatsTheCompletionAndTheTotal) {
   const std::vector<Message> messages = window.Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], messages[0]);
-  EXPECT_EQ(window.Repaints(), repaints) << "nothing is played";
+  EXPECT_EQ(window.TurnCount(), told) << "nothing is played";
   EXPECT_EQ(CubeFileText(ctl.Cube()), cube);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, AfterFinished, ::testing::ValuesIn(kStepCommands),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- Enabling and disabling ------------------------------------------------------------
+// ---- What is available during a run ----------------------------------------------------
 
 struct WorkerCase {
   const char* name;
   void (CRunControl::*command)();
+  RunKind kind;
   bool keepsPause;
 };
 void PrintTo(const WorkerCase& c, std::ostream* os) {
   *os << c.name;
 }
-const WorkerCase kWorkers[] = {{"small", &CRunControl::OnSmallStep, false},
-                               {"big", &CRunControl::OnBigStep, false},
-                               {"auto", &CRunControl::OnAuto, true},
-                               {"shuffle", &CRunControl::OnShuffle, false}};
-
-const int kRunControls[] = {ids::kSmallStep, ids::kBigStep, ids::kAuto, ids::kShuffle};
-const int kRunMenuItems[] = {ids::kMenuNew,       ids::kMenuOpen,    ids::kMenuSave,
-                             ids::kMenuSmallStep, ids::kMenuBigStep, ids::kMenuAuto};
-// Usable during a run: never touched by a worker.
-const int kAlwaysUsable[] = {ids::kMenuExit,
-                             ids::kMenuDelay100,
-                             147,
-                             148,
-                             149,
-                             ids::kMenuDelay500,
-                             ids::kMenuLogPanel,
-                             ids::kMenuAbout,
-                             ids::kViewUp,
-                             ids::kViewLeft,
-                             ids::kViewRight,
-                             ids::kViewDown,
-                             ids::kSysAbout};
+const WorkerCase kWorkers[] = {{"small", &CRunControl::OnSmallStep, RunKind::kSmallStep, false},
+                               {"big", &CRunControl::OnBigStep, RunKind::kBigStep, false},
+                               {"auto", &CRunControl::OnAuto, RunKind::kAuto, true},
+                               {"shuffle", &CRunControl::OnShuffle, RunKind::kShuffle, false}};
 
 class WhileRunning : public RunTest, public ::testing::WithParamInterface<WorkerCase> {};
 
-TEST_P(WhileRunning, CommandsAreDisabledAndEnabledAgain) {
+TEST_P(WhileRunning, CommandsAreUnavailableAndAvailableAgain) {
+  window.ClearCalls();
   clock.HoldAt(1);  // the worker's first turn
   (ctl.*GetParam().command)();
   ASSERT_TRUE(clock.WaitHeld());
-  for (int id : kRunControls) EXPECT_FALSE(window.ControlEnabled(id)) << id;
-  for (int id : kRunMenuItems) EXPECT_FALSE(window.MenuEnabled(id)) << id;
-  EXPECT_EQ(window.ControlEnabled(ids::kPause), GetParam().keepsPause);
+  const RunState during = window.State();
+  EXPECT_EQ(during.kind, GetParam().kind);
+  const RunCommands none{.file = false,
+                         .smallStep = false,
+                         .bigStep = false,
+                         .autoRun = false,
+                         .shuffle = false,
+                         .pause = GetParam().keepsPause};
+  EXPECT_EQ(during.commands, none);
 
   // A second command while the worker runs starts nothing.
   const std::string log = ctl.LogText();
@@ -364,29 +432,32 @@ TEST_P(WhileRunning, CommandsAreDisabledAndEnabledAgain) {
 
   clock.Release();
   Finish();
-  for (int id : kRunControls) EXPECT_TRUE(window.ControlEnabled(id)) << id;
-  for (int id : kRunMenuItems) EXPECT_TRUE(window.MenuEnabled(id)) << id;
-  EXPECT_TRUE(window.ControlEnabled(ids::kPause));
-  for (const Call& c : window.Calls()) {
-    if (GetParam().keepsPause && c.op == "EnableControl") {
-      EXPECT_NE(c.id, ids::kPause);
-    }
-    if (c.op == "EnableControl" || c.op == "EnableMenuItem") {
-      for (int id : kAlwaysUsable) EXPECT_NE(c.id, id) << c.op;
-    }
-  }
+  const RunState after = window.State();
+  EXPECT_EQ(after.kind, RunKind::kIdle);
+  EXPECT_EQ(after.commands, kAllCommands);
+  EXPECT_EQ(after, ctl.State());
+
+  // The states came in order: the run's kind from the worker's start, idle only at
+  // its end. Shuffle first resets the solver and says so, before its worker starts.
+  const std::vector<RunState> states = window.States();
+  const std::size_t first = GetParam().kind == RunKind::kShuffle ? 1 : 0;
+  ASSERT_GE(states.size(), first + 2);
+  for (std::size_t i = first; i + 1 < states.size(); ++i) EXPECT_EQ(states[i].kind, GetParam().kind) << i;
+  EXPECT_EQ(states.back().kind, RunKind::kIdle);
+  for (std::size_t i = 1; i < states.size(); ++i) EXPECT_GT(states[i].revision, states[i - 1].revision) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, WhileRunning, ::testing::ValuesIn(kWorkers),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RunTest, EnableWithKeepPauseLeavesAPausedButtonAlone) {
-  window.EnableControl(ids::kPause, false);
-  ctl.EnableCommands(true, true);
-  EXPECT_FALSE(window.ControlEnabled(ids::kPause));
-  ctl.EnableCommands(false, true);
-  ctl.EnableCommands(true, false);
-  EXPECT_TRUE(window.ControlEnabled(ids::kPause));
+TEST_F(RunTest, CommandsAvailableForEachKind) {
+  EXPECT_EQ(RunCommands::During(RunKind::kIdle), kAllCommands);
+  for (const WorkerCase& w : kWorkers) {
+    const RunCommands during = RunCommands::During(w.kind);
+    EXPECT_FALSE(during.file || during.smallStep || during.bigStep || during.autoRun || during.shuffle)
+        << w.name;
+    EXPECT_EQ(during.pause, w.keepsPause) << w.name;
+  }
 }
 
 // ---- Pause -------------------------------------------------------------------------------
@@ -394,24 +465,27 @@ TEST_F(RunTest, EnableWithKeepPauseLeavesAPausedButtonAlone) {
 TEST_F(RunTest, PauseHoldsOnlyTheAutoWorkerBeforeItsFirstStep) {
   ctl.OnPause();
   EXPECT_TRUE(ctl.Paused());
-  EXPECT_EQ(window.ControlText(ids::kPause), "Продолжить");
+  EXPECT_TRUE(window.State().paused);
 
   SmallStep();
   ctl.OnBigStep();
   Finish();
-  EXPECT_EQ(ctl.Solver().stage, 1) << "the small and big steps ignore the flag";
-  const int turns = ctl.Solver().turnCount;
+  EXPECT_EQ(ctl.Solver().Stage(), 1) << "the small and big steps ignore the flag";
+  const int turns = ctl.Solver().TurnCount();
   const std::string log = ctl.LogText();
 
   ctl.OnAuto();
   ASSERT_TRUE(WaitUntil([&] { return ctl.IsPauseWaiting(); }));
   EXPECT_TRUE(ctl.IsRunning());
-  EXPECT_EQ(ctl.Solver().turnCount, turns) << "no step before Continue";
+  EXPECT_EQ(ctl.Solver().TurnCount(), turns) << "no step before Continue";
   EXPECT_EQ(ctl.LogText(), log);
+  EXPECT_TRUE(window.State().pauseWaiting);
+  EXPECT_EQ(window.State().kind, RunKind::kAuto);
 
   ctl.OnPause();
-  EXPECT_EQ(window.ControlText(ids::kPause), "Пауза");
+  EXPECT_FALSE(window.State().paused);
   Finish();
+  EXPECT_FALSE(window.State().pauseWaiting);
   EXPECT_TRUE(IsSolvedCube(ctl.Cube()));
   EXPECT_EQ(window.Messages().size(), 1u);
 }
@@ -433,35 +507,70 @@ TEST_F(RunTest, PauseDuringABatchHoldsTheNextBatch) {
   ASSERT_GE(batch->moves.size(), 3u) << lines[1];
   EXPECT_EQ(lines[2], "") << "the step line is closed";
   EXPECT_EQ(clock.Sleeps().size(), batch->moves.size()) << "the whole batch was played";
-  EXPECT_EQ(ctl.Solver().turnCount, static_cast<int>(batch->moves.size())) << "the next step waits";
+  EXPECT_EQ(ctl.Solver().TurnCount(), static_cast<int>(batch->moves.size())) << "the next step waits";
 
   ctl.OnPause();
   Finish();
   EXPECT_TRUE(IsSolvedCube(ctl.Cube()));
 }
 
+// The flag outlives every run, and Pause is available while idle and during an
+// automatic run only.
+TEST_F(RunTest, PauseFlagOutlivesRuns) {
+  ctl.OnPause();
+  for (const WorkerCase& w : kWorkers) {
+    if (w.kind == RunKind::kAuto) continue;
+    clock.HoldAt(1);
+    (ctl.*w.command)();
+    ASSERT_TRUE(clock.WaitHeld()) << w.name;
+    EXPECT_TRUE(window.State().paused) << w.name;
+    EXPECT_FALSE(window.State().commands.pause) << w.name;
+    clock.Release();
+    Finish();
+    EXPECT_TRUE(window.State().paused) << w.name;
+    EXPECT_TRUE(window.State().commands.pause) << w.name;
+    EXPECT_EQ(window.State().kind, RunKind::kIdle) << w.name;
+  }
+
+  // Pressed twice during an automatic run: the flag follows, Pause stays available.
+  ctl.OnAuto();
+  ASSERT_TRUE(WaitUntil([&] { return ctl.IsPauseWaiting(); }));
+  EXPECT_TRUE(window.State().commands.pause);
+  ctl.OnPause();
+  EXPECT_FALSE(window.State().paused);
+  EXPECT_TRUE(window.State().commands.pause);
+  Finish();
+  clock.HoldAt(1);
+  ctl.OnShuffle();
+  ASSERT_TRUE(clock.WaitHeld());
+  ctl.OnPause();  // only the window could give it now, and the window has it greyed
+  clock.Release();
+  Finish();
+  EXPECT_TRUE(window.State().paused);
+  EXPECT_TRUE(window.State().commands.pause);
+}
+
 // ---- Delay -----------------------------------------------------------------------------
 
-TEST_F(RunTest, DelayItemsCarryOneCheckMark) {
-  for (int chosen = ids::kMenuDelay100; chosen <= ids::kMenuDelay500; ++chosen) {
-    ctl.OnDelay(chosen);
-    EXPECT_EQ(ctl.Delay(), (chosen - ids::kMenuDelay100 + 1) * 100);
-    for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id) {
-      EXPECT_EQ(window.MenuChecked(id), id == chosen) << "chosen " << chosen << ", item " << id;
-    }
+TEST_F(RunTest, DelayIsOneOfFivePaces) {
+  for (int ms : {100, 200, 300, 400, 500, 100, 500}) {
+    ctl.OnDelay(ms);
+    EXPECT_EQ(ctl.Delay(), ms);
+    EXPECT_EQ(window.State().delayMs, ms);
   }
-  ctl.OnDelay(151);
-  ctl.OnDelay(145);
-  EXPECT_EQ(ctl.Delay(), 500) << "other identifiers change nothing";
+  const std::size_t calls = window.CallCount();
+  for (int ms : {0, 50, 150, 600, 146, -100}) ctl.OnDelay(ms);
+  EXPECT_EQ(ctl.Delay(), 500) << "other values change nothing";
+  EXPECT_EQ(window.CallCount(), calls);
 }
 
 TEST_F(RunTest, DelayChangeTakesEffectAtTheNextTurn) {
   Scramble(kThreeTurnFirstBatch);
-  ctl.OnDelay(148);
+  ctl.OnDelay(300);
   clock.HoldAt(2);  // mid-batch
   ctl.OnAuto();
   ASSERT_TRUE(clock.WaitHeld());
-  ctl.OnDelay(ids::kMenuDelay100);
+  ctl.OnDelay(100);
   clock.Release();
   Finish();
   const std::vector<int> sleeps = clock.Sleeps();
@@ -469,33 +578,29 @@ TEST_F(RunTest, DelayChangeTakesEffectAtTheNextTurn) {
   EXPECT_EQ(sleeps[0], 300);
   EXPECT_EQ(sleeps[1], 300);
   for (std::size_t i = 2; i < sleeps.size(); ++i) EXPECT_EQ(sleeps[i], 100) << "turn " << i + 1;
+  // The window is told the pace of each turn as it is played.
+  const std::vector<PlayedTurn> turns = window.Turns();
+  ASSERT_EQ(turns.size(), sleeps.size());
+  for (std::size_t i = 0; i < turns.size(); ++i) EXPECT_EQ(turns[i].delayMs, sleeps[i]) << "turn " << i + 1;
 }
 
 TEST_F(RunTest, ShufflePausesAFifthOfADelayTenth) {
-  for (int item = ids::kMenuDelay100; item <= ids::kMenuDelay500; ++item) {
-    ctl.OnDelay(item);
+  for (int delay : {100, 200, 300, 400, 500}) {
+    ctl.OnDelay(delay);
     clock.ClearSleeps();
+    window.ClearTurns();
     ctl.OnShuffle();
     Finish();
     const std::vector<int> sleeps = clock.Sleeps();
     ASSERT_FALSE(sleeps.empty());
-    for (int ms : sleeps) EXPECT_EQ(ms, ctl.Delay() / 20);
+    for (int ms : sleeps) EXPECT_EQ(ms, delay / 20);
+    const std::vector<PlayedTurn> turns = window.Turns();
+    ASSERT_EQ(turns.size(), sleeps.size());
+    for (const PlayedTurn& t : turns) EXPECT_EQ(t.delayMs, delay / 20);
   }
 }
 
-// ---- Log panel, exit, the writers ---------------------------------------------------------
-
-TEST_F(RunTest, LogPanelTwiceHidesAndShowsWithTheTextKept) {
-  SmallStep();
-  const std::string box = window.Box();
-  ctl.OnLogPanel();
-  EXPECT_FALSE(window.LogShown());
-  EXPECT_FALSE(window.MenuChecked(ids::kMenuLogPanel));
-  ctl.OnLogPanel();
-  EXPECT_TRUE(window.LogShown());
-  EXPECT_TRUE(window.MenuChecked(ids::kMenuLogPanel));
-  EXPECT_EQ(window.Box(), box);
-}
+// ---- Exit, the writers ---------------------------------------------------------------------
 
 TEST_F(RunTest, ExitEndsTheProgram) {
   ctl.OnExit();
@@ -538,28 +643,41 @@ TEST_F(RunTest, LogWriters) {
 // ---- Shuffle -------------------------------------------------------------------------------
 
 TEST_F(RunTest, ShufflePlaysTheSeededSequence) {
+  for (const FixedShuffle& fixed : kFixedShuffles) {
+    ctl.OnNew();
+    window.ClearTurns();
+    clock.ClearSleeps();
+    clock.SetSeconds(fixed.seconds);
+    ctl.OnShuffle();
+    Finish();
+    EXPECT_EQ(FormatMoves(window.TurnMoves()), fixed.moves) << "seconds " << fixed.seconds;
+    EXPECT_EQ(clock.Sleeps().size(), window.Turns().size());
+    CCube reference;
+    PlayMoves(reference, ParseMoves(fixed.moves).moves);
+    EXPECT_EQ(CubeFileText(ctl.Cube()), CubeFileText(reference)) << "seconds " << fixed.seconds;
+  }
+}
+
+// Over many seconds the count takes its whole range, and every face turns both ways.
+TEST_F(RunTest, ShufflesPlayThirtyToFortyNineTurnsOfEveryKind) {
   int shortest = 100;
   int longest = 0;
-  for (std::int64_t seconds : {std::int64_t{0}, std::int64_t{1}, std::int64_t{1'700'000'000},
-                               std::int64_t{4'294'967'295}, std::int64_t{5'000'000'000}}) {
+  std::set<std::string> kinds;
+  for (std::int64_t seconds : {std::int64_t{0}, std::int64_t{1'700'000'000}, std::int64_t{5'000'000'000}}) {
     for (int k = 0; k < 40; ++k) {
-      ctl.OnNew();
-      clock.ClearSleeps();
+      window.ClearTurns();
       clock.SetSeconds(seconds + k);
       ctl.OnShuffle();
       Finish();
-      const MoveList expected = ReferenceShuffle(seconds + k);
-      CCube reference;
-      PlayMoves(reference, expected);
-      ASSERT_EQ(CubeFileText(ctl.Cube()), CubeFileText(reference)) << "seconds " << seconds + k;
-      const int turns = static_cast<int>(clock.Sleeps().size());
-      EXPECT_EQ(turns, static_cast<int>(expected.size()));
+      const int turns = window.TurnCount();
       shortest = std::min(shortest, turns);
       longest = std::max(longest, turns);
+      for (const Move& m : window.TurnMoves()) kinds.insert(MoveText(m));
     }
   }
   EXPECT_EQ(shortest, 30);
   EXPECT_EQ(longest, 49);
+  EXPECT_EQ(kinds, (std::set<std::string>{"1", "1'", "2", "2'", "3", "3'", "4", "4'", "5", "5'", "6", "6'"}));
 }
 
 TEST_F(RunTest, ShuffleWithinOneSecondRepeatsAndTurnsTheCurrentCube) {
@@ -576,8 +694,8 @@ TEST_F(RunTest, ShuffleWithinOneSecondRepeatsAndTurnsTheCurrentCube) {
   ctl.OnShuffle();
   Finish();
   CCube twice;
-  PlayMoves(twice, ReferenceShuffle(31337));
-  PlayMoves(twice, ReferenceShuffle(31337));
+  PlayMoves(twice, FixedShuffleMoves(31337));
+  PlayMoves(twice, FixedShuffleMoves(31337));
   EXPECT_EQ(CubeFileText(ctl.Cube()), CubeFileText(twice));
   EXPECT_EQ(Lines(ctl.LogText()),
             (std::vector<std::string>{"Инициализирован.", "Перемешан.", "Перемешан.", ""}));

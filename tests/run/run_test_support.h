@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <functional>
 #include <future>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "run_test_support.h"
+#include "tests/solver/solver_probe.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ TEST_F(RunTest, StopWakesASleepAndTouchesNothingMore) {
   EXPECT_TRUE(clock.HeldEndedByStop());
   EXPECT_FALSE(ctl.IsRunning());
   EXPECT_EQ(window.CallCount(), calls) << "no window operation after the stop";
-  EXPECT_FALSE(window.ControlEnabled(ids::kSmallStep)) << "not even the enabling at the end";
+  EXPECT_EQ(window.State().kind, RunKind::kAuto) << "not even the state at the end";
+  EXPECT_FALSE(window.State().commands.smallStep);
 }
 
 TEST_F(RunTest, StopWakesThePauseWait) {
@@ -30,7 +32,7 @@ TEST_F(RunTest, StopWakesThePauseWait) {
   EXPECT_FALSE(ctl.IsRunning());
   EXPECT_FALSE(ctl.IsPauseWaiting());
   EXPECT_EQ(window.CallCount(), calls);
-  EXPECT_EQ(ctl.Solver().turnCount, 0);
+  EXPECT_EQ(ctl.Solver().TurnCount(), 0);
 }
 
 TEST_F(RunTest, StopAfterTheWindowReleasedAnOpenMessageBox) {
@@ -104,9 +106,11 @@ class Hopeless : public RunTest, public ::testing::WithParamInterface<StepComman
     const std::string log = ctl.LogText();
     EXPECT_EQ(log.find("Было произведено"), std::string::npos);
     EXPECT_EQ(log.substr(0, logBefore.size()), logBefore);
-    EXPECT_TRUE(window.ControlEnabled(ids::kSmallStep));
-    EXPECT_TRUE(window.MenuEnabled(ids::kMenuAuto));
-    EXPECT_TRUE(window.ControlEnabled(ids::kPause));
+    const RunState state = window.State();
+    EXPECT_EQ(state.kind, RunKind::kIdle);
+    EXPECT_TRUE(state.commands.smallStep);
+    EXPECT_TRUE(state.commands.autoRun);
+    EXPECT_TRUE(state.commands.pause);
   }
 };
 
@@ -115,12 +119,12 @@ TEST_P(Hopeless, StepBoundStopsASolverThatMakesNoProgress) {
   ctl.OnShuffle();
   Finish();
   // A phase that no table lists: every step is empty and the stage never ends.
-  ctl.Solver().phase = 99;
+  CSolverProbe::Place(ctl.Solver(), ctl.Solver().Stage(), 99);
   const std::string log = ctl.LogText();
   RunUntilMessage();
   ExpectAbortedAndUsable(log);
-  EXPECT_EQ(window.Repaints(), static_cast<int>(clock.Sleeps().size()));
-  EXPECT_EQ(ctl.Solver().turnCount, 0);
+  EXPECT_EQ(window.TurnCount(), static_cast<int>(clock.Sleeps().size()));
+  EXPECT_EQ(ctl.Solver().TurnCount(), 0);
 }
 
 TEST_P(Hopeless, FinishedWithTheCubeUnsolvedIsNotACompletion) {
@@ -128,7 +132,7 @@ TEST_P(Hopeless, FinishedWithTheCubeUnsolvedIsNotACompletion) {
     ctl.OnBigStep();
     Finish();
   }
-  ASSERT_TRUE(ctl.Solver().finished);
+  ASSERT_TRUE(ctl.Solver().Finished());
   window.ClearCalls();
   const std::size_t messages = window.Messages().size();
   Scramble("3");  // behind the solver's back, as only a file or a test can

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "solver/detectors.h"
 #include "tests/solver/test_cubes.h"
 
 namespace {
@@ -23,15 +24,15 @@ const Row kRows[] = {
     {"6'", {{25}, {25}, {13}, {}, {1, 4, 6}, {2, 5}, {}}},
 };
 
-CaseList Detect(const CSolver& solver, int which) {
+CaseList Detect(const CCube& cube, int which) {
   switch (which) {
-    case 0: return solver.DetectCrossCases();
-    case 1: return solver.DetectFirstCornerCases();
-    case 2: return solver.DetectMiddleEdgeCases();
-    case 3: return solver.DetectLastCrossCases();
-    case 4: return solver.DetectLastEdgeCases();
-    case 5: return solver.DetectLastCornerCases();
-    default: return solver.DetectCornerTwistCases();
+    case 0: return DetectCrossCases(cube);
+    case 1: return DetectFirstCornerCases(cube);
+    case 2: return DetectMiddleEdgeCases(cube);
+    case 3: return DetectLastCrossCases(cube);
+    case 4: return DetectLastEdgeCases(cube);
+    case 5: return DetectLastCornerCases(cube);
+    default: return DetectCornerTwistCases(cube);
   }
 }
 
@@ -39,9 +40,8 @@ TEST(DetectorTest, KnownCubes) {
   for (const Row& row : kRows) {
     CCube cube = testcubes::After(row.moves);
     const CCube before = cube;
-    CSolver solver(&cube);
     for (int d = 0; d < 7; ++d) {
-      EXPECT_EQ(Detect(solver, d), row.expected[d]) << "after '" << row.moves << "', detector " << d;
+      EXPECT_EQ(Detect(cube, d), row.expected[d]) << "after '" << row.moves << "', detector " << d;
     }
     EXPECT_TRUE(testcubes::SameColours(cube, before));
   }
@@ -108,21 +108,9 @@ TEST(DetectorTest, HandWrittenStickers) {
       if (w[0] == 0) break;
       testcubes::SetSticker(cube, w[0], w[1], w[2]);
     }
-    const CSolver solver(&cube);
-    EXPECT_EQ(Detect(solver, row.detector), row.expected)
+    EXPECT_EQ(Detect(cube, row.detector), row.expected)
         << "detector " << row.detector << ", first write " << row.writes[0][0] << "," << row.writes[0][1];
   }
-}
-
-// The detectors look at the cube only, never at the solver's stage or phase.
-TEST(DetectorTest, IgnoreStageAndPhase) {
-  CCube cube = testcubes::After("2 6' 3");
-  CSolver solver(&cube);
-  CaseList reference[7];
-  for (int d = 0; d < 7; ++d) reference[d] = Detect(solver, d);
-  solver.stage = 5;
-  solver.phase = 4;
-  for (int d = 0; d < 7; ++d) EXPECT_EQ(Detect(solver, d), reference[d]) << "detector " << d;
 }
 
 // A last-layer corner counts as the 2-3-6 corner whatever order its colours show in.
@@ -133,8 +121,7 @@ TEST(DetectorTest, LastCornerMatchesAnyOrderOfColours) {
     testcubes::SetSticker(cube, 5, 3, o[0]);
     testcubes::SetSticker(cube, 2, 1, o[1]);
     testcubes::SetSticker(cube, 6, 7, o[2]);
-    const CSolver solver(&cube);
-    EXPECT_EQ(solver.DetectLastCornerCases(), CaseList({1})) << o[0] << o[1] << o[2];
+    EXPECT_EQ(DetectLastCornerCases(cube), CaseList({1})) << o[0] << o[1] << o[2];
   }
 }
 
@@ -146,8 +133,7 @@ TEST(DetectorTest, SearchCasesStandAloneOnScrambledCubes) {
     CCube cube = testcubes::Solved();
     const int length = 1 + static_cast<int>(rng() % 30);
     for (int t = 0; t < length; ++t) cube.TurnFace(1 + static_cast<int>(rng() % 6), rng() % 2 == 0);
-    const CSolver solver(&cube);
-    for (const CaseList& cases : {solver.DetectCrossCases(), solver.DetectFirstCornerCases()}) {
+    for (const CaseList& cases : {DetectCrossCases(cube), DetectFirstCornerCases(cube)}) {
       ASSERT_FALSE(cases.empty());
       const bool search = cases.front() == 25;
       EXPECT_EQ(search, cases.size() == 1 && cases.back() == 25);
@@ -157,7 +143,7 @@ TEST(DetectorTest, SearchCasesStandAloneOnScrambledCubes) {
         last = c;
       }
     }
-    const CaseList middle = solver.DetectMiddleEdgeCases();
+    const CaseList middle = DetectMiddleEdgeCases(cube);
     int last = 0;
     bool sawInsert = false;
     for (const int c : middle) {

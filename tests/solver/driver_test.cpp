@@ -8,6 +8,7 @@
 
 #include "solver/reachable.h"
 #include "solver/step_budget.h"
+#include "tests/solver/solver_probe.h"
 #include "tests/solver/test_cubes.h"
 
 namespace {
@@ -37,20 +38,20 @@ TEST(DriverTest, SolvedCubeTrace) {
   int step = 0;
   for (const TraceRow& row : kSolvedTrace) {
     SCOPED_TRACE(::testing::Message() << "step " << step + 1);
-    ASSERT_FALSE(solver.finished);
-    ASSERT_EQ(solver.stage, row.stage);
-    ASSERT_EQ(solver.phase, row.phase);
+    ASSERT_FALSE(solver.Finished());
+    ASSERT_EQ(solver.Stage(), row.stage);
+    ASSERT_EQ(solver.Phase(), row.phase);
     const MoveList moves = solver.NextStep();
     PlayMoves(cube, moves);
     EXPECT_EQ(FormatMoves(moves), row.moves);
-    EXPECT_EQ(solver.stage, row.stageAfter);
-    EXPECT_EQ(solver.phase, row.phaseAfter);
-    EXPECT_EQ(solver.finished, row.stageAfter == 7);
+    EXPECT_EQ(solver.Stage(), row.stageAfter);
+    EXPECT_EQ(solver.Phase(), row.phaseAfter);
+    EXPECT_EQ(solver.Finished(), row.stageAfter == 7);
     ++step;
   }
   EXPECT_EQ(step, 35);
-  EXPECT_TRUE(solver.finished);
-  EXPECT_EQ(solver.turnCount, 16);
+  EXPECT_TRUE(solver.Finished());
+  EXPECT_EQ(solver.TurnCount(), 16);
   EXPECT_TRUE(IsSolvedCube(cube));
 }
 
@@ -79,27 +80,27 @@ TEST(DriverTest, OneQuarterTurnFromSolved) {
 TEST(DriverTest, FinishedSolverDoesNothingAndResetStartsOver) {
   CCube cube = testcubes::After("3 1'");
   CSolver solver(&cube);
-  for (int i = 0; i < 500 && !solver.finished; ++i) PlayMoves(cube, solver.NextStep());
-  ASSERT_TRUE(solver.finished);
-  const int turns = solver.turnCount;
+  for (int i = 0; i < 500 && !solver.Finished(); ++i) PlayMoves(cube, solver.NextStep());
+  ASSERT_TRUE(solver.Finished());
+  const int turns = solver.TurnCount();
   EXPECT_GT(turns, 0);
-  EXPECT_EQ(solver.stage, 7);
-  EXPECT_EQ(solver.phase, 18);
+  EXPECT_EQ(solver.Stage(), 7);
+  EXPECT_EQ(solver.Phase(), 18);
 
   EXPECT_TRUE(solver.NextStep().empty());
-  EXPECT_EQ(solver.turnCount, turns);
-  EXPECT_EQ(solver.stage, 7);
-  EXPECT_EQ(solver.phase, 18);
-  EXPECT_TRUE(solver.finished);
+  EXPECT_EQ(solver.TurnCount(), turns);
+  EXPECT_EQ(solver.Stage(), 7);
+  EXPECT_EQ(solver.Phase(), 18);
+  EXPECT_TRUE(solver.Finished());
 
   cube.TurnFace(2, true);
   const CCube before = cube;
   solver.Reset();
-  EXPECT_EQ(solver.stage, 0);
-  EXPECT_EQ(solver.phase, 0);
-  EXPECT_FALSE(solver.finished);
-  EXPECT_EQ(solver.turnCount, 0);
-  EXPECT_EQ(solver.cube, &cube);
+  EXPECT_EQ(solver.Stage(), 0);
+  EXPECT_EQ(solver.Phase(), 0);
+  EXPECT_FALSE(solver.Finished());
+  EXPECT_EQ(solver.TurnCount(), 0);
+  EXPECT_EQ(solver.Cube(), &cube);
   EXPECT_TRUE(testcubes::SameColours(cube, before));
 }
 
@@ -149,14 +150,13 @@ TEST(DriverTest, SingleSteps) {
     }
     const CCube before = cube;
     CSolver solver(&cube);
-    solver.stage = r.stage;
-    solver.phase = r.phase;
+    CSolverProbe::Place(solver, r.stage, r.phase);
     const MoveList moves = solver.NextStep();
     EXPECT_EQ(FormatMoves(moves), r.emitted) << r.name;
-    EXPECT_EQ(solver.stage, r.stageAfter) << r.name;
-    EXPECT_EQ(solver.phase, r.phaseAfter) << r.name;
-    EXPECT_EQ(solver.turnCount, static_cast<int>(moves.size())) << r.name;
-    EXPECT_EQ(solver.finished, r.stageAfter == 7) << r.name;
+    EXPECT_EQ(solver.Stage(), r.stageAfter) << r.name;
+    EXPECT_EQ(solver.Phase(), r.phaseAfter) << r.name;
+    EXPECT_EQ(solver.TurnCount(), static_cast<int>(moves.size())) << r.name;
+    EXPECT_EQ(solver.Finished(), r.stageAfter == 7) << r.name;
     EXPECT_TRUE(testcubes::SameColours(cube, before)) << r.name << ": the solver turned the cube";
   }
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/detectors.h"
+#include "solver/formulas.h"
 #include "tests/solver/test_cubes.h"
 
 namespace {
@@ -99,17 +101,7 @@ std::vector<Row> ExpectedRows() {
   return rows;
 }
 
-class FormulaTest : public ::testing::Test {
- protected:
-  MoveList At(int stage, int code) {
-    solver_.stage = stage;
-    return solver_.Formula(code);
-  }
-  CCube cube_ = testcubes::Solved();
-  CSolver solver_{&cube_};
-};
-
-TEST_F(FormulaTest, EveryCodeYieldsItsShapeAndNothingElseHasASequence) {
+TEST(FormulaTest, EveryCodeYieldsItsShapeAndNothingElseHasASequence) {
   const std::vector<Row> rows = ExpectedRows();
   for (int stage = -1; stage <= 8; ++stage) {
     for (int code = 0; code <= 26; ++code) {
@@ -117,12 +109,12 @@ TEST_F(FormulaTest, EveryCodeYieldsItsShapeAndNothingElseHasASequence) {
       for (const Row& r : rows) {
         if (r.stage == stage && r.code == code) expected = r.moves;
       }
-      EXPECT_EQ(FormatMoves(At(stage, code)), expected) << "stage " << stage << " code " << code;
+      EXPECT_EQ(FormatMoves(Formula(stage, code)), expected) << "stage " << stage << " code " << code;
     }
   }
 }
 
-TEST_F(FormulaTest, LengthsMatchTheCountColumnAndNoFormulaTurnsFace1) {
+TEST(FormulaTest, LengthsMatchTheCountColumnAndNoFormulaTurnsFace1) {
   // Count per code 1..25 for stages 0 and 1, 1..13 for stage 2, and so on.
   const std::vector<std::vector<int>> counts = {
       {2, 2, 2, 2, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 5, 5, 5, 1},
@@ -135,7 +127,7 @@ TEST_F(FormulaTest, LengthsMatchTheCountColumnAndNoFormulaTurnsFace1) {
   };
   for (int stage = 0; stage < 7; ++stage) {
     for (int code = 1; code <= static_cast<int>(counts[stage].size()); ++code) {
-      const MoveList moves = At(stage, code);
+      const MoveList moves = Formula(stage, code);
       EXPECT_EQ(static_cast<int>(moves.size()), counts[stage][code - 1])
           << "stage " << stage << " code " << code;
       for (const Move& m : moves) EXPECT_NE(m.face, 1) << "stage " << stage << " code " << code;
@@ -143,7 +135,7 @@ TEST_F(FormulaTest, LengthsMatchTheCountColumnAndNoFormulaTurnsFace1) {
   }
 }
 
-TEST_F(FormulaTest, EqualCodesAndEmptyEntries) {
+TEST(FormulaTest, EqualCodesAndEmptyEntries) {
   struct Same {
     int stage, code, asCode;
   };
@@ -152,8 +144,9 @@ TEST_F(FormulaTest, EqualCodesAndEmptyEntries) {
       {1, 17, 1},  {1, 18, 2},  {1, 19, 3},  {1, 20, 4},  {2, 9, 5},  {2, 10, 6}, {2, 11, 7}, {2, 12, 8},
   };
   for (const Same& s : same) {
-    EXPECT_EQ(At(s.stage, s.code), At(s.stage, s.asCode)) << "stage " << s.stage << " code " << s.code;
-    EXPECT_FALSE(At(s.stage, s.code).empty());
+    EXPECT_EQ(Formula(s.stage, s.code), Formula(s.stage, s.asCode))
+        << "stage " << s.stage << " code " << s.code;
+    EXPECT_FALSE(Formula(s.stage, s.code).empty());
   }
 
   struct Single {
@@ -165,45 +158,42 @@ TEST_F(FormulaTest, EqualCodesAndEmptyEntries) {
       {6, 4, ""},   {3, 8, ""},   {4, 7, ""},   {5, 6, ""},
   };
   for (const Single& s : singles) {
-    EXPECT_EQ(At(s.stage, s.code), Moves(s.moves)) << "stage " << s.stage << " code " << s.code;
+    EXPECT_EQ(Formula(s.stage, s.code), Moves(s.moves)) << "stage " << s.stage << " code " << s.code;
   }
-  for (int code = 1; code <= 25; ++code) EXPECT_TRUE(At(7, code).empty()) << "code " << code;
+  for (int code = 1; code <= 25; ++code) EXPECT_TRUE(Formula(7, code).empty()) << "code " << code;
 }
 
-TEST_F(FormulaTest, EachCallBuildsAnIndependentList) {
-  solver_.stage = 4;
-  MoveList first = solver_.Formula(3);
-  const MoveList second = solver_.Formula(3);
+TEST(FormulaTest, EachCallBuildsAnIndependentList) {
+  MoveList first = Formula(4, 3);
+  const MoveList second = Formula(4, 3);
   EXPECT_EQ(first, second);
   EXPECT_EQ(first.size(), 27u);
-  solver_.AddMove(first, 1, true);
+  AddMove(first, 1, true);
   EXPECT_EQ(first.size(), 28u);
   EXPECT_EQ(second.size(), 27u);
-  EXPECT_EQ(solver_.Formula(3), second);
+  EXPECT_EQ(Formula(4, 3), second);
 }
 
-TEST_F(FormulaTest, Stage6Code2UndoesCode1) {
+TEST(FormulaTest, Stage6Code2UndoesCode1) {
   const char* const starts[] = {"", "2 6' 3", "1 2 3 4 5 6 1' 4' 6'", "3 3 5 2' 6 4 1 1 2"};
   for (const char* start : starts) {
     CCube cube = testcubes::After(start);
     const CCube before = cube;
-    PlayMoves(cube, At(6, 1));
+    PlayMoves(cube, Formula(6, 1));
     EXPECT_FALSE(testcubes::SameColours(cube, before)) << start;
-    PlayMoves(cube, At(6, 2));
+    PlayMoves(cube, Formula(6, 2));
     EXPECT_TRUE(testcubes::SameColours(cube, before)) << start;
   }
 }
 
-TEST_F(FormulaTest, AddMoveAppendsAtTheBack) {
+TEST(FormulaTest, AddMoveAppendsAtTheBack) {
   MoveList list = Moves("2");
-  solver_.AddMove(list, 6, false);
-  solver_.AddMove(list, 3, true);
+  AddMove(list, 6, false);
+  AddMove(list, 3, true);
   EXPECT_EQ(FormatMoves(list), "2 6' 3");
 }
 
 TEST(HasCaseTest, Rows) {
-  CCube cube = testcubes::Solved();
-  const CSolver solver(&cube);
   struct Row {
     int code;
     CaseList cases;
@@ -215,14 +205,12 @@ TEST(HasCaseTest, Rows) {
   };
   for (const Row& r : rows) {
     const CaseList copy = r.cases;
-    EXPECT_EQ(solver.HasCase(r.code, r.cases), r.expected) << "code " << r.code;
+    EXPECT_EQ(HasCase(r.code, r.cases), r.expected) << "code " << r.code;
     EXPECT_EQ(r.cases, copy);
   }
 }
 
 TEST(SameColorsTest, Rows) {
-  CCube cube = testcubes::Solved();
-  const CSolver solver(&cube);
   struct Row {
     int a, b, c, d, e, f;
     bool expected;
@@ -234,7 +222,7 @@ TEST(SameColorsTest, Rows) {
       {6, 6, 6, 2, 3, 6, false}, {2, 3, 6, 3, 4, 6, false},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(solver.SameColors(r.a, r.b, r.c, r.d, r.e, r.f), r.expected)
+    EXPECT_EQ(SameColors(r.a, r.b, r.c, r.d, r.e, r.f), r.expected)
         << r.a << r.b << r.c << " vs " << r.d << r.e << r.f;
   }
 }

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solver/reachable.h"
-#include "solver/step_budget.h"
+#include "solver/assembly.h"
 
 namespace testcubes {
 
@@ -39,26 +38,18 @@ bool SameColours(const CCube& a, const CCube& b) {
 }
 
 Run Assemble(CCube& cube) {
+  const AssemblyResult result = RunAssembly(cube);
   Run run;
-  CSolver solver(&cube);
-  CStepBudget budget;
-  while (!solver.finished) {
-    const int before = solver.stage;
-    const MoveList moves = solver.NextStep();
-    PlayMoves(cube, moves);
-    ++run.steps;
-    run.turns += static_cast<int>(moves.size());
-    const int group = CStepBudget::GroupOf(before);
-    ++run.groupSteps[group];
-    run.groupTurns[group] += static_cast<int>(moves.size());
-    if (!budget.Count(before, solver.stage)) {
-      run.budgetTripped = true;
-      break;
-    }
+  for (int g = 0; g < CStepBudget::kGroups; ++g) {
+    run.groupSteps[g] = result.groupSteps[g];
+    run.groupTurns[g] = result.groupTurns[g];
+    run.steps += result.groupSteps[g];
+    run.turns += result.groupTurns[g];
   }
-  run.finished = solver.finished;
-  run.solved = IsSolvedCube(cube);
-  run.turnCount = solver.turnCount;
+  run.budgetTripped = result.overBudget;
+  run.finished = result.finished;
+  run.solved = result.solved;
+  run.turnCount = result.turns;
   return run;
 }
 

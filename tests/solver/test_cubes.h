@@ -23,7 +23,7 @@ bool SameColours(const CCube& a, const CCube& b);
 // One automatic assembly with the step budget watching.
 struct Run {
   int steps = 0;               // NextStep calls made
-  int turns = 0;               // moves returned, counted by the caller
+  int turns = 0;               // quarter turns played
   int groupSteps[4] = {};      // steps per stage group 0, 1, 2, 3..6
   int groupTurns[4] = {};      // quarter turns per stage group
   bool budgetTripped = false;  // the budget said the arrangement cannot be solved
@@ -32,7 +32,7 @@ struct Run {
   int turnCount = 0;  // the solver's own count
 };
 
-// Plays NextStep's moves on the cube until finished or the budget trips.
+// RunAssembly on the cube, with the totals summed over the stage groups.
 Run Assemble(CCube& cube);
 
 }  // namespace testcubes

@@ -1,7 +1,13 @@
 #pragma once
 
+// app/: the Qt 6 Widgets front end: the application object, the main window with its
+// controls, menu and log box, the About box. It drives run/ through CRunControl's
+// commands and shows it through IWindowOps; it draws the cube with view/. Control
+// ids, captions, check marks, the log panel and the view angles live here only.
+
 #include <QDialog>
 #include <QHash>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -34,12 +40,14 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnViewLeft();
   void OnViewRight();
   void OnAbout();
+  // "Панель лога": hides or shows the log box; its check mark says which.
+  void OnLogPanel();
 
   // Frames drawn so far, wherever the drawing came from.
   int FramesDrawn() const { return m_nFramesDrawn; }
-  float AngleX() const { return angleX; }
-  float AngleY() const { return angleY; }
-  float AngleZ() const { return angleZ; }
+  float AngleX() const { return m_fAngleX; }
+  float AngleY() const { return m_fAngleY; }
+  float AngleZ() const { return m_fAngleZ; }
   CRunControl& RunControl() { return *m_pRun; }
   // Null when no OpenGL context could be had.
   CGLView* View() const { return m_pView; }
@@ -49,15 +57,10 @@ class CCubeDlg : public QDialog, public IWindowOps {
   QMenuBar* MenuBar() const { return m_pMenuBar; }
 
   // IWindowOps.
-  void SetControlText(int id, const std::string& text) override;
-  void EnableControl(int id, bool enable) override;
-  void EnableMenuItem(int id, bool enable) override;
-  void CheckMenuItem(int id, bool checked) override;
-  bool IsMenuItemChecked(int id) override;
-  void ShowLog(bool show) override;
-  void SetLogText(const std::string& text) override;
-  void AppendLogText(const std::string& piece) override;
-  void RequestRepaint() override;
+  void StateChanged(const RunState& state) override;
+  void LogReset() override;
+  void LogAppend(const std::string& piece) override;
+  void TurnPlayed(int face, bool dir, int delayMs) override;
   void DrawNow() override;
   void MessageBox(const std::string& text, const std::string& caption) override;
   void ErrorBox(const std::string& text) override;
@@ -77,20 +80,25 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // the user which step failed otherwise.
   bool SetupPixelFormat();
   void InitGL();
+  // The run state on the controls: enabled or greyed, the pause button's caption,
+  // the check mark of the pace.
+  void ShowState(const RunState& state);
   // Runs fn on the window thread and waits for it; does nothing once the window
   // is closing.
   void OnWindowThread(const std::function<void()>& fn);
   std::optional<std::string> ChooseFile(bool save);
   void Shutdown();
 
-  float angleX = 0.0f;
-  float angleY = 0.0f;
-  float angleZ = 0.0f;
+  float m_fAngleX = 0.0f;
+  float m_fAngleY = 0.0f;
+  float m_fAngleZ = 0.0f;
 
   CUiDispatcher m_dispatcher;
   std::unique_ptr<CRunControl> m_pRun;
   bool m_bShutDown = false;
   int m_nFramesDrawn = 0;
+  // The revision of the run state on the controls.
+  std::uint64_t m_nStateRevision = 0;
 
   QMenuBar* m_pMenuBar = nullptr;
   QWidget* m_pClient = nullptr;

@@ -1,4 +1,4 @@
-#include "app/zelto0_1bdlg.h"
+#include "app/cube_dlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +20,7 @@
 #include "app/aboutdlg.h"
 #include "app/dialog_units.h"
 #include "app/gl_view.h"
-#include "run/ids.h"
+#include "app/ids.h"
 #include "run/run_control.h"
 #include "view/scene.h"
 
@@ -67,12 +67,12 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   CreateControls();
   m_pRun = std::make_unique<CRunControl>(*this);
 
-  angleX = 0.0f;
-  angleY = 0.0f;
-  angleZ = 0.0f;
+  m_fAngleX = 0.0f;
+  m_fAngleY = 0.0f;
+  m_fAngleZ = 0.0f;
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
-  m_pRun->Start();  // the run state and the texts of the pause, auto and shuffle buttons
+  m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   setWindowTitle(QStringLiteral("Мирвалда v. 1.0b"));
   m_buttons.value(ids::kViewUp)->setFocus();
 }
@@ -129,8 +129,8 @@ void CCubeDlg::CreateMenu() {
     }
   }
 
-  // Check marks are the run control's record: the items show them, but a click
-  // must not flip them before the command has looked at them.
+  // A check mark shows a state kept elsewhere (the pace in the run state, the log
+  // box's visibility): a click must not flip it by itself.
   for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id) m_actions.value(id)->setCheckable(true);
   m_actions.value(ids::kMenuDelay100)->setChecked(true);
   m_actions.value(ids::kMenuLogPanel)->setCheckable(true);
@@ -151,8 +151,8 @@ void CCubeDlg::CreateMenu() {
   command(ids::kMenuBigStep, [this] { m_pRun->OnBigStep(); });
   command(ids::kMenuAuto, [this] { m_pRun->OnAuto(); });
   for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id)
-    command(id, [this, id] { m_pRun->OnDelay(id); });
-  command(ids::kMenuLogPanel, [this] { m_pRun->OnLogPanel(); });
+    command(id, [this, id] { m_pRun->OnDelay((id - ids::kMenuDelay100 + 1) * 100); });
+  command(ids::kMenuLogPanel, [this] { OnLogPanel(); });
   command(ids::kMenuAbout, [this] { OnAbout(); });
 }
 
@@ -237,26 +237,26 @@ void CCubeDlg::InitGL() {
 void CCubeDlg::RenderScene() {
   ++m_nFramesDrawn;
   std::lock_guard lock(m_pRun->CubeMutex());
-  view::RenderScene(m_pRun->Cube(), angleX, angleY, angleZ);
+  view::RenderScene(m_pRun->Cube(), m_fAngleX, m_fAngleY, m_fAngleZ);
 }
 
 void CCubeDlg::OnViewUp() {
-  angleX += kViewStep;
+  m_fAngleX += kViewStep;
   DrawNow();
 }
 
 void CCubeDlg::OnViewDown() {
-  angleX -= kViewStep;
+  m_fAngleX -= kViewStep;
   DrawNow();
 }
 
 void CCubeDlg::OnViewLeft() {
-  angleY += kViewStep;
+  m_fAngleY += kViewStep;
   DrawNow();
 }
 
 void CCubeDlg::OnViewRight() {
-  angleY -= kViewStep;
+  m_fAngleY -= kViewStep;
   DrawNow();
 }
 
@@ -265,51 +265,56 @@ void CCubeDlg::OnAbout() {
   about.exec();
 }
 
+void CCubeDlg::OnLogPanel() {
+  QAction* item = m_actions.value(ids::kMenuLogPanel);
+  const bool shown = item->isChecked();
+  item->setChecked(!shown);
+  m_log->setVisible(!shown);
+}
+
 void CCubeDlg::OnWindowThread(const std::function<void()>& fn) {
   m_dispatcher.Call(fn);
 }
 
-void CCubeDlg::SetControlText(int id, const std::string& text) {
-  OnWindowThread([&] {
-    if (QPushButton* button = m_buttons.value(id)) button->setText(QString::fromStdString(text));
-  });
+void CCubeDlg::StateChanged(const RunState& state) {
+  OnWindowThread([&] { ShowState(state); });
 }
 
-void CCubeDlg::EnableControl(int id, bool enable) {
-  OnWindowThread([&] {
-    if (QPushButton* button = m_buttons.value(id)) button->setEnabled(enable);
-  });
+void CCubeDlg::ShowState(const RunState& state) {
+  // A worker's state may reach the window thread after a newer one that the window
+  // thread handed out itself (pause, pace).
+  if (state.revision <= m_nStateRevision) return;
+  m_nStateRevision = state.revision;
+
+  const RunCommands& can = state.commands;
+  const std::pair<int, bool> buttons[] = {{ids::kSmallStep, can.smallStep},
+                                          {ids::kBigStep, can.bigStep},
+                                          {ids::kAuto, can.autoRun},
+                                          {ids::kShuffle, can.shuffle},
+                                          {ids::kPause, can.pause}};
+  for (const auto& [id, enable] : buttons) m_buttons.value(id)->setEnabled(enable);
+  const std::pair<int, bool> items[] = {
+      {ids::kMenuNew, can.file},        {ids::kMenuOpen, can.file},
+      {ids::kMenuSave, can.file},       {ids::kMenuSmallStep, can.smallStep},
+      {ids::kMenuBigStep, can.bigStep}, {ids::kMenuAuto, can.autoRun}};
+  for (const auto& [id, enable] : items) m_actions.value(id)->setEnabled(enable);
+
+  m_buttons.value(ids::kPause)
+      ->setText(state.paused ? QStringLiteral("Продолжить") : QStringLiteral("Пауза"));
+
+  // A pace that no item offers (set without the menu) leaves the mark where it was.
+  if (state.delayMs >= 100 && state.delayMs <= 500 && state.delayMs % 100 == 0) {
+    const int chosen = ids::kMenuDelay100 + state.delayMs / 100 - 1;
+    for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id)
+      m_actions.value(id)->setChecked(id == chosen);
+  }
 }
 
-void CCubeDlg::EnableMenuItem(int id, bool enable) {
-  OnWindowThread([&] {
-    if (QAction* action = m_actions.value(id)) action->setEnabled(enable);
-  });
+void CCubeDlg::LogReset() {
+  OnWindowThread([this] { m_log->setPlainText(QString()); });
 }
 
-void CCubeDlg::CheckMenuItem(int id, bool checked) {
-  OnWindowThread([&] {
-    if (QAction* action = m_actions.value(id)) action->setChecked(checked);
-  });
-}
-
-bool CCubeDlg::IsMenuItemChecked(int id) {
-  bool checked = false;
-  OnWindowThread([&] {
-    if (QAction* action = m_actions.value(id)) checked = action->isChecked();
-  });
-  return checked;
-}
-
-void CCubeDlg::ShowLog(bool show) {
-  OnWindowThread([&] { m_log->setVisible(show); });
-}
-
-void CCubeDlg::SetLogText(const std::string& text) {
-  OnWindowThread([&] { m_log->setPlainText(LogDisplay(text)); });
-}
-
-void CCubeDlg::AppendLogText(const std::string& piece) {
+void CCubeDlg::LogAppend(const std::string& piece) {
   OnWindowThread([&] {
     // Inserting at the end costs the length of the piece, not of the log, and
     // leaves the user's scroll position alone.
@@ -319,7 +324,8 @@ void CCubeDlg::AppendLogText(const std::string& piece) {
   });
 }
 
-void CCubeDlg::RequestRepaint() {
+void CCubeDlg::TurnPlayed(int, bool, int) {
+  // The view shows the cube as it now stands, without a movement in between.
   m_dispatcher.Post([this] {
     if (m_pView) m_pView->RequestFrame();
   });

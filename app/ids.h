@@ -1,6 +1,7 @@
 #pragma once
 
-// Identifiers of the main window's controls and menu commands.
+// Identifiers of the main window's controls and menu commands; each is also the
+// object name of its widget or action, by which tools and tests find it.
 namespace ids {
 // Buttons and the log box.
 inline constexpr int kViewUp = 1001;
