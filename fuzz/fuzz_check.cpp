@@ -1,10 +1,8 @@
 #include "fuzz/fuzz_check.h"
 
 #include "model/cube.h"
-#include "model/move.h"
+#include "solver/assembly.h"
 #include "solver/reachable.h"
-#include "solver/solver.h"
-#include "solver/step_budget.h"
 
 namespace fuzz {
 
@@ -26,34 +24,27 @@ bool SameCube(const CCube& a, const CCube& b) {
 void CheckAssembly(const CCube& start) {
   CCube cube = start;
   const bool reachable = CheckReachable(cube) == ReachRule::kReachable;
-  CSolver solver(&cube);
-  CStepBudget budget;
-  int steps = 0;
-  int turns[CStepBudget::kGroups] = {};
-  bool withinBudget = true;
-  while (!solver.finished && withinBudget) {
-    const int before = solver.stage;
-    const MoveList moves = solver.NextStep();
-    PlayMoves(cube, moves);
-    ++steps;
-    turns[CStepBudget::GroupOf(before)] += static_cast<int>(moves.size());
-    withinBudget = budget.Count(before, solver.stage);
-  }
-  const bool assembled = solver.finished && IsSolvedCube(cube);
+  const AssemblyResult result = RunAssembly(cube);
 
-  int allSteps = 0;
-  for (const int bound : CStepBudget::kBounds) allSteps += bound;
-  // Only the step that broke a bound goes past it.
-  FUZZ_CHECK(steps <= allSteps + 1);
+  // Stopped for a reason (both, when the refused step was the one that ended stage
+  // 6), and no group went past its bound by more than the one step that the budget
+  // refused.
+  FUZZ_CHECK(result.finished || result.overBudget);
+  for (int g = 0; g < CStepBudget::kGroups; ++g) {
+    FUZZ_CHECK(result.groupSteps[g] <= CStepBudget::kBounds[g] + (result.overBudget ? 1 : 0));
+  }
   if (reachable) {
-    FUZZ_CHECK(withinBudget);
-    FUZZ_CHECK(assembled);
+    FUZZ_CHECK(!result.overBudget);
+    FUZZ_CHECK(result.finished && result.solved);
+    int turns = 0;
     for (int g = 0; g < CStepBudget::kGroups; ++g) {
-      FUZZ_CHECK(budget.Steps(g) <= CStepBudget::kBounds[g]);
-      FUZZ_CHECK(turns[g] <= kTurnBounds[g]);
+      FUZZ_CHECK(result.groupSteps[g] <= CStepBudget::kBounds[g]);
+      FUZZ_CHECK(result.groupTurns[g] <= kTurnBounds[g]);
+      turns += result.groupTurns[g];
     }
+    FUZZ_CHECK(turns == result.turns);
   } else {
-    FUZZ_CHECK(!assembled);
+    FUZZ_CHECK(!result.solved);
   }
 }
 
