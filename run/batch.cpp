@@ -130,7 +130,9 @@ bool CBatchLineReader::Next(BatchLine& line) {
 namespace {
 
 // The lines in flight, in a ring of slots: line i lives in slot i % size from its
-// reading until its answer is written.
+// reading until its answer is written. The caller's thread reads; the workers answer,
+// and the worker that answers the line next due writes it out, with every answer
+// after it that is ready, so that no thread has to be woken for each answer.
 class CBatchRun {
  public:
   CBatchRun(const BatchIo& io, int jobs) : m_io(io), m_nJobs(std::clamp(jobs, 1, kBatchJobsMost)) {
@@ -138,12 +140,11 @@ class CBatchRun {
   }
 
   BatchSummary Run() {
-    std::vector<std::jthread> workers;
-    for (int i = 0; i < m_nJobs; ++i) workers.emplace_back([this] { Work(); });
-    std::jthread writer([this] { Write(); });
-    Read();
-    writer.join();
-    workers.clear();
+    {
+      std::vector<std::jthread> workers;
+      for (int i = 0; i < m_nJobs; ++i) workers.emplace_back([this] { Work(); });
+      Read();
+    }  // the workers have ended, and with them the writing
     return m_summary;
   }
 
@@ -160,14 +161,13 @@ class CBatchRun {
 
   void Read() {
     BatchLine line;
-    for (long number = 1;; ++number) {
-      {
-        std::unique_lock lock(m_mutex);
-        if (m_bStopped) break;
-      }
-      if (!m_io.next(line)) break;
+    for (long number = 1; m_io.next(line); ++number) {
       std::unique_lock lock(m_mutex);
-      m_room.wait(lock, [this] { return m_bStopped || m_nRead - m_nWritten < Window(); });
+      if (m_nRead - m_nWritten == Window()) {
+        m_bReaderWaiting = true;
+        m_room.wait(lock, [this] { return m_bStopped || m_nRead - m_nWritten < Window(); });
+        m_bReaderWaiting = false;
+      }
       if (m_bStopped) break;
       Slot& slot = SlotOf(m_nRead);
       std::swap(slot.line, line);
@@ -179,12 +179,11 @@ class CBatchRun {
     std::lock_guard lock(m_mutex);
     m_bInputEnded = true;
     m_work.notify_all();
-    m_ready.notify_all();
   }
 
   void Work() {
+    std::unique_lock lock(m_mutex);
     for (;;) {
-      std::unique_lock lock(m_mutex);
       m_work.wait(lock, [this] { return m_bStopped || m_nTaken < m_nRead || m_bInputEnded; });
       if (m_bStopped || m_nTaken == m_nRead) return;  // the input has ended and all is taken
       const long index = m_nTaken++;
@@ -194,40 +193,46 @@ class CBatchRun {
       slot.answer = slot.line.tooLong ? TooLong(slot.number) : AnswerBatchLine(slot.line.text, slot.number);
       lock.lock();
       slot.answered = true;
-      if (index == m_nWritten) m_ready.notify_one();
+      if (!m_bWriting && index == m_nWritten) WriteReady(lock);
     }
   }
 
-  void Write() {
+  // Writes the answers that are due and ready, then flushes, until none is; one
+  // worker at a time.
+  void WriteReady(std::unique_lock<std::mutex>& lock) {
+    m_bWriting = true;
     for (;;) {
-      std::unique_lock lock(m_mutex);
-      if (m_nWritten == m_nRead || !SlotOf(m_nWritten).answered) {
-        // Everything ready so far is out: let it be seen before waiting for more.
+      while (!m_bStopped && m_nWritten < m_nRead && SlotOf(m_nWritten).answered) {
+        BatchAnswer answer = std::move(SlotOf(m_nWritten).answer);
+        ++m_nWritten;
+        // Wake a reader that waits for room only once half the window is free.
+        if (m_bReaderWaiting && m_nRead - m_nWritten <= Window() / 2) m_room.notify_one();
         lock.unlock();
-        if (!m_io.flush()) return Stop();
+        Count(answer.outcome);
+        answer.text += '\n';
+        const bool written = m_io.write(answer.text);
         lock.lock();
+        if (!written) Stop();
       }
-      m_ready.wait(lock, [this] {
-        return m_bStopped || (m_nWritten < m_nRead && SlotOf(m_nWritten).answered) ||
-               (m_bInputEnded && m_nWritten == m_nRead);
-      });
-      if (m_bStopped || m_nWritten == m_nRead) return;
-      Slot& slot = SlotOf(m_nWritten);
-      BatchAnswer answer = std::move(slot.answer);
-      ++m_nWritten;
-      m_room.notify_one();
+      if (m_bStopped) break;
+      // Everything ready so far is out: let it be seen before going back to work.
       lock.unlock();
-
-      ++m_summary.lines;
-      if (answer.outcome == BatchOutcome::kUnsolved) ++m_summary.unsolved;
-      if (answer.outcome == BatchOutcome::kError) ++m_summary.errors;
-      answer.text += '\n';
-      if (!m_io.write(answer.text)) return Stop();
+      const bool flushed = m_io.flush();
+      lock.lock();
+      if (!flushed) Stop();
+      if (m_bStopped || m_nWritten == m_nRead || !SlotOf(m_nWritten).answered) break;
     }
+    m_bWriting = false;
   }
 
+  void Count(BatchOutcome outcome) {
+    ++m_summary.lines;
+    if (outcome == BatchOutcome::kUnsolved) ++m_summary.unsolved;
+    if (outcome == BatchOutcome::kError) ++m_summary.errors;
+  }
+
+  // With the lock held.
   void Stop() {
-    std::lock_guard lock(m_mutex);
     m_summary.writeFailed = true;
     m_bStopped = true;
     m_work.notify_all();
@@ -237,15 +242,16 @@ class CBatchRun {
   const BatchIo& m_io;
   const int m_nJobs;
   std::vector<Slot> m_slots;
-  BatchSummary m_summary;  // the writer's
+  BatchSummary m_summary;  // only the writing worker changes it
 
   std::mutex m_mutex;
-  std::condition_variable m_work;   // a line to answer, or the end
-  std::condition_variable m_ready;  // the next answer to write, or the end
-  std::condition_variable m_room;   // a free slot for the reader
-  long m_nRead = 0;                 // lines read into slots
-  long m_nTaken = 0;                // lines taken by a worker
-  long m_nWritten = 0;              // answers written (or being written)
+  std::condition_variable m_work;  // a line to answer, or the end
+  std::condition_variable m_room;  // room in the window for the reader
+  long m_nRead = 0;                // lines read into slots
+  long m_nTaken = 0;               // lines taken by a worker
+  long m_nWritten = 0;             // answers written (or being written)
+  bool m_bWriting = false;         // a worker is writing answers
+  bool m_bReaderWaiting = false;
   bool m_bInputEnded = false;
   bool m_bStopped = false;
 };

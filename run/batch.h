@@ -75,8 +75,8 @@ struct BatchIo {
 
 // Answers every line with `jobs` workers (1..kBatchJobsMost). The lines in flight, read
 // but not yet written, are at most a fixed window, so memory stays bounded whatever
-// the length of the input. next, write and flush are called from one thread each,
-// never two at once.
+// the length of the input. next is called on the calling thread; write and flush on
+// the workers, never two at once.
 BatchSummary RunBatch(const BatchIo& io, int jobs);
 
 // The lines in flight: this many per worker, and never more than the most.
