@@ -23,7 +23,8 @@ const std::vector<std::string>& Lines() {
     std::vector<std::string> all;
     for (int i = 0; i < 4096; ++i) {
       MoveList moves;
-      for (int k = 0; k < 25; ++k) moves.push_back(Move{static_cast<int>(random() % 6) + 1, random() % 2 == 0});
+      for (int k = 0; k < 25; ++k)
+        moves.push_back(Move{static_cast<int>(random() % 6) + 1, random() % 2 == 0});
       CCube cube;
       PlayMoves(cube, moves);
       switch (i % 4) {
@@ -46,7 +47,8 @@ void BM_AnswerLine(benchmark::State& state) {
     benchmark::DoNotOptimize(AnswerBatchLine(lines[i], 1));
     i = (i + 1) % lines.size();
   }
-  state.counters["cubes"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cubes"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AnswerLine);
 
@@ -71,7 +73,8 @@ void BM_Batch(benchmark::State& state) {
     const BatchSummary summary = RunBatch(io, jobs);
     solved += summary.lines - summary.unsolved - summary.errors;
   }
-  if (solved != static_cast<long>(state.iterations() * lines.size())) state.SkipWithError("a cube was not assembled");
+  if (solved != static_cast<long>(state.iterations() * lines.size()))
+    state.SkipWithError("a cube was not assembled");
   const double cubes = static_cast<double>(state.iterations() * lines.size());
   state.counters["cubes"] = benchmark::Counter(cubes, benchmark::Counter::kIsRate);
   state.counters["cubes_per_worker"] = benchmark::Counter(cubes / jobs, benchmark::Counter::kIsRate);

@@ -1,9 +1,9 @@
 // batch: assemble a cube per line of standard input, on every core.
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cerrno>
 #include <iostream>
 #include <string>
 #include <thread>

@@ -12,8 +12,12 @@
 
 namespace {
 
-bool IsCode(char c) { return c >= '0' && c <= '5'; }
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsCode(char c) {
+  return c >= '0' && c <= '5';
+}
+bool IsWhite(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // The rule as the README states it, written out plainly.
 bool Acceptable(std::string_view bytes) {

@@ -13,7 +13,9 @@
 namespace {
 
 // Positions count characters: every byte that does not continue a UTF-8 character.
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::string WithoutBlanks(const std::string& text) {
   std::string out;

@@ -65,7 +65,8 @@ BatchAnswer AnswerBatchLine(std::string_view line, long number) {
   CCube cube;
   if (IsCubeFileLine(text)) {
     std::string why;
-    if (ParseCubeFile(text, cube, &why) != LoadResult::kOk) return Error(number, "цифры файла кубика: " + why);
+    if (ParseCubeFile(text, cube, &why) != LoadResult::kOk)
+      return Error(number, "цифры файла кубика: " + why);
   } else if (IsFaceletLine(text)) {
     // Only face letters, 54 of them: the reading cannot fail.
     ParseFacelets(text, cube);
@@ -76,7 +77,8 @@ BatchAnswer AnswerBatchLine(std::string_view line, long number) {
   }
 
   const ReachRule rule = CheckReachable(cube);
-  if (rule != ReachRule::kReachable) return {std::string("unreachable=") + ReachRuleName(rule), BatchOutcome::kUnsolved};
+  if (rule != ReachRule::kReachable)
+    return {std::string("unreachable=") + ReachRuleName(rule), BatchOutcome::kUnsolved};
 
   const AssemblyResult result = RunAssembly(cube);
   const bool solved = result.finished && result.solved;
@@ -109,7 +111,8 @@ bool CBatchLineReader::Next(BatchLine& line) {
     any = true;
     const char* begin = m_buffer + m_nStart;
     const char* newline = static_cast<const char*>(std::memchr(begin, '\n', m_nEnd - m_nStart));
-    const std::size_t piece = newline != nullptr ? static_cast<std::size_t>(newline - begin) : m_nEnd - m_nStart;
+    const std::size_t piece =
+        newline != nullptr ? static_cast<std::size_t>(newline - begin) : m_nEnd - m_nStart;
     if (!line.tooLong) {
       if (line.text.size() + piece > kBatchLineLimit) {
         line.tooLong = true;

@@ -12,9 +12,9 @@
 inline constexpr std::size_t kBatchLineLimit = 65536;
 
 enum class BatchOutcome {
-  kSolved,      // assembled
-  kUnsolved,    // unreachable, or not assembled
-  kError,       // the line is not a cube
+  kSolved,    // assembled
+  kUnsolved,  // unreachable, or not assembled
+  kError,     // the line is not a cube
 };
 
 struct BatchAnswer {

@@ -69,7 +69,8 @@ TEST(BatchLine, EachKindOfLine) {
       {" \t", "error: line 7: пустая строка.", BatchOutcome::kError},
       {"R X", "error: line 7: Неверный ход «X» в позиции 3.", BatchOutcome::kError},
       {"R'2", "error: line 7: Неверный ход «R'2» в позиции 1.", BatchOutcome::kError},
-      {kSolvedFacelets.substr(1) + "X", "error: line 7: Неверный ход «X» в позиции 54.", BatchOutcome::kError},
+      {kSolvedFacelets.substr(1) + "X", "error: line 7: Неверный ход «X» в позиции 54.",
+       BatchOutcome::kError},
       {"0123", "error: line 7: цифры файла кубика: файл слишком короткий: в нём 4 из 162 цифр.",
        BatchOutcome::kError},
       {solvedFile.substr(0, 161) + "9",
@@ -280,8 +281,8 @@ std::vector<BatchLine> ReadAll(const std::string& input) {
 TEST(BatchLineReader, SplitsLinesAndRefusesLongOnesWithoutKeepingThem) {
   const std::string longest(kBatchLineLimit, 'R');
   const std::string tooLong(kBatchLineLimit + 1, 'R');
-  const std::vector<BatchLine> lines =
-      ReadAll("R U\n\n" + longest + "\n" + tooLong + "\n" + std::string(5 * kBatchLineLimit, '1') + "\nF\r\nlast");
+  const std::vector<BatchLine> lines = ReadAll("R U\n\n" + longest + "\n" + tooLong + "\n" +
+                                               std::string(5 * kBatchLineLimit, '1') + "\nF\r\nlast");
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0].text, "R U");
   EXPECT_EQ(lines[1].text, "");
@@ -290,7 +291,7 @@ TEST(BatchLineReader, SplitsLinesAndRefusesLongOnesWithoutKeepingThem) {
   EXPECT_TRUE(lines[3].tooLong);
   EXPECT_EQ(lines[3].text, "");
   EXPECT_TRUE(lines[4].tooLong);
-  EXPECT_EQ(lines[5].text, "F\r");  // the CR goes with the blanks when the line is read
+  EXPECT_EQ(lines[5].text, "F\r");   // the CR goes with the blanks when the line is read
   EXPECT_EQ(lines[6].text, "last");  // a last line without its line end still counts
   EXPECT_TRUE(ReadAll("").empty());
   EXPECT_EQ(ReadAll("\n").size(), 1u);
