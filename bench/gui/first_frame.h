@@ -41,6 +41,9 @@ class CFirstFrame {
       timespec now{};
       clock_gettime(CLOCK_REALTIME, &now);
       m_sinceLaunchMs = static_cast<double>(now.tv_sec * 1000000000LL + now.tv_nsec - m_launchNs) / 1e6;
+      timespec cpu{};
+      clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+      m_cpuMs = static_cast<double>(cpu.tv_sec * 1000000000LL + cpu.tv_nsec) / 1e6;
     });
   }
 
@@ -53,7 +56,9 @@ class CFirstFrame {
     }
     std::printf("first frame on screen: %.1f ms after main()", m_sinceMainMs);
     if (m_launchNs > 0) std::printf(", %.1f ms after launch", m_sinceLaunchMs);
-    std::printf("\n");
+    // The processor time of every thread of the process until then, the libraries'
+    // loading included: less at the mercy of other programs on the machine.
+    std::printf(", %.1f ms of processor time\n", m_cpuMs);
     QTest::qWait(500);
     std::printf("resident memory at idle: %ld KiB\n", ResidentKiB());
     std::fflush(stdout);
@@ -65,6 +70,7 @@ class CFirstFrame {
   long long m_launchNs;
   double m_sinceMainMs = -1;
   double m_sinceLaunchMs = -1;
+  double m_cpuMs = -1;
 };
 
 }  // namespace firstframe

@@ -2,8 +2,10 @@
 # Time to the first frame: the program's window against the bare-window baseline,
 # launched the same way, alternately, under one Xvfb, in the same run.
 #   bench/gui/first_frame.sh [ROUNDS] [BUILD_DIR]     (default 10, build/bench)
-# Prints each launch, then the medians (after main() and after launch) and the
-# ratio of the window's to the baseline's, and the memory at idle of both.
+# Prints each launch, then the medians (after main(), after launch, and the processor
+# time of the process until the first frame, which other programs on the machine
+# disturb less) with the ratio of the window's to the baseline's, and the memory at
+# idle of both.
 set -euo pipefail
 rounds=${1:-10}
 dir=${2:-build/bench}/bench
@@ -49,11 +51,12 @@ field() {  # name, awk expression over the "first frame" line's fields
   grep "^$1 first frame" "$out" | awk "{print $2}" | median
 }
 rss() { grep "^$1 resident" "$out" | awk '{print $6}' | median; }
-bm=$(field bare '$6'); bl=$(field bare '$10')
-wm=$(field window '$6'); wl=$(field window '$10')
+bm=$(field bare '$6'); bl=$(field bare '$10'); bc=$(field bare '$14')
+wm=$(field window '$6'); wl=$(field window '$10'); wc=$(field window '$14')
 echo "window size $size, $rounds launches each"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "median first frame after main():  window $wm ms, bare $bm ms, ratio $(ratio "$wm" "$bm")"
 echo "median first frame after launch:  window $wl ms, bare $bl ms, ratio $(ratio "$wl" "$bl")"
+echo "median processor time until then: window $wc ms, bare $bc ms, ratio $(ratio "$wc" "$bc")"
 echo "median resident memory at idle:   window $(rss window) KiB, bare $(rss bare) KiB"
 rm -f "$out"
