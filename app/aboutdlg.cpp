@@ -11,7 +11,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("О программе"));
   setFont(DialogFont());
   const CDialogUnits du(font());
-  setFixedSize(du.X(235), du.Y(55));
+  setFixedSize(du.X(235), du.Y(71));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
 
@@ -25,6 +25,14 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* title = new QLabel(QStringLiteral("Мирвалда"), this);
   title->setObjectName(QStringLiteral("title"));
   title->setGeometry(du.Rect(56, 14, 48, 8));
+
+  auto* version = new QLabel(QStringLiteral("Версия " MIRVALDA_VERSION), this);
+  version->setObjectName(QStringLiteral("version"));
+  version->setGeometry(du.Rect(56, 26, 110, 8));
+
+  auto* what = new QLabel(QStringLiteral("Показывает кубик 3×3×3 и собирает его по слоям."), this);
+  what->setObjectName(QStringLiteral("what"));
+  what->setGeometry(du.Rect(21, 48, 207, 8));
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("1"));

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <cstdlib>
 
 #include "app/cube_dlg.h"
@@ -21,10 +22,31 @@ CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 int CCubeApp::Run() {
+  return Run(arguments());
+}
+
+int CCubeApp::Run(const QStringList& arguments) {
   CCubeDlg dlg;
+  if (const std::optional<QString> file = FileArgument(arguments))
+    // Any message about the file comes over the shown window, as with "Открыть".
+    QTimer::singleShot(0, &dlg, [&dlg, path = *file] { dlg.OpenFile(path); });
   dlg.exec();
   // Closing the window and the "Выход" command both end the program normally.
   return 0;
+}
+
+std::optional<QString> CCubeApp::FileArgument(const QStringList& arguments) {
+  bool options = true;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& arg = arguments[i];
+    if (options && arg == QLatin1String("--")) {
+      options = false;
+      continue;
+    }
+    if (options && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) continue;
+    return arg;
+  }
+  return std::nullopt;
 }
 
 bool CCubeApp::HasDisplay() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 
 #include "app/aboutdlg.h"
 #include "app/dialog_units.h"
+#include "app/edit_actions.h"
 #include "app/gl_view.h"
 #include "app/ids.h"
 #include "run/run_control.h"
@@ -66,13 +68,16 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   CreateMenu();
   CreateControls();
   m_pRun = std::make_unique<CRunControl>(*this);
+  m_pEdit = std::make_unique<CEditActions>(*this, *m_pRun);
 
   m_fAngleX = 0.0f;
   m_fAngleY = 0.0f;
   m_fAngleZ = 0.0f;
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
+  m_pEdit->AttachView(m_pView);
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
+  RestoreSession();
   setWindowTitle(QStringLiteral("Мирвалда v. 1.0b"));
   m_buttons.value(ids::kViewUp)->setFocus();
 }
@@ -99,6 +104,7 @@ void CCubeDlg::CreateMenu() {
        {{ids::kMenuNew, "Новый", QKeySequence::New},
         {ids::kMenuOpen, "Открыть", QKeySequence::Open},
         {ids::kMenuSave, "Сохранить", QKeySequence::Save},
+        {ids::kMenuSaveImage, "Сохранить изображение…", {}},
         {0, nullptr, {}},
         {ids::kMenuExit, "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)}}},
       {"Шаги",
@@ -146,6 +152,7 @@ void CCubeDlg::CreateMenu() {
   command(ids::kMenuNew, [this] { m_pRun->OnNew(); });
   command(ids::kMenuOpen, [this] { m_pRun->OnOpen(); });
   command(ids::kMenuSave, [this] { m_pRun->OnSave(); });
+  command(ids::kMenuSaveImage, [this] { OnSaveImage(); });
   command(ids::kMenuExit, [this] { m_pRun->OnExit(); });
   command(ids::kMenuSmallStep, [this] { m_pRun->OnSmallStep(); });
   command(ids::kMenuBigStep, [this] { m_pRun->OnBigStep(); });
@@ -232,6 +239,8 @@ void CCubeDlg::InitGL() {
     m_pView->onPaint = [this] { RenderScene(); };
     m_pView->lower();
   }
+  // Without a view there is no picture to save.
+  m_actions.value(ids::kMenuSaveImage)->setEnabled(m_pView != nullptr);
 }
 
 void CCubeDlg::RenderScene() {
@@ -308,10 +317,14 @@ void CCubeDlg::ShowState(const RunState& state) {
     for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id)
       m_actions.value(id)->setChecked(id == chosen);
   }
+  m_pEdit->ShowState(state);
 }
 
 void CCubeDlg::LogReset() {
-  OnWindowThread([this] { m_log->setPlainText(QString()); });
+  OnWindowThread([this] {
+    m_pEdit->LogReset();
+    m_log->setPlainText(QString());
+  });
 }
 
 void CCubeDlg::LogAppend(const std::string& piece) {
@@ -320,7 +333,7 @@ void CCubeDlg::LogAppend(const std::string& piece) {
     // leaves the user's scroll position alone.
     QTextCursor end(m_log->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(LogDisplay(piece));
+    end.insertText(LogDisplay(m_pEdit->ShownPiece(piece)));
   });
 }
 
@@ -369,11 +382,15 @@ std::optional<std::string> CCubeDlg::ChooseFile(bool save) {
       dialog.setAcceptMode(QFileDialog::AcceptOpen);
       dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    dialog.selectFile(QStringLiteral(".zlt"));
+    dialog.setDirectory(StartFolder());
+    // A real name to save under: Enter alone must not write a hidden nameless file.
+    if (save) dialog.selectFile(QStringLiteral("кубик.zlt"));
     if (dialog.exec() != QDialog::Accepted) return;
     const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return;
+    m_lastFolder = QFileInfo(files.front()).absolutePath();
     // The file system's own encoding of the name, not necessarily UTF-8.
-    if (!files.isEmpty()) chosen = QFile::encodeName(files.front()).toStdString();
+    chosen = QFile::encodeName(files.front()).toStdString();
   });
   return chosen;
 }
@@ -401,4 +418,5 @@ void CCubeDlg::Shutdown() {
   // First release a worker that waits for the window, then wake and join it.
   m_dispatcher.Close();
   if (m_pRun) m_pRun->Stop();
+  KeepSession();
 }

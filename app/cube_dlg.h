@@ -11,9 +11,11 @@
 #include <functional>
 #include <memory>
 
+#include "app/settings.h"
 #include "app/ui_dispatcher.h"
 #include "run/window_ops.h"
 
+class CEditActions;
 class CGLView;
 class CRunControl;
 class QAction;
@@ -42,6 +44,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnAbout();
   // "Панель лога": hides or shows the log box; its check mark says which.
   void OnLogPanel();
+  // "Сохранить изображение…" (app/window_image.cpp).
+  void OnSaveImage();
 
   // Frames drawn so far, wherever the drawing came from.
   int FramesDrawn() const { return m_nFramesDrawn; }
@@ -55,6 +59,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   QPushButton* Button(int id) const { return m_buttons.value(id); }
   QPlainTextEdit* LogBox() const { return m_log; }
   QMenuBar* MenuBar() const { return m_pMenuBar; }
+  // The "Правка" menu, turns by hand and the log in letters.
+  CEditActions& EditActions() { return *m_pEdit; }
 
   // IWindowOps.
   void StateChanged(const RunState& state) override;
@@ -67,6 +73,12 @@ class CCubeDlg : public QDialog, public IWindowOps {
   std::optional<std::string> ChooseOpenFile() override;
   std::optional<std::string> ChooseSaveFile() override;
   void EndProgram() override;
+
+  // Between sessions (app/window_session.cpp).
+  // Opens a file named on the command line, as "Открыть" opens a chosen one.
+  void OpenFile(const QString& path);
+  // The settings as the window shows them now: what the next session gets.
+  WindowSettings CurrentSettings() const;
 
  public slots:
   // Every way of closing the window ends here: the worker is released and stopped
@@ -88,6 +100,11 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnWindowThread(const std::function<void()>& fn);
   std::optional<std::string> ChooseFile(bool save);
   void Shutdown();
+  // The former session's settings and cube, at start-up; both kept on closing.
+  void RestoreSession();
+  void KeepSession();
+  // Where the file dialogs start: the last folder used, or the home folder.
+  QString StartFolder() const;
 
   float m_fAngleX = 0.0f;
   float m_fAngleY = 0.0f;
@@ -95,6 +112,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
 
   CUiDispatcher m_dispatcher;
   std::unique_ptr<CRunControl> m_pRun;
+  std::unique_ptr<CEditActions> m_pEdit;
   bool m_bShutDown = false;
   int m_nFramesDrawn = 0;
   // The revision of the run state on the controls.
@@ -106,4 +124,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   QPlainTextEdit* m_log = nullptr;
   QHash<int, QPushButton*> m_buttons;
   QHash<int, QAction*> m_actions;
+
+  // Kept between sessions.
+  QString m_lastFolder;
+  bool m_bLogLetters = false;
 };

@@ -19,6 +19,7 @@ inline constexpr int kBigStep = 1017;
 inline constexpr int kMenuNew = 57600;
 inline constexpr int kMenuOpen = 57601;
 inline constexpr int kMenuSave = 57603;
+inline constexpr int kMenuSaveImage = 180;  // "Сохранить изображение…"
 inline constexpr int kMenuExit = 135;
 inline constexpr int kMenuSmallStep = 137;
 inline constexpr int kMenuBigStep = 139;

@@ -14,6 +14,8 @@ inline constexpr int kUsage = 2;
 inline constexpr int kFileError = 3;
 // A cube that cannot be assembled, such as a facelet string with wrong colours.
 inline constexpr int kUnsolvable = 1;
+// render: no OpenGL could be had without a display.
+inline constexpr int kNoOffscreenGL = 4;
 
 using Args = std::vector<std::string>;
 
@@ -24,6 +26,7 @@ int CmdCheck(const Args& args);
 int CmdSolve(const Args& args);
 int CmdSave(const Args& args);
 int CmdFacelets(const Args& args);
+int CmdRender(const Args& args);
 int CmdBatch(const Args& args);
 
 // Takes "--zlt FILE" out of args, if there, and loads FILE into the cube with the Open

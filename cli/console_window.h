@@ -3,11 +3,11 @@
 // cli/: mirvalda-cli, a front end without a display over model/, solver/ and run/.
 // It uses no toolkit and no OpenGL.
 //
-// The window operations for mirvalda-cli: no window at all. Error boxes go to
-// stderr as "mirvalda-cli: text" and message boxes are kept for the command to print,
-// both returning at once; the file dialogs answer with
-// the file named on the command line; the run state, the log and drawing are not
-// shown (the tool prints the run control's log once the run is over).
+// The window operations for mirvalda-cli: no window at all. Error boxes go to stderr
+// as "mirvalda-cli: text" and message boxes are kept for the command to print, both
+// returning at once; the file dialogs answer with the file named on the command line;
+// the run state, the log and drawing are not shown (the tool prints the run
+// control's log once the run is over).
 
 #include <mutex>
 #include <optional>

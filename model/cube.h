@@ -1,5 +1,8 @@
 #pragma once
 
+// model/: the cube itself, plain values with no toolkit, no drawing and no threads;
+// it uses the standard library only.
+//
 // The puzzle state: a 3x3x3 lattice of cubies, each with a colour code on all six
 // sides. Colours as seen and the cubies' geometry belong to the view.
 //

@@ -7,8 +7,12 @@
 
 namespace {
 
+// Lines of moves: the solver's steps, turns by hand and typed sequences.
 bool IsStepLine(std::string_view line) {
-  return line.starts_with("Шаг ") || line.starts_with("ШАГ ");
+  for (const char* start : {"Шаг ", "ШАГ ", "Вручную: ", "ВРУЧНУЮ: ", "Ходы: ", "ХОДЫ: "}) {
+    if (line.starts_with(start)) return true;
+  }
+  return false;
 }
 
 // Converts the move tokens of line [begin, end) of text in place.
@@ -37,4 +41,8 @@ std::string LogToLetters(const std::string& log) {
     begin = end + 1;
   }
   return text;
+}
+
+std::string LogPieceToLetters(const std::string& lineSoFar, const std::string& piece) {
+  return LogToLetters(lineSoFar + piece).substr(lineSoFar.size());
 }

@@ -79,11 +79,13 @@ void CRunControl::Start() {
 
 void CRunControl::OnNew() {
   if (IsRunning()) return;
-  ResetSolver();
+  BeginEntry();
   {
     std::lock_guard lock(m_cubeMutex);
     m_cube.Init();
   }
+  CommitEntry();
+  ResetSolver();
   {
     std::lock_guard lock(m_logMutex);
     m_log.clear();
@@ -96,24 +98,43 @@ void CRunControl::OnNew() {
 void CRunControl::OnOpen() {
   if (IsRunning()) return;
   const std::optional<std::string> path = m_window.ChooseOpenFile();
-  if (!path) return;
+  if (path) OpenFile(*path);
+}
+
+void CRunControl::OpenFile(const std::string& path) {
+  if (IsRunning()) return;
   CCube loaded = m_cube;
   std::string reason;
-  if (LoadCubeFile(*path, loaded, &reason) != LoadResult::kOk) {
+  if (LoadCubeFile(path, loaded, &reason) != LoadResult::kOk) {
     // Nothing was taken from the file: the cube, the solver and the log stay as they were.
     m_window.ErrorBox("Ошибка при открытии.\n" + reason);
     return;
   }
+  BeginEntry();
+  {
+    std::lock_guard lock(m_cubeMutex);
+    m_cube = loaded;
+  }
+  CommitEntry();
+  ResetSolver();
+  m_window.DrawNow();
+  LogText("Файл загружен.\r\n");
+  // The file is kept as it is, but the user learns at once that it cannot be assembled.
+  const std::string why = UnreachableMessage(m_cube);
+  if (!why.empty()) m_window.MessageBox(why, kCaption);
+}
+
+bool CRunControl::RestoreFile(const std::string& path) {
+  if (IsRunning()) return false;
+  CCube loaded = m_cube;
+  if (LoadCubeFile(path, loaded) != LoadResult::kOk) return false;
   ResetSolver();
   {
     std::lock_guard lock(m_cubeMutex);
     m_cube = loaded;
   }
   m_window.DrawNow();
-  LogText("Файл загружен.\r\n");
-  // The file is kept as it is, but the user learns at once that it cannot be assembled.
-  const std::string why = UnreachableMessage(m_cube);
-  if (!why.empty()) m_window.MessageBox(why, kCaption);
+  return true;
 }
 
 void CRunControl::OnSave() {
@@ -140,9 +161,112 @@ void CRunControl::OnAuto() {
 
 void CRunControl::OnShuffle() {
   if (IsRunning()) return;
+  BeginEntry();
   ResetSolver();
   m_nStep = 1;
   StartWorker(&CRunControl::ShuffleThread, RunKind::kShuffle);
+}
+
+void CRunControl::OnTurn(int face, bool dir) {
+  if (IsRunning() || face < 1 || face > 6) return;
+  BeginEntry();
+  {
+    std::lock_guard lock(m_cubeMutex);
+    m_cube.TurnFace(face, dir);
+  }
+  CommitEntry();
+  ResetSolver();
+  m_nStep = 1;
+  LogText("Вручную: ");
+  LogMove(face, dir);
+  LogText("\r\n");
+  m_window.TurnPlayed(face, dir, m_nDelay.load());
+}
+
+void CRunControl::OnPlayMoves(const MoveList& moves) {
+  if (IsRunning() || moves.empty()) return;
+  BeginEntry();
+  ResetSolver();
+  m_nStep = 1;
+  m_moves = moves;
+  m_halt = std::stop_source();
+  StartWorker(&CRunControl::MovesThread, RunKind::kMoves);
+}
+
+void CRunControl::OnStopMoves() {
+  // Only the moves worker looks at m_halt; a stale request is replaced at its start.
+  if (IsRunning() && m_runKind == RunKind::kMoves) m_halt.request_stop();
+}
+
+void CRunControl::OnSetCube(const CCube& cube, const std::string& logLine) {
+  if (IsRunning()) return;
+  BeginEntry();
+  {
+    std::lock_guard lock(m_cubeMutex);
+    m_cube = cube;
+  }
+  CommitEntry();
+  ResetSolver();
+  m_nStep = 1;
+  m_window.DrawNow();
+  LogText(logLine);
+}
+
+void CRunControl::OnUndo() {
+  if (IsRunning()) return;
+  std::unique_lock lock(m_historyMutex);
+  if (m_undo.empty()) return;
+  lock.unlock();
+  Travel(m_undo, m_redo, "Отменено.\r\n");
+}
+
+void CRunControl::OnRedo() {
+  if (IsRunning()) return;
+  std::unique_lock lock(m_historyMutex);
+  if (m_redo.empty()) return;
+  lock.unlock();
+  Travel(m_redo, m_undo, "Возвращено.\r\n");
+}
+
+void CRunControl::Travel(std::deque<CCube>& from, std::deque<CCube>& to, const char* logLine) {
+  {
+    std::scoped_lock lock(m_historyMutex, m_cubeMutex);
+    to.push_back(m_cube);
+    if (to.size() > kHistoryDepth) to.pop_front();
+    m_cube = from.back();
+    from.pop_back();
+  }
+  ResetSolver();
+  m_nStep = 1;
+  m_window.DrawNow();
+  LogText(logLine);
+}
+
+bool CRunControl::CanUndo() const {
+  std::lock_guard lock(m_historyMutex);
+  return !m_undo.empty();
+}
+
+bool CRunControl::CanRedo() const {
+  std::lock_guard lock(m_historyMutex);
+  return !m_redo.empty();
+}
+
+void CRunControl::BeginEntry() {
+  std::lock_guard lock(m_historyMutex);
+  m_pending = m_cube;
+}
+
+void CRunControl::CommitEntry() {
+  std::lock_guard lock(m_historyMutex);
+  if (!m_pending) return;
+  // The file text holds every side of every cubie: equal texts, equal arrangements.
+  if (CubeFileText(*m_pending) != CubeFileText(m_cube)) {
+    m_undo.push_back(*m_pending);
+    if (m_undo.size() > kHistoryDepth) m_undo.pop_front();
+    m_redo.clear();
+  }
+  m_pending.reset();
 }
 
 void CRunControl::OnPause() {
@@ -185,6 +309,11 @@ void CRunControl::Publish(bool withSolver) {
     // an older flag or pace.
     m_state.paused = m_bPaused.load();
     m_state.delayMs = m_nDelay.load();
+    {
+      std::lock_guard history(m_historyMutex);
+      m_state.canUndo = !m_undo.empty();
+      m_state.canRedo = !m_redo.empty();
+    }
     ++m_state.revision;
     state = m_state;
   }
@@ -193,6 +322,8 @@ void CRunControl::Publish(bool withSolver) {
 }
 
 void CRunControl::EnableCommands(bool enable) {
+  // The whole run is one entry, made before the window hears that it has ended.
+  if (enable) CommitEntry();
   {
     std::lock_guard lock(m_stateMutex);
     m_state.kind = enable ? RunKind::kIdle : m_runKind;
@@ -214,8 +345,12 @@ void CRunControl::SetPauseWaiting(bool waiting) {
 }
 
 std::string CRunControl::UnreachableMessage(const CCube& cube) {
+  return ReachMessage(CheckReachable(cube));
+}
+
+std::string CRunControl::ReachMessage(ReachRule rule) {
   const char* reason = nullptr;
-  switch (CheckReachable(cube)) {
+  switch (rule) {
     case ReachRule::kReachable: return {};
     case ReachRule::kCentres: reason = "центральные наклейки не совпадают с цветами своих граней."; break;
     case ReachRule::kColourCounts: reason = "каждый цвет должен встречаться ровно девять раз."; break;
@@ -244,6 +379,7 @@ void CRunControl::BeginSolveRun(WorkerBody body, RunKind kind) {
     m_bNewRun = false;
     LogRecord(1, 1);
   }
+  BeginEntry();
   StartWorker(body, kind);
 }
 
@@ -433,6 +569,31 @@ void CRunControl::ShuffleThread() {
     SleepTurn(delay);
   }
   LogText("Перемешан.\r\n");
+  EnableCommands(true);
+}
+
+void CRunControl::MovesThread() {
+  EnableCommands(false);
+  const std::stop_token halt = m_halt.get_token();
+  // Stop() must also cut the pause short: it wakes the sequence's own sleep.
+  const std::stop_callback forward(m_token, [this] { m_halt.request_stop(); });
+  LogText("Ходы: ");
+  bool halted = false;
+  for (const Move& move : m_moves) {
+    if (halt.stop_requested()) {
+      halted = true;
+      break;
+    }
+    Turn(move.face, move.dir);
+    LogMove(move.face, move.dir);
+    const int delay = m_nDelay.load();
+    m_window.TurnPlayed(move.face, move.dir, delay);
+    CheckStop();
+    m_clock.Sleep(delay, halt);
+    CheckStop();
+  }
+  LogText("\r\n");
+  if (halted) LogText("Остановлено.\r\n");
   EnableCommands(true);
 }
 

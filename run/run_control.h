@@ -8,14 +8,18 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
 
 #include "model/cube.h"
+#include "model/move.h"
 #include "run/window_ops.h"
+#include "solver/reachable.h"
 #include "solver/solver.h"
 #include "solver/step_budget.h"
 
@@ -65,6 +69,12 @@ class CRunControl {
   // last message box.
   void OnNew();
   void OnOpen();
+  // Open without the dialog: the file given on the command line, with the same
+  // messages as Open for a bad file or a cube that cannot be assembled.
+  void OpenFile(const std::string& path);
+  // The cube kept from the last session: taken when it is a good cube file, with no
+  // log line and no message; false, and nothing changed, otherwise.
+  bool RestoreFile(const std::string& path);
   void OnSave();
   void OnExit();
   void OnSmallStep();
@@ -72,6 +82,31 @@ class CRunControl {
   void OnAuto();
   void OnShuffle();
   void OnPause();
+  // The user's own changes to the cube. Each is one undo entry, resets the assembler
+  // (the next step starts automaton 1 at step 1, as after Open) and does nothing
+  // while a worker runs.
+  // One quarter turn by hand, played at once: logged "Вручную: 3' " and a line end,
+  // and told to the window as a played turn with the current pace.
+  void OnTurn(int face, bool dir);
+  // Typed moves, played by a worker at the pace in force as one line "Ходы: 3 6' ";
+  // an empty list does nothing.
+  void OnPlayMoves(const MoveList& moves);
+  // Ends a typed sequence after the turn being played (its pause is cut short);
+  // the line is closed and "Остановлено." written. Nothing else is stopped by it.
+  void OnStopMoves();
+  // Puts a whole arrangement on the cube (the colour editor, a pasted string) and
+  // writes logLine, like Open.
+  void OnSetCube(const CCube& cube, const std::string& logLine);
+  // Back to the cube before the last change, or forward again: the assembler is
+  // reset and "Отменено." or "Возвращено." written. Nothing while a worker runs
+  // or with no entry to go to.
+  void OnUndo();
+  void OnRedo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // The most entries kept each way; the oldest is dropped beyond it.
+  static constexpr std::size_t kHistoryDepth = 100;
+
   // The pace chosen from the menu: 100, 200, 300, 400 or 500 ms; any other value
   // changes nothing.
   void OnDelay(int ms);
@@ -121,6 +156,8 @@ class CRunControl {
 
   // The message that tells why a cube cannot be assembled, or empty when it can.
   static std::string UnreachableMessage(const CCube& cube);
+  // The same message for a rule already known; empty for kReachable.
+  static std::string ReachMessage(ReachRule rule);
 
  private:
   using WorkerBody = void (CRunControl::*)();
@@ -134,6 +171,7 @@ class CRunControl {
   void BigStepThread();
   void AutoThread();
   void ShuffleThread();
+  void MovesThread();
 
   // Worker helpers. Each throws CStopped (caught in RunWorker) once Stop() was
   // called, so that the worker leaves without another window operation.
@@ -153,6 +191,13 @@ class CRunControl {
   void Abort();
 
   void ResetSolver();
+  // The history: BeginEntry keeps the cube as it is before a change; CommitEntry
+  // makes it an undo entry if the cube did change (a step that played nothing
+  // leaves no entry), and drops what could be redone.
+  void BeginEntry();
+  void CommitEntry();
+  // Undo and redo: the current cube goes on `to`, the newest of `from` on the cube.
+  void Travel(std::deque<CCube>& from, std::deque<CCube>& to, const char* logLine);
   void WriteLog(const std::string& piece);
 
   // Hands the state to the window, with the current pause flag and pace. withSolver
@@ -200,4 +245,15 @@ class CRunControl {
   mutable std::mutex m_stateMutex;
   RunState m_state;
   RunKind m_runKind = RunKind::kIdle;
+
+  // Undo and redo entries, newest at the back; the cube before the change in hand.
+  mutable std::mutex m_historyMutex;
+  std::deque<CCube> m_undo;
+  std::deque<CCube> m_redo;
+  std::optional<CCube> m_pending;
+
+  // The typed sequence that the moves worker plays, and its own stop: it ends the
+  // sequence, not the worker (which still closes its line and re-enables commands).
+  MoveList m_moves;
+  std::stop_source m_halt;
 };

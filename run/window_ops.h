@@ -10,8 +10,9 @@
 #include <optional>
 #include <string>
 
-// What is running. Idle: no worker; the others name the worker that runs.
-enum class RunKind { kIdle, kShuffle, kSmallStep, kBigStep, kAuto };
+// What is running. Idle: no worker; the others name the worker that runs (kMoves:
+// a sequence of moves that the user typed).
+enum class RunKind { kIdle, kShuffle, kSmallStep, kBigStep, kAuto, kMoves };
 
 // The commands the user may give now. The rest (Exit, the pace, the window's own
 // view and log panel) are always available.
@@ -22,6 +23,9 @@ struct RunCommands {
   bool autoRun = true;
   bool shuffle = true;
   bool pause = true;  // Pause and Continue
+  // The user's own changes: manual turns, typed moves, the colour editor, pasting a
+  // facelet string, undo and redo (these two also need an entry to go to).
+  bool edit = true;
 
   // While a worker of this kind runs, nothing that starts another worker or changes
   // the cube or the solver is available; an automatic run keeps Pause, the others
@@ -38,7 +42,8 @@ constexpr RunCommands RunCommands::During(RunKind kind) {
                      .bigStep = false,
                      .autoRun = false,
                      .shuffle = false,
-                     .pause = kind == RunKind::kAuto};
+                     .pause = kind == RunKind::kAuto,
+                     .edit = false};
 }
 
 // Everything the window shows of the run, as one value. Each IWindowOps::StateChanged
@@ -57,6 +62,9 @@ struct RunState {
   int stage = 0;
   bool finished = false;
   RunCommands commands;
+  // The undo history holds an entry to go back to, or one to go forward to again.
+  bool canUndo = false;
+  bool canRedo = false;
   // Grows with every state handed out. The window thread and a worker may both hand
   // one out at nearly the same time, and the window may get them in either order:
   // it keeps the state with the highest revision and drops an older one.

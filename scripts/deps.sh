@@ -7,7 +7,7 @@ mirvalda_packages=(
   clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-translations-l10n
-  libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev libegl-mesa0 libpng-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
   desktop-file-utils appstream shared-mime-info groff-base dpkg-dev

@@ -9,11 +9,11 @@ namespace {
 // Shorthand for the sticker colour of sticker n on face f.
 class Stickers {
  public:
-  explicit Stickers(const CCube& cube) : cube_(cube) {}
-  int operator()(int face, int sticker) const { return cube_.GetSticker(face, sticker); }
+  explicit Stickers(const CCube& c) : cube(c) {}
+  int operator()(int face, int sticker) const { return cube.GetSticker(face, sticker); }
 
  private:
-  const CCube& cube_;
+  const CCube& cube;
 };
 
 }  // namespace

@@ -69,60 +69,98 @@ int Parity(const int* perm, int n) {
 }  // namespace
 
 ReachRule CheckReachable(const CCube& cube) {
+  return CheckReachableReport(cube).rule;
+}
+
+ReachReport CheckReachableReport(const CCube& cube) {
+  ReachReport report;
+  const auto fail = [&report](ReachRule rule) {
+    report.rule = rule;
+    return report;
+  };
   for (int f = 1; f <= 6; ++f) {
-    if (cube.GetSticker(f, 5) != f) return ReachRule::kCentres;
+    if (cube.GetSticker(f, 5) != f) report.pieces.push_back({{f, 5}});
   }
+  if (!report.pieces.empty()) return fail(ReachRule::kCentres);
 
   int counts[7] = {};
   for (int f = 1; f <= 6; ++f) {
     for (int n = 1; n <= 9; ++n) {
       const int colour = cube.GetSticker(f, n);
-      if (colour < 1 || colour > 6) return ReachRule::kColourCounts;
+      if (colour < 1 || colour > 6) return fail(ReachRule::kColourCounts);
       ++counts[colour];
     }
   }
   for (int colour = 1; colour <= 6; ++colour) {
-    if (counts[colour] != 9) return ReachRule::kColourCounts;
+    if (counts[colour] != 9) return fail(ReachRule::kColourCounts);
   }
 
+  // Every position is read, so that all the pieces at fault can be named, not
+  // only the first one.
+  const auto corner = [](int pos) {
+    std::vector<StickerRef> stickers;
+    for (const Sticker& s : kCorners[pos]) stickers.push_back({s.face, s.n});
+    return stickers;
+  };
+  const auto edge = [](int pos) {
+    std::vector<StickerRef> stickers;
+    for (const Sticker& s : kEdges[pos]) stickers.push_back({s.face, s.n});
+    return stickers;
+  };
+
   int cornerAt[8];
-  int twistSum = 0;
-  bool cornerSeen[8] = {};
+  int cornerTwist[8];
+  int cornerCount[8] = {};
   for (int pos = 0; pos < 8; ++pos) {
     int c[3];
     for (int i = 0; i < 3; ++i) c[i] = cube.GetSticker(kCorners[pos][i].face, kCorners[pos][i].n);
     int twist = 0;
     while (twist < 3 && !IsTopOrBottom(c[twist])) ++twist;
-    if (twist == 3) return ReachRule::kPieces;
-    const int piece = CornerPiece(c[twist], c[(twist + 1) % 3], c[(twist + 2) % 3]);
-    if (piece == kNoPiece || cornerSeen[piece]) return ReachRule::kPieces;
-    cornerSeen[piece] = true;
-    cornerAt[pos] = piece;
-    twistSum += twist;
+    cornerAt[pos] = twist == 3 ? kNoPiece : CornerPiece(c[twist], c[(twist + 1) % 3], c[(twist + 2) % 3]);
+    cornerTwist[pos] = twist;
+    if (cornerAt[pos] != kNoPiece) ++cornerCount[cornerAt[pos]];
   }
-
   int edgeAt[12];
-  int flipSum = 0;
-  bool edgeSeen[12] = {};
+  int edgeFlip[12];
+  int edgeCount[12] = {};
   for (int pos = 0; pos < 12; ++pos) {
     const int a = cube.GetSticker(kEdges[pos][0].face, kEdges[pos][0].n);
     const int b = cube.GetSticker(kEdges[pos][1].face, kEdges[pos][1].n);
-    int piece = EdgePiece(a, b);
-    int flip = 0;
-    if (piece == kNoPiece) {
-      piece = EdgePiece(b, a);
-      flip = 1;
+    edgeAt[pos] = EdgePiece(a, b);
+    edgeFlip[pos] = 0;
+    if (edgeAt[pos] == kNoPiece) {
+      edgeAt[pos] = EdgePiece(b, a);
+      edgeFlip[pos] = 1;
     }
-    if (piece == kNoPiece || edgeSeen[piece]) return ReachRule::kPieces;
-    edgeSeen[piece] = true;
-    edgeAt[pos] = piece;
-    flipSum += flip;
+    if (edgeAt[pos] != kNoPiece) ++edgeCount[edgeAt[pos]];
   }
 
-  if (twistSum % 3 != 0) return ReachRule::kCornerTwist;
-  if (flipSum % 2 != 0) return ReachRule::kEdgeFlip;
-  if (Parity(cornerAt, 8) != Parity(edgeAt, 12)) return ReachRule::kParity;
-  return ReachRule::kReachable;
+  for (int pos = 0; pos < 8; ++pos) {
+    if (cornerAt[pos] == kNoPiece || cornerCount[cornerAt[pos]] > 1) report.pieces.push_back(corner(pos));
+  }
+  for (int pos = 0; pos < 12; ++pos) {
+    if (edgeAt[pos] == kNoPiece || edgeCount[edgeAt[pos]] > 1) report.pieces.push_back(edge(pos));
+  }
+  if (!report.pieces.empty()) return fail(ReachRule::kPieces);
+
+  int twistSum = 0;
+  for (int pos = 0; pos < 8; ++pos) twistSum += cornerTwist[pos];
+  if (twistSum % 3 != 0) {
+    for (int pos = 0; pos < 8; ++pos) {
+      if (cornerTwist[pos] != 0) report.pieces.push_back(corner(pos));
+    }
+    return fail(ReachRule::kCornerTwist);
+  }
+  int flipSum = 0;
+  for (int pos = 0; pos < 12; ++pos) flipSum += edgeFlip[pos];
+  if (flipSum % 2 != 0) {
+    for (int pos = 0; pos < 12; ++pos) {
+      if (edgeFlip[pos] != 0) report.pieces.push_back(edge(pos));
+    }
+    return fail(ReachRule::kEdgeFlip);
+  }
+  if (Parity(cornerAt, 8) != Parity(edgeAt, 12)) return fail(ReachRule::kParity);
+  return report;
 }
 
 const char* ReachRuleName(ReachRule r) {

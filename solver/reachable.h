@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class CCube;
 
 // Which rule an arrangement breaks, checked in this order; kReachable when none.
@@ -14,6 +16,27 @@ enum class ReachRule { kReachable, kCentres, kColourCounts, kPieces, kCornerTwis
 //   edge-flip     edge flips sum to 0 mod 2;
 //   parity        corner and edge permutations have the same parity.
 ReachRule CheckReachable(const CCube& cube);
+
+// One sticker: face 1..6, sticker 1..9.
+struct StickerRef {
+  int face = 0;
+  int n = 0;
+  friend bool operator==(const StickerRef&, const StickerRef&) = default;
+};
+
+// The first broken rule and the pieces it points at, each as its stickers (one for a
+// centre, two for an edge, three for a corner), so that an editor can highlight them:
+//   centres       every centre of the wrong colour;
+//   pieces        every position whose stickers make no real piece, and every
+//                 position holding a piece that is there twice or more;
+//   corner-twist  every corner twisted in its place;
+//   edge-flip     every edge flipped in its place.
+// The colour counts and the parity point at no piece of their own: pieces is empty.
+struct ReachReport {
+  ReachRule rule = ReachRule::kReachable;
+  std::vector<std::vector<StickerRef>> pieces;
+};
+ReachReport CheckReachableReport(const CCube& cube);
 
 // Short English name of a rule: "reachable", "centres", "colour-counts", "pieces",
 // "corner-twist", "edge-flip", "parity".

@@ -1,5 +1,8 @@
 #pragma once
 
+// solver/: the assembler, the reachability check and the step bounds. It reads the
+// cube of model/ and uses the standard library only: no toolkit, no drawing, no threads.
+
 #include <cstdint>
 
 #include "model/move.h"

@@ -1,7 +1,7 @@
 #include "solver/step_budget.h"
 
 void CStepBudget::Reset() {
-  for (int& s : steps_) s = 0;
+  for (int& s : steps) s = 0;
 }
 
 int CStepBudget::GroupOf(int stage) {
@@ -14,6 +14,6 @@ bool CStepBudget::Count(int stageBefore, int /*stageAfter*/) {
   // before the step matters.
   const int group = GroupOf(stageBefore);
   if (group < 0) return true;
-  ++steps_[group];
-  return steps_[group] <= kBounds[group];
+  ++steps[group];
+  return steps[group] <= kBounds[group];
 }

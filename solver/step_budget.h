@@ -21,8 +21,8 @@ class CStepBudget {
   // The group of a stage 0..6, or -1 for any other value.
   static int GroupOf(int stage);
   // Steps counted so far in a group 0..3.
-  int Steps(int group) const { return steps_[group]; }
+  int Steps(int group) const { return steps[group]; }
 
  private:
-  int steps_[kGroups] = {};
+  int steps[kGroups] = {};
 };

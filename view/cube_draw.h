@@ -1,5 +1,8 @@
 #pragma once
 
+// view/: how the cube is drawn with OpenGL 1.1 and GLU. It reads the cube of model/
+// and knows no toolkit and no run state: the window hands it a current context.
+//
 // How the cube looks: the colour of each code and the box of each cubie. The model
 // holds codes and slots only.
 

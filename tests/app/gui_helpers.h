@@ -5,10 +5,16 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+
+#include "app/settings.h"
 
 // Modal boxes and dialogs run their own event loop inside the command that opened
 // them, so a test cannot wait for them from its own code: it arranges beforehand
@@ -39,4 +45,20 @@ inline void PinLoadedLibraries() {
         return 0;
       },
       nullptr);
+}
+
+// The window reads and writes its settings and keeps the cube in the user's folders.
+// A test program points both at a folder of its own, made afresh for each run, so
+// that neither a developer's settings nor a former run change a test's outcome.
+// Called first in main, before the toolkit reads the environment.
+inline void IsolateStoredState() {
+  static QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+}
+
+// Forgets what a former window of this test program kept: settings and cube.
+inline void ClearStoredState() {
+  QDir(QFileInfo(SettingsFile()).absolutePath()).removeRecursively();
+  QDir(StateFolder()).removeRecursively();
 }

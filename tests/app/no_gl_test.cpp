@@ -49,6 +49,7 @@ class NoGLTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  IsolateStoredState();
   CCubeApp app(argc, argv);
   NoGLTest test;
   return QTest::qExec(&test, argc, argv);

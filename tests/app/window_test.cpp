@@ -154,6 +154,8 @@ class WindowTest : public QObject {
   }
 
   void init() {
+    // Each test starts as a first session does.
+    ClearStoredState();
     m_dlg = std::make_unique<CCubeDlg>();
     m_dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
@@ -226,7 +228,7 @@ class WindowTest : public QObject {
     for (const Item& item : items) QCOMPARE(Action(item.id)->text(), QString::fromUtf8(item.text));
     QStringList titles;
     for (QAction* a : Dlg().MenuBar()->actions()) titles << a->text();
-    QCOMPARE(titles, (QStringList{"Файл", "Шаги", "Задержка", "Вид", "Помощь"}));
+    QCOMPARE(titles, (QStringList{"Файл", "Правка", "Шаги", "Задержка", "Вид", "Помощь"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {
@@ -495,7 +497,7 @@ class WindowTest : public QObject {
       *looked = d->acceptMode() == QFileDialog::AcceptSave &&
                 d->nameFilters() == QStringList{"Zelto Files (*.zlt)"} &&
                 d->defaultSuffix() == QStringLiteral("zlt") &&
-                d->selectedFiles().value(0).endsWith(QStringLiteral("/.zlt"));
+                d->selectedFiles().value(0) == QDir::home().filePath(QStringLiteral("кубик.zlt"));
       d->setDirectory(dir.path());
       Type(d, QStringLiteral("solved"));
       static_cast<QDialog*>(d)->accept();
@@ -629,12 +631,16 @@ class WindowTest : public QObject {
     WhenModal<QDialog>([seen](QDialog* about) {
       const auto* title = about->findChild<QLabel*>(QStringLiteral("title"));
       const auto* icon = about->findChild<QLabel*>(QStringLiteral("icon"));
+      const auto* version = about->findChild<QLabel*>(QStringLiteral("version"));
+      const auto* what = about->findChild<QLabel*>(QStringLiteral("what"));
       *seen = about->windowTitle() + QLatin1Char('|') + (title ? title->text() : QString()) +
-              QLatin1Char('|') + QString::number(icon && !icon->pixmap().isNull());
+              QLatin1Char('|') + QString::number(icon && !icon->pixmap().isNull()) + QLatin1Char('|') +
+              (version ? version->text() : QString()) + QLatin1Char('|') + (what ? what->text() : QString());
       about->findChild<QPushButton*>(QStringLiteral("1"))->click();
     });
     Action(ids::kMenuAbout)->trigger();
-    QCOMPARE(*seen, QStringLiteral("О программе|Мирвалда|1"));
+    QCOMPARE(*seen, QStringLiteral("О программе|Мирвалда|1|Версия " MIRVALDA_VERSION
+                                   "|Показывает кубик 3×3×3 и собирает его по слоям."));
   }
 
   void shortcuts() {
@@ -845,6 +851,7 @@ class WindowTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  IsolateStoredState();
   CCubeApp app(argc, argv);
   WindowTest test;
   return QTest::qExec(&test, argc, argv);

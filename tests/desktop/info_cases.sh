@@ -28,7 +28,7 @@ answers() {
 printf 'mirvalda %s\n' "$version" >"$work/app-version"
 printf 'mirvalda-cli %s\n' "$version" >"$work/cli-version"
 "$app" --help >"$work/app-help" 2>/dev/null
-check app-help-first-line [ "$(head -n 1 "$work/app-help")" = "Использование: mirvalda [ПАРАМЕТР]" ]
+check app-help-first-line [ "$(head -n 1 "$work/app-help")" = "Использование: mirvalda [ПАРАМЕТР] [ФАЙЛ]" ]
 check app-help-lists-help grep -q '^  -h, --help  ' "$work/app-help"
 check app-help-lists-version grep -q '^      --version  ' "$work/app-help"
 

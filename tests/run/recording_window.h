@@ -45,12 +45,12 @@ struct PlayedTurn {
 };
 
 inline void PrintTo(RunKind kind, std::ostream* os) {
-  static const char* const names[] = {"idle", "shuffle", "small step", "big step", "auto"};
+  static const char* const names[] = {"idle", "shuffle", "small step", "big step", "auto", "moves"};
   *os << names[static_cast<int>(kind)];
 }
 inline void PrintTo(const RunCommands& c, std::ostream* os) {
   *os << "{file " << c.file << ", small " << c.smallStep << ", big " << c.bigStep << ", auto " << c.autoRun
-      << ", shuffle " << c.shuffle << ", pause " << c.pause << "}";
+      << ", shuffle " << c.shuffle << ", pause " << c.pause << ", edit " << c.edit << "}";
 }
 
 class CRecordingWindow : public IWindowOps {

@@ -420,7 +420,8 @@ TEST_P(WhileRunning, CommandsAreUnavailableAndAvailableAgain) {
                          .bigStep = false,
                          .autoRun = false,
                          .shuffle = false,
-                         .pause = GetParam().keepsPause};
+                         .pause = GetParam().keepsPause,
+                         .edit = false};
   EXPECT_EQ(during.commands, none);
 
   // A second command while the worker runs starts nothing.

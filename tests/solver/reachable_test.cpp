@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 #include <string>
 
 #include "tests/solver/test_cubes.h"
@@ -126,6 +128,62 @@ TEST(ReachableTest, ScrambledCubesAndOneChangedInvariant) {
     // Twist and flip come before parity in the order of the rules.
     FlipEdge62(swapped);
     EXPECT_EQ(CheckReachable(swapped), ReachRule::kEdgeFlip) << "scramble " << i;
+  }
+}
+
+// The pieces a broken rule points at, for an editor to highlight: hand-made
+// arrangements, each with the stickers of every piece worked out on paper.
+struct ReportCase {
+  const char* name;
+  int writes[6][3];  // as in Case; face 0 ends the list
+  ReachRule rule;
+  std::vector<std::vector<StickerRef>> pieces;
+};
+
+const ReportCase kReportCases[] = {
+    {"solved", {{0}}, ReachRule::kReachable, {}},
+    {"two centres swapped", {{2, 5, 4}, {4, 5, 2}, {0}}, ReachRule::kCentres, {{{2, 5}}, {{4, 5}}}},
+    {"a tenth sticker of colour 3", {{2, 1, 3}, {0}}, ReachRule::kColourCounts, {}},
+    {"an unknown sticker", {{2, 1, 0}, {0}}, ReachRule::kColourCounts, {}},
+    {"a mirrored corner", {{2, 3, 3}, {3, 1, 2}, {0}}, ReachRule::kPieces, {{{6, 9}, {2, 3}, {3, 1}}}},
+    {"an edge of opposite colours", {{6, 8, 4}, {4, 4, 6}, {0}}, ReachRule::kPieces,
+     // (6,8)(2,2) shows 4-2, opposite faces, no piece; (4,4)(3,6) shows 6-3, so the
+     // piece at (6,6)(3,2) is there twice.
+     {{{6, 8}, {2, 2}}, {{6, 6}, {3, 2}}, {{4, 4}, {3, 6}}}},
+    // The front-top edge painted as front-right: the top-right edge piece is now
+    // twice on the cube (its home and front-top), and so is the bottom-front piece.
+    {"a duplicated edge piece", {{2, 2, 3}, {3, 8, 2}, {0}}, ReachRule::kPieces,
+     {{{6, 8}, {2, 2}}, {{6, 6}, {3, 2}}, {{1, 2}, {2, 8}}, {{1, 6}, {3, 8}}}},
+    {"one twisted corner", {{6, 9, 3}, {2, 3, 6}, {3, 1, 2}, {0}}, ReachRule::kCornerTwist,
+     {{{6, 9}, {2, 3}, {3, 1}}}},
+    // Both twisted the same way: the sum is not 0, and both are named.
+    {"two corners twisted alike", {{6, 9, 3}, {2, 3, 6}, {3, 1, 2}, {6, 3, 4}, {3, 3, 6}, {4, 1, 3}},
+     ReachRule::kCornerTwist, {{{6, 9}, {2, 3}, {3, 1}}, {{6, 3}, {3, 3}, {4, 1}}}},
+    {"one flipped middle edge", {{4, 4, 3}, {3, 6, 4}, {0}}, ReachRule::kEdgeFlip, {{{4, 4}, {3, 6}}}},
+    {"two swapped edges", {{2, 2, 3}, {3, 2, 2}, {0}}, ReachRule::kParity, {}},
+};
+
+TEST(ReachableTest, ReportNamesThePiecesOfTheBrokenRule) {
+  for (const ReportCase& c : kReportCases) {
+    CCube cube = testcubes::Solved();
+    for (const auto& w : c.writes) {
+      if (w[0] == 0) break;
+      SetSticker(cube, w[0], w[1], w[2]);
+    }
+    const ReachReport report = CheckReachableReport(cube);
+    EXPECT_STREQ(ReachRuleName(report.rule), ReachRuleName(c.rule)) << c.name;
+    EXPECT_EQ(report.rule, CheckReachable(cube)) << c.name;
+    auto got = report.pieces;
+    auto want = c.pieces;
+    const auto byStickers = [](const std::vector<StickerRef>& a, const std::vector<StickerRef>& b) {
+      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                          [](StickerRef x, StickerRef y) {
+                                            return x.face != y.face ? x.face < y.face : x.n < y.n;
+                                          });
+    };
+    std::sort(got.begin(), got.end(), byStickers);
+    std::sort(want.begin(), want.end(), byStickers);
+    EXPECT_EQ(got, want) << c.name;
   }
 }
 

@@ -1,0 +1,342 @@
+#include "app/colour_editor.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "model/facelets.h"
+#include "run/cube_file.h"
+#include "run/run_control.h"
+#include "view/cube_draw.h"
+
+namespace {
+
+// Top left cell of each face 1..6 on the 12 x 9 net, in stickers.
+constexpr QPoint kFaceOrigin[7] = {{0, 0}, {3, 6}, {3, 3}, {6, 3}, {9, 3}, {0, 3}, {3, 0}};
+
+const char* const kColourNames[7] = {"не раскрашено", "белый",   "синий", "пурпурный",
+                                     "зелёный",       "красный", "жёлтый"};
+
+QColor Colour(int colour) {
+  const view::Rgb c = view::StickerColour(colour - 1);
+  return QColor::fromRgbF(c.r, c.g, c.b);
+}
+
+// Colour 1..6 or 0 (unknown) on sticker n of face f, as GetSticker reads it.
+void SetSticker(CCube& cube, int face, int n, int colour) {
+  const CCube::Slot slot = CCube::StickerSlot(face, n);
+  cube.SetCubieColor(slot.x, slot.y, slot.z, face - 1, colour - 1);
+}
+
+}  // namespace
+
+// ---- The net -----------------------------------------------------------------------
+
+CNetWidget::CNetWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("net"));
+  setMinimumSize(12 * 22 + 1, 9 * 22 + 1);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize CNetWidget::sizeHint() const {
+  return QSize(12 * 36 + 1, 9 * 36 + 1);
+}
+
+void CNetWidget::Show(const CCube& cube, const std::vector<std::vector<StickerRef>>& framed) {
+  m_cube = cube;
+  m_framed = framed;
+  update();
+}
+
+int CNetWidget::Cell() const {
+  return std::max(4, std::min((width() - 1) / 12, (height() - 1) / 9));
+}
+
+QRect CNetWidget::StickerRect(int face, int n) const {
+  const int cell = Cell();
+  const QPoint origin = kFaceOrigin[face];
+  return QRect((origin.x() + (n - 1) % 3) * cell, (origin.y() + (n - 1) / 3) * cell, cell, cell);
+}
+
+StickerRef CNetWidget::StickerAt(QPoint point) const {
+  for (int f = 1; f <= 6; ++f) {
+    for (int n = 1; n <= 9; ++n) {
+      if (StickerRect(f, n).contains(point)) return {f, n};
+    }
+  }
+  return {};
+}
+
+void CNetWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  for (int f = 1; f <= 6; ++f) {
+    for (int n = 1; n <= 9; ++n) {
+      const QRect r = StickerRect(f, n);
+      const int colour = m_cube.GetSticker(f, n);
+      painter.fillRect(r, Qt::black);
+      const QRect inner = r.adjusted(2, 2, -2, -2);
+      if (colour >= 1 && colour <= 6) {
+        painter.fillRect(inner, Colour(colour));
+      } else {
+        painter.fillRect(inner, QColor(160, 160, 160));
+        painter.setPen(Qt::black);
+        painter.drawText(inner, Qt::AlignCenter, QStringLiteral("?"));
+      }
+      if (n == 5) {
+        // Centres are fixed: a small dot says they cannot be painted.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(r.center(), r.width() / 10, r.width() / 10);
+        painter.setBrush(Qt::NoBrush);
+      }
+    }
+  }
+  // The pieces at fault: a thick frame, black with a white dash, readable on every
+  // colour of the cube.
+  for (const auto& piece : m_framed) {
+    for (const StickerRef& s : piece) {
+      const QRect r = StickerRect(s.face, s.n).adjusted(3, 3, -3, -3);
+      painter.setPen(QPen(Qt::black, 5));
+      painter.drawRect(r);
+      painter.setPen(QPen(Qt::white, 3, Qt::DashLine));
+      painter.drawRect(r);
+    }
+  }
+}
+
+void CNetWidget::mousePressEvent(QMouseEvent* event) {
+  m_last = {};
+  PaintAt(event->position().toPoint(), event->buttons());
+}
+
+void CNetWidget::mouseMoveEvent(QMouseEvent* event) {
+  PaintAt(event->position().toPoint(), event->buttons());
+}
+
+void CNetWidget::PaintAt(QPoint point, Qt::MouseButtons buttons) {
+  if (!(buttons & (Qt::LeftButton | Qt::RightButton))) return;
+  const StickerRef s = StickerAt(point);
+  // A drag paints each sticker once as it enters it.
+  if (s.face == 0 || s == m_last) return;
+  m_last = s;
+  emit Painted(s.face, s.n, (buttons & Qt::RightButton) != 0);
+}
+
+// ---- The editor ----------------------------------------------------------------------
+
+CColourEditor::CColourEditor(const CCube& current, QWidget* parent) : QDialog(parent), m_current(current) {
+  setWindowTitle(QStringLiteral("Раскрасить кубик"));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* starts = new QHBoxLayout;
+  starts->addWidget(new QLabel(QStringLiteral("Начать с:"), this));
+  const struct {
+    const char* text;
+    const char* name;
+    void (CColourEditor::*fn)();
+  } startButtons[] = {
+      {"&Текущего кубика", "fromCurrent", nullptr},
+      {"&Собранного", "fromSolved", &CColourEditor::StartSolved},
+      {"&Пустого", "fromBlank", &CColourEditor::StartBlank},
+  };
+  for (const auto& b : startButtons) {
+    auto* button = new QPushButton(QString::fromUtf8(b.text), this);
+    button->setObjectName(QString::fromUtf8(b.name));
+    button->setAutoDefault(false);
+    if (b.fn == nullptr) {
+      connect(button, &QPushButton::clicked, this, [this] { StartFrom(m_current); });
+    } else {
+      connect(button, &QPushButton::clicked, this, b.fn);
+    }
+    starts->addWidget(button);
+  }
+  starts->addStretch();
+  layout->addLayout(starts);
+
+  auto* middle = new QHBoxLayout;
+  m_pNet = new CNetWidget(this);
+  middle->addWidget(m_pNet, 1);
+  connect(m_pNet, &CNetWidget::Painted, this,
+          [this](int face, int n, bool erase) { Paint(face, n, erase ? 0 : m_nBrush); });
+
+  auto* side = new QGridLayout;
+  m_pPalette = new QButtonGroup(this);
+  side->addWidget(new QLabel(QStringLiteral("Кисть и число наклеек:"), this), 0, 0, 1, 2);
+  for (int colour = 1; colour <= 6; ++colour) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("colour%1").arg(colour));
+    button->setCheckable(true);
+    button->setAutoDefault(false);
+    button->setFixedSize(40, 28);
+    button->setToolTip(QString::fromUtf8(kColourNames[colour]));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 2px solid #808080; }"
+                                         "QPushButton:checked { border: 4px solid black; }")
+                              .arg(Colour(colour).name()));
+    m_pPalette->addButton(button, colour);
+    side->addWidget(button, colour, 0);
+    m_pCounts[colour] = new QLabel(this);
+    side->addWidget(m_pCounts[colour], colour, 1);
+  }
+  m_pCounts[0] = new QLabel(this);
+  side->addWidget(m_pCounts[0], 7, 0, 1, 2);
+  side->setRowStretch(8, 1);
+  connect(m_pPalette, &QButtonGroup::idClicked, this, &CColourEditor::SetBrush);
+  middle->addLayout(side);
+  layout->addLayout(middle, 1);
+
+  m_pMessage = new QLabel(this);
+  m_pMessage->setObjectName(QStringLiteral("message"));
+  m_pMessage->setWordWrap(true);
+  layout->addWidget(m_pMessage);
+
+  auto* buttons = new QHBoxLayout;
+  auto* open = new QPushButton(QStringLiteral("&Открыть…"), this);
+  auto* save = new QPushButton(QStringLiteral("Со&хранить…"), this);
+  m_pApply = new QPushButton(QStringLiteral("Применить"), this);
+  auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+  open->setObjectName(QStringLiteral("open"));
+  save->setObjectName(QStringLiteral("save"));
+  m_pApply->setObjectName(QStringLiteral("apply"));
+  cancel->setObjectName(QStringLiteral("cancel"));
+  for (QPushButton* b : {open, save, cancel}) b->setAutoDefault(false);
+  connect(open, &QPushButton::clicked, this, &CColourEditor::OnOpen);
+  connect(save, &QPushButton::clicked, this, &CColourEditor::OnSave);
+  connect(m_pApply, &QPushButton::clicked, this, &CColourEditor::accept);
+  connect(cancel, &QPushButton::clicked, this, &CColourEditor::reject);
+  buttons->addWidget(open);
+  buttons->addWidget(save);
+  buttons->addStretch();
+  buttons->addWidget(m_pApply);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+
+  SetBrush(1);
+  StartFrom(current);
+}
+
+void CColourEditor::SetBrush(int colour) {
+  if (colour < 1 || colour > 6) return;
+  m_nBrush = colour;
+  m_pPalette->button(colour)->setChecked(true);
+}
+
+void CColourEditor::Paint(int face, int n, int colour) {
+  if (face < 1 || face > 6 || n < 1 || n > 9 || n == 5 || colour < 0 || colour > 6) return;
+  SetSticker(m_cube, face, n, colour);
+  Check();
+}
+
+void CColourEditor::StartFrom(const CCube& cube) {
+  m_cube = cube;
+  Check();
+}
+
+void CColourEditor::StartSolved() {
+  StartFrom(CCube());
+}
+
+void CColourEditor::StartBlank() {
+  CCube blank;
+  for (int f = 1; f <= 6; ++f) {
+    for (int n = 1; n <= 9; ++n) {
+      if (n != 5) SetSticker(blank, f, n, 0);
+    }
+  }
+  StartFrom(blank);
+}
+
+int CColourEditor::Count(int colour) const {
+  int count = 0;
+  for (int f = 1; f <= 6; ++f) {
+    for (int n = 1; n <= 9; ++n) {
+      const int c = m_cube.GetSticker(f, n);
+      if (c == colour || (colour == 0 && (c < 1 || c > 6))) ++count;
+    }
+  }
+  return count;
+}
+
+void CColourEditor::Check() {
+  m_report = CheckReachableReport(m_cube);
+  for (int colour = 1; colour <= 6; ++colour) {
+    const int count = Count(colour);
+    m_pCounts[colour]->setText(QStringLiteral("%1: %2").arg(QString::fromUtf8(kColourNames[colour])).arg(count));
+    // A count other than nine is what the colour rule is about: show it in bold.
+    m_pCounts[colour]->setStyleSheet(count == 9 ? QString() : QStringLiteral("font-weight: bold;"));
+  }
+  m_pCounts[0]->setText(QStringLiteral("Не раскрашено: %1").arg(Count(0)));
+  const bool ok = m_report.rule == ReachRule::kReachable;
+  m_pMessage->setText(ok ? QStringLiteral("Кубик можно собрать.")
+                         : QString::fromStdString(CRunControl::ReachMessage(m_report.rule)));
+  m_pMessage->setStyleSheet(ok ? QString() : QStringLiteral("color: #b00000;"));
+  m_pApply->setEnabled(ok);
+  m_pNet->Show(m_cube, m_report.pieces);
+}
+
+CCube CColourEditor::Result() const {
+  // Through the facelet string, so that each piece's hidden sides follow it.
+  CCube result;
+  ParseFacelets(FormatFacelets(m_cube), result);
+  return result;
+}
+
+bool CColourEditor::OpenFile(const QString& path) {
+  CCube loaded;
+  std::string why;
+  if (LoadCubeFile(QFile::encodeName(path).toStdString(), loaded, &why) != LoadResult::kOk) {
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    QString::fromStdString("Ошибка при открытии.\n" + why), QMessageBox::Ok, this);
+    box.exec();
+    return false;
+  }
+  StartFrom(loaded);
+  return true;
+}
+
+bool CColourEditor::SaveFile(const QString& path) {
+  std::string why;
+  if (!SaveCubeFile(QFile::encodeName(path).toStdString(), Result(), &why)) {
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    QString::fromStdString("Ошибка при записи.\n" + why), QMessageBox::Ok, this);
+    box.exec();
+    return false;
+  }
+  return true;
+}
+
+void CColourEditor::OnOpen() {
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть"), QString(),
+                                                    QStringLiteral("Zelto Files (*.zlt)"), nullptr,
+                                                    QFileDialog::DontUseNativeDialog);
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+void CColourEditor::OnSave() {
+  // A cube file holds a colour for every side: unknown stickers have none.
+  if (Count(0) > 0) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Внимание"),
+                    QStringLiteral("В файл можно записать только кубик, у которого раскрашены все наклейки."),
+                    QMessageBox::Ok, this);
+    box.exec();
+    return;
+  }
+  QFileDialog dialog(this, QStringLiteral("Сохранить"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(QStringLiteral("Zelto Files (*.zlt)"));
+  dialog.setDefaultSuffix(QStringLiteral("zlt"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(QStringLiteral("кубик.zlt"));
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    SaveFile(dialog.selectedFiles().front());
+}

@@ -1,0 +1,90 @@
+#include "app/image_export.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "view/scene.h"
+
+CImageExportDlg::CImageExportDlg(QSize viewSize, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Сохранить изображение"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Размер картинки:"), this));
+  m_pSingle =
+      new QRadioButton(QStringLiteral("&Как вид (%1×%2)").arg(viewSize.width()).arg(viewSize.height()), this);
+  m_pSingle->setObjectName(QStringLiteral("single"));
+  m_pDouble = new QRadioButton(
+      QStringLiteral("&Вдвое больше (%1×%2)").arg(2 * viewSize.width()).arg(2 * viewSize.height()), this);
+  m_pDouble->setObjectName(QStringLiteral("double"));
+  m_pSingle->setChecked(true);
+  m_pTransparent = new QCheckBox(QStringLiteral("&Прозрачный фон"), this);
+  m_pTransparent->setObjectName(QStringLiteral("transparent"));
+  layout->addWidget(m_pSingle);
+  layout->addWidget(m_pDouble);
+  layout->addSpacing(6);
+  layout->addWidget(m_pTransparent);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  setFixedSize(sizeHint());
+}
+
+int CImageExportDlg::Scale() const {
+  return m_pDouble->isChecked() ? 2 : 1;
+}
+
+bool CImageExportDlg::Transparent() const {
+  return m_pTransparent->isChecked();
+}
+
+QImage RenderViewImage(QOpenGLWidget* view, const std::function<void()>& draw, QSize size, bool transparent) {
+  if (view == nullptr || !view->isValid() || size.isEmpty()) return {};
+  view->makeCurrent();
+  QImage image;
+  {
+    QOpenGLFramebufferObject buffer(size, QOpenGLFramebufferObject::Depth);
+    if (buffer.isValid() && buffer.bind()) {
+      // The view's own viewport and projection come back afterwards.
+      GLint viewport[4] = {0, 0, 0, 0};
+      glGetIntegerv(GL_VIEWPORT, viewport);
+      glMatrixMode(GL_PROJECTION);
+      glPushMatrix();
+      glViewport(0, 0, size.width(), size.height());
+      view::InitGL(size.width(), size.height());
+      draw();
+
+      std::vector<float> depth;
+      if (transparent) {
+        depth.resize(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()));
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, size.width(), size.height(), GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+      }
+      image = buffer.toImage().convertToFormat(QImage::Format_ARGB32);
+      // Nothing was drawn where the depth is still that of the far plane.
+      if (transparent) {
+        for (int y = 0; y < size.height(); ++y) {
+          auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+          // OpenGL's rows run from the bottom up.
+          const float* row = depth.data() + static_cast<std::size_t>(size.height() - 1 - y) *
+                                                static_cast<std::size_t>(size.width());
+          for (int x = 0; x < size.width(); ++x)
+            if (row[x] >= 1.0f) line[x] = qRgba(0, 0, 0, 0);
+        }
+      }
+
+      buffer.release();
+      glMatrixMode(GL_PROJECTION);
+      glPopMatrix();
+      glMatrixMode(GL_MODELVIEW);
+      glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    }
+  }
+  view->doneCurrent();
+  return image;
+}

@@ -1,0 +1,92 @@
+// render: a picture of the cube, drawn with no display, as a PNG file.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <optional>
+
+#include "cli/common.h"
+#include "cli/console_window.h"
+#include "cli/offscreen_gl.h"
+#include "model/cube.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+// Takes "name VALUE" out of args. Nothing when name is absent; missing holds true
+// when name was given without a value.
+std::optional<std::string> TakeOption(Args& args, const std::string& name, bool& missing) {
+  const auto at = std::find(args.begin(), args.end(), name);
+  if (at == args.end()) return std::nullopt;
+  if (at + 1 == args.end()) {
+    missing = true;
+    args.erase(at);
+    return std::nullopt;
+  }
+  std::string value = *(at + 1);
+  args.erase(at, at + 2);
+  return value;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// "AxB" with the separator sep: two numbers.
+template <class T>
+bool ParsePair(const std::string& text, char sep, T& a, T& b) {
+  const std::size_t at = text.find(sep);
+  if (at == std::string::npos) return false;
+  return ParseNumber(std::string_view(text).substr(0, at), a) &&
+         ParseNumber(std::string_view(text).substr(at + 1), b);
+}
+
+int Usage(const std::string& what) {
+  std::cerr << kAppName << ": " << what << '\n';
+  return kUsage;
+}
+
+}  // namespace
+
+int CmdRender(const Args& given) {
+  Args args = given;
+  bool missing = false;
+  const std::optional<std::string> size = TakeOption(args, "--size", missing);
+  if (missing || !size) return Usage("нужен размер картинки: --size ШИРИНАxВЫСОТА, например --size 640x480");
+  int width = 0;
+  int height = 0;
+  if (!ParsePair(*size, 'x', width, height) || width < 1 || height < 1 || width > kMaxSide ||
+      height > kMaxSide)
+    return Usage("размер «" + *size + "» не годится: ШИРИНАxВЫСОТА, от 1 до 8192 точек каждая");
+  const std::optional<std::string> output = TakeOption(args, "-o", missing);
+  if (missing || !output || output->empty()) return Usage("нужен файл картинки: -o ФАЙЛ.png");
+  float angleX = 0.0f;
+  float angleY = 0.0f;
+  if (const std::optional<std::string> turn = TakeOption(args, "--view", missing); turn || missing) {
+    if (missing || !ParsePair(*turn, ',', angleX, angleY) || !std::isfinite(angleX) || !std::isfinite(angleY))
+      return Usage("поворот вида задаётся двумя числами градусов: --view X,Y, например --view 30,-40");
+  }
+
+  CCube cube;
+  // Any colouring can be drawn, also one that turns cannot give.
+  if (const int status = CubeFromArgs(args, cube, true); status != 0) return status;
+
+  Picture picture;
+  std::string why;
+  if (!RenderCube(cube, width, height, angleX, angleY, picture, why)) {
+    std::cerr << kAppName << ": " << why << '\n';
+    return kNoOffscreenGL;
+  }
+  if (!WritePng(*output, picture, why)) {
+    std::cerr << kAppName << ": картинку записать нельзя: " << why << '\n';
+    return kFileError;
+  }
+  return 0;
+}
+
+}  // namespace cli

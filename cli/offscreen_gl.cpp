@@ -1,0 +1,158 @@
+#include "cli/offscreen_gl.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <png.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "run/cube_file.h"
+#include "view/scene.h"
+
+namespace cli {
+
+namespace {
+
+// The framebuffer object calls are not in OpenGL 1.1's library interface: they
+// are looked up at run time.
+struct FboCalls {
+  PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+  PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+  PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+  PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+  PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+
+  bool Load() {
+    genFramebuffers = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(eglGetProcAddress("glGenFramebuffers"));
+    bindFramebuffer = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(eglGetProcAddress("glBindFramebuffer"));
+    genRenderbuffers = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(eglGetProcAddress("glGenRenderbuffers"));
+    bindRenderbuffer = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(eglGetProcAddress("glBindRenderbuffer"));
+    renderbufferStorage =
+        reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(eglGetProcAddress("glRenderbufferStorage"));
+    framebufferRenderbuffer =
+        reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(eglGetProcAddress("glFramebufferRenderbuffer"));
+    checkFramebufferStatus =
+        reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(eglGetProcAddress("glCheckFramebufferStatus"));
+    return genFramebuffers && bindFramebuffer && genRenderbuffers && bindRenderbuffer &&
+           renderbufferStorage && framebufferRenderbuffer && checkFramebufferStatus;
+  }
+};
+
+// The display, initialised once and terminated when the drawing is done.
+class CEglDisplay {
+ public:
+  CEglDisplay() {
+    const auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (getPlatformDisplay == nullptr) return;
+    m_display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (m_display != EGL_NO_DISPLAY && !eglInitialize(m_display, nullptr, nullptr))
+      m_display = EGL_NO_DISPLAY;
+  }
+  ~CEglDisplay() {
+    if (m_display == EGL_NO_DISPLAY) return;
+    eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (m_context != EGL_NO_CONTEXT) eglDestroyContext(m_display, m_context);
+    // The display stays initialised: terminating it unloads the driver, whose
+    // globals still hold some memory, and the process ends right after anyway.
+  }
+  CEglDisplay(const CEglDisplay&) = delete;
+  CEglDisplay& operator=(const CEglDisplay&) = delete;
+
+  bool Ok() const { return m_display != EGL_NO_DISPLAY; }
+
+  // A compatibility context (the view draws with the fixed function pipeline),
+  // current without any surface.
+  bool MakeContext() {
+    if (!eglBindAPI(EGL_OPENGL_API)) return false;
+    const EGLint attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                                 EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    if (!eglChooseConfig(m_display, attributes, &config, 1, &count) || count < 1) config = nullptr;
+    m_context = eglCreateContext(m_display, config, EGL_NO_CONTEXT, nullptr);
+    return m_context != EGL_NO_CONTEXT &&
+           eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_context);
+  }
+
+ private:
+  EGLDisplay m_display = EGL_NO_DISPLAY;
+  EGLContext m_context = EGL_NO_CONTEXT;
+};
+
+}  // namespace
+
+bool RenderCube(const CCube& cube, int width, int height, float angleX, float angleY, Picture& out,
+                std::string& why) {
+  CEglDisplay display;
+  if (!display.Ok()) {
+    why = "нет OpenGL без экрана (платформа EGL surfaceless из Mesa недоступна).";
+    return false;
+  }
+  if (!display.MakeContext()) {
+    why = "не удалось создать контекст OpenGL без экрана.";
+    return false;
+  }
+  FboCalls fbo;
+  if (!fbo.Load()) {
+    why = "OpenGL без экрана не умеет рисовать в буфер кадра.";
+    return false;
+  }
+  GLuint framebuffer = 0;
+  GLuint buffers[2] = {0, 0};
+  fbo.genFramebuffers(1, &framebuffer);
+  fbo.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  fbo.genRenderbuffers(2, buffers);
+  fbo.bindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+  fbo.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+  fbo.bindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+  fbo.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+  if (fbo.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    why = "буфер кадра такого размера создать не удалось.";
+    return false;
+  }
+
+  // A context without a surface has no viewport of its own.
+  glViewport(0, 0, width, height);
+  view::InitGL(width, height);
+  view::RenderScene(cube, angleX, angleY, 0.0f);
+
+  out.width = width;
+  out.height = height;
+  out.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+  // OpenGL's rows run from the bottom up.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(
+        out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
+        out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
+        out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)));
+  return glGetError() == GL_NO_ERROR || (why = "ошибка OpenGL при рисовании.", false);
+}
+
+bool WritePng(const std::string& path, const Picture& picture, std::string& why) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.width);
+  image.height = static_cast<png_uint_32>(picture.height);
+  image.format = PNG_FORMAT_RGBA;
+  errno = 0;
+  if (png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr) == 0) {
+    const int error = errno;
+    why = "«" + path + "»: " + (error != 0 ? SystemErrorText(error) : std::string(image.message) + ".");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace cli

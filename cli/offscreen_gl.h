@@ -1,0 +1,30 @@
+#pragma once
+
+// A picture of the cube drawn with no display at all: Mesa's surfaceless EGL
+// platform, a context without any surface, and a framebuffer object to draw into.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CCube;
+
+namespace cli {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  // RGBA, 4 bytes a pixel, rows from the top.
+  std::vector<std::uint8_t> rgba;
+};
+
+// Draws the cube as the window's view does, turned by the view angles (degrees),
+// into a picture of width x height pixels. False when no offscreen OpenGL could be
+// had; why then says which step failed, in Russian.
+bool RenderCube(const CCube& cube, int width, int height, float angleX, float angleY, Picture& out,
+                std::string& why);
+
+// Writes the picture as PNG. False on failure, with why saying so.
+bool WritePng(const std::string& path, const Picture& picture, std::string& why);
+
+}  // namespace cli

@@ -1,0 +1,503 @@
+// The user's own cube in the window: keys that turn faces, the moves dialog, undo
+// and redo, facelet strings through the clipboard, the log in letters and the colour
+// editor, driven as a user drives them.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "app/colour_editor.h"
+#include "app/cube_app.h"
+#include "app/cube_dlg.h"
+#include "app/edit_actions.h"
+#include "app/ids.h"
+#include "app/moves_dialog.h"
+#include "app/gl_view.h"
+#include "model/facelets.h"
+#include "model/move.h"
+#include "run/run_control.h"
+#include "view/face_drag.h"
+#include "tests/app/gui_helpers.h"
+
+namespace {
+
+constexpr int kLong = 60000;
+
+CCube After(const char* moves) {
+  CCube cube;
+  PlayMoves(cube, ParseMoves(moves).moves);
+  return cube;
+}
+
+std::vector<std::vector<StickerRef>> Sorted(std::vector<std::vector<StickerRef>> pieces) {
+  const auto less = [](const std::vector<StickerRef>& a, const std::vector<StickerRef>& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](StickerRef x, StickerRef y) {
+      return x.face != y.face ? x.face < y.face : x.n < y.n;
+    });
+  };
+  std::sort(pieces.begin(), pieces.end(), less);
+  return pieces;
+}
+
+// Pixels of the 3D view where a model point of the front plane (z = 0.4, 9.6 units
+// in front of the eye) lands with the view angles at 0.
+QPoint FrontPoint(const QSize& size, float x, float y) {
+  const double scale = size.height() / 2.0 / (9.6 * std::tan(22.5 * M_PI / 180.0));
+  return QPoint(static_cast<int>(std::lround(size.width() / 2.0 + x * scale)),
+                static_cast<int>(std::lround(size.height() / 2.0 - y * scale)));
+}
+
+// A left-button drag as the display sends it: press, a few moves, release.
+void DragMouse(QWidget* widget, QPoint from, QPoint to) {
+  const auto send = [widget](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  for (int i = 1; i <= 8; ++i)
+    send(QEvent::MouseMove, QPointF(from) + QPointF(to - from) * (i / 8.0), Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+}  // namespace
+
+class OwnCubeTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CCubeDlg> m_dlg;
+
+  CCubeDlg& Dlg() { return *m_dlg; }
+  CRunControl& Run() { return m_dlg->RunControl(); }
+  QAction* Action(int id) { return m_dlg->findChild<QAction*>(QString::number(id)); }
+  QPlainTextEdit* Log() { return m_dlg->findChild<QPlainTextEdit*>(QString::number(ids::kLog)); }
+  bool Idle() { return !Run().IsRunning(); }
+  std::string Facelets() {
+    std::lock_guard lock(Run().CubeMutex());
+    return FormatFacelets(Run().Cube());
+  }
+  bool LogEndsWith(const std::string& tail) { return Run().LogText().ends_with(tail); }
+
+ private slots:
+  void initTestCase() {
+    QOpenGLContext context;
+    QVERIFY(context.create());
+    QOffscreenSurface surface;
+    surface.create();
+    QVERIFY(context.makeCurrent(&surface));
+    context.doneCurrent();
+    PinLoadedLibraries();
+  }
+
+  void init() {
+    ClearStoredState();
+    m_dlg = std::make_unique<CCubeDlg>();
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    m_dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+  }
+
+  void cleanup() { m_dlg.reset(); }
+
+  void menuItems() {
+    const struct {
+      int id;
+      const char* text;
+    } items[] = {{ids::kMenuUndo, "Отменить"},
+                 {ids::kMenuRedo, "Повторить"},
+                 {ids::kMenuMoves, "Ввести ходы…"},
+                 {ids::kMenuColours, "Раскрасить кубик…"},
+                 {ids::kMenuCopyFacelets, "Копировать как строку"},
+                 {ids::kMenuPasteFacelets, "Вставить строку"},
+                 {ids::kMenuLetters, "Буквенная запись ходов"}};
+    for (const auto& item : items) {
+      QAction* action = Action(item.id);
+      QVERIFY2(action != nullptr, item.text);
+      QCOMPARE(action->text(), QString::fromUtf8(item.text));
+    }
+    QVERIFY(Action(ids::kMenuLetters)->isCheckable());
+    QCOMPARE(Action(ids::kMenuUndo)->shortcut(), QKeySequence(QKeySequence::Undo));
+    QVERIFY(Action(ids::kMenuRedo)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    QVERIFY(Action(ids::kMenuRedo)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    // Nothing to undo or redo yet.
+    QVERIFY(!Action(ids::kMenuUndo)->isEnabled());
+    QVERIFY(!Action(ids::kMenuRedo)->isEnabled());
+  }
+
+  // Each key turns its face, wherever the focus is in the window.
+  void keysTurnFaces_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("U") << int(Qt::Key_U) << 0 << "U" << "6 ";
+    QTest::newRow("Shift+R") << int(Qt::Key_R) << int(Qt::ShiftModifier) << "R'" << "3' ";
+    QTest::newRow("F") << int(Qt::Key_F) << 0 << "F" << "2 ";
+    QTest::newRow("Shift+D") << int(Qt::Key_D) << int(Qt::ShiftModifier) << "D'" << "1' ";
+    QTest::newRow("L") << int(Qt::Key_L) << 0 << "L" << "5 ";
+    QTest::newRow("B") << int(Qt::Key_B) << 0 << "B" << "4 ";
+    QTest::newRow("3") << int(Qt::Key_3) << 0 << "R" << "3 ";
+    QTest::newRow("Shift+6 as the keyboard sends it") << int(Qt::Key_AsciiCircum) << int(Qt::ShiftModifier)
+                                                      << "U'" << "6' ";
+    QTest::newRow("Russian В where D is") << 0x0412 << 0 << "D" << "1 ";
+  }
+  void keysTurnFaces() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, move);
+    QFETCH(QString, logged);
+    QWidget* focus = Dlg().findChild<QPushButton*>(QString::number(ids::kAuto));
+    focus->setFocus();
+    // Sent as the display sends it: QTest knows no Cyrillic key codes.
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers));
+    QApplication::sendEvent(focus, &release);
+    QCOMPARE(Facelets(), FormatFacelets(After(move.toStdString().c_str())));
+    QCOMPARE(QString::fromStdString(Run().LogText()), QStringLiteral("Вручную: ") + logged + QStringLiteral("\r\n"));
+    QVERIFY(Action(ids::kMenuUndo)->isEnabled());
+  }
+
+  // A drag across a face's stickers turns the layer that carries them the drag's way.
+  void dragOnAFaceTurnsIt_data() {
+    QTest::addColumn<QPointF>("from");  // front-plane model points
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QString>("move");  // empty: nothing turns
+    QTest::newRow("top row to the right") << QPointF(-0.8, 0.8) << QPointF(0.1, 0.8) << "U'";
+    QTest::newRow("bottom row to the left") << QPointF(0.8, -0.8) << QPointF(-0.1, -0.8) << "D'";
+    QTest::newRow("right column up") << QPointF(0.8, -0.8) << QPointF(0.8, 0.2) << "R";
+    QTest::newRow("left column down") << QPointF(-0.8, 0.8) << QPointF(-0.8, -0.2) << "L";
+    QTest::newRow("middle row: a middle layer") << QPointF(-0.8, 0) << QPointF(0.5, 0) << "";
+    QTest::newRow("from off the cube") << QPointF(-1.8, 0.8) << QPointF(0.8, 0.8) << "";
+  }
+  void dragOnAFaceTurnsIt() {
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(QString, move);
+    QWidget* view = static_cast<QWidget*>(Dlg().View());
+    QVERIFY(view != nullptr);
+    DragMouse(view, FrontPoint(view->size(), float(from.x()), float(from.y())),
+              FrontPoint(view->size(), float(to.x()), float(to.y())));
+    QCOMPARE(Facelets(), FormatFacelets(After(move.toStdString().c_str())));
+    QCOMPARE(Run().LogText().empty(), move.isEmpty());
+  }
+
+  // In a turned view the top face shows: a drag on it turns by what is seen.
+  void dragInATurnedView() {
+    QWidget* view = static_cast<QWidget*>(Dlg().View());
+    for (int i = 0; i < 4; ++i) Dlg().OnViewUp();  // 40° about x: the top comes forward
+    // Find the top face's sticker 7 (its front-left corner) along the left column.
+    const QPoint column = FrontPoint(view->size(), -0.8f, 0.0f);
+    int y = column.y();
+    while (y > 0) {
+      view::Camera camera;
+      camera.rotation = view::ViewRotation(Dlg().AngleX(), Dlg().AngleY(), Dlg().AngleZ());
+      camera.width = view->width();
+      camera.height = view->height();
+      const view::StickerHit hit = view::PickSticker(camera, float(column.x()), float(y));
+      if (hit.face == 6 && hit.sticker == 7) break;
+      --y;
+    }
+    QVERIFY(y > 0);
+    // Dragged to the right across the top's front row: F.
+    DragMouse(view, QPoint(column.x(), y - 3), QPoint(column.x() + 120, y - 3));
+    QCOMPARE(Facelets(), FormatFacelets(After("F")));
+    QCOMPARE(Run().LogText(), std::string("Вручную: 2 \r\n"));
+  }
+
+  void keysWithCtrlOrOtherLettersDoNothing() {
+    QTest::keyClick(&Dlg(), Qt::Key_X);
+    QTest::keyClick(&Dlg(), Qt::Key_7);
+    QTest::keyClick(&Dlg(), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(Facelets(), FormatFacelets(CCube()));
+    QCOMPARE(Run().LogText(), std::string());
+  }
+
+  void undoAndRedoFromTheMenuAndKeys() {
+    QTest::keyClick(&Dlg(), Qt::Key_R);
+    QTest::keyClick(&Dlg(), Qt::Key_U);
+    Action(ids::kMenuUndo)->trigger();
+    QCOMPARE(Facelets(), FormatFacelets(After("R")));
+    QVERIFY(LogEndsWith("Вручную: 6 \r\nОтменено.\r\n"));
+    QVERIFY(Action(ids::kMenuRedo)->isEnabled());
+    QTest::keyClick(&Dlg(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Facelets(), FormatFacelets(CCube()));
+    QVERIFY(!Action(ids::kMenuUndo)->isEnabled());
+    QTest::keyClick(&Dlg(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Facelets(), FormatFacelets(After("R")));
+    QTest::keyClick(&Dlg(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Facelets(), FormatFacelets(After("R U")));
+    QVERIFY(LogEndsWith("Отменено.\r\nОтменено.\r\nВозвращено.\r\nВозвращено.\r\n"));
+  }
+
+  // A bad token is selected and named, nothing is played; a good text plays at the
+  // pace, and the items are unavailable meanwhile.
+  void movesDialog() {
+    auto seen = std::make_shared<QStringList>();
+    WhenModal<CMovesDialog>([seen](CMovesDialog* dialog) {
+      dialog->Edit()->setText(QStringLiteral("R U W F"));
+      dialog->accept();
+      *seen << dialog->Error()->text() << dialog->Edit()->selectedText() << QString::number(dialog->isVisible());
+      dialog->Edit()->setText(QStringLiteral("RUR'U'"));
+      dialog->accept();
+    });
+    Run().SetDelay(1);
+    Action(ids::kMenuMoves)->trigger();
+    QCOMPARE(seen->size(), 3);
+    QCOMPARE(seen->at(0), QStringLiteral("Неверный ход «W» в позиции 5."));
+    QCOMPARE(seen->at(1), QStringLiteral("W"));
+    QCOMPARE(seen->at(2), QStringLiteral("1"));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && LogEndsWith("\r\n"), kLong);
+    QCOMPARE(Run().LogText(), std::string("Ходы: 3 6 3' 6' \r\n"));
+    QCOMPARE(Facelets(), FormatFacelets(After("R U R' U'")));
+    QVERIFY(Action(ids::kMenuMoves)->isEnabled());
+  }
+
+  void movesDialogCancelPlaysNothing() {
+    WhenModal<CMovesDialog>([](CMovesDialog* dialog) {
+      dialog->Edit()->setText(QStringLiteral("R"));
+      dialog->reject();
+    });
+    Action(ids::kMenuMoves)->trigger();
+    QVERIFY(Idle());
+    QCOMPARE(Run().LogText(), std::string());
+  }
+
+  // Esc ends a sequence after the turn in hand; the items come back.
+  void escapeStopsASequence() {
+    Run().OnDelay(500);
+    Run().OnPlayMoves(ParseMoves("R U R U R U R U R U R U").moves);
+    QTRY_VERIFY_WITH_TIMEOUT(Run().LogText().size() > std::string("Ходы: ").size(), kLong);
+    QVERIFY(!Action(ids::kMenuUndo)->isEnabled());
+    QVERIFY(!Action(ids::kMenuMoves)->isEnabled());
+    QTest::keyClick(&Dlg(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kLong);
+    QVERIFY2(LogEndsWith(" \r\nОстановлено.\r\n"), Run().LogText().c_str());
+    QVERIFY(Dlg().isVisible());  // Esc did not close the window
+    QVERIFY(Action(ids::kMenuUndo)->isEnabled());
+    QVERIFY(Action(ids::kMenuMoves)->isEnabled());
+  }
+
+  void clipboardRoundTrip() {
+    QTest::keyClick(&Dlg(), Qt::Key_R);
+    Action(ids::kMenuCopyFacelets)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("UUFUUFUUFRRRRRRRRRFFDFFDFFDDDBDDBDDBLLLLLLLLLUBBUBBUBB"));
+    Action(ids::kMenuNew)->trigger();
+    QCOMPARE(Facelets(), FormatFacelets(CCube()));
+    Action(ids::kMenuPasteFacelets)->trigger();
+    QCOMPARE(Facelets(), FormatFacelets(After("R")));
+    QVERIFY(LogEndsWith("Строка вставлена.\r\n"));
+    Action(ids::kMenuUndo)->trigger();
+    QCOMPARE(Facelets(), FormatFacelets(CCube()));
+  }
+
+  void badClipboardStringsAreRefusedWithTheReason_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("short") << "UUUU" << "Строка должна содержать 54 буквы, а в ней букв: 4.";
+    // The solved string with one corner twisted (U9 F3 R1): U9 R, F3 U, R1 F.
+    QString twisted = QStringLiteral("UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB");
+    twisted[8] = QLatin1Char('R');
+    twisted[20] = QLatin1Char('U');
+    twisted[9] = QLatin1Char('F');
+    QTest::newRow("twisted corner") << twisted
+                                    << QString::fromStdString(CRunControl::ReachMessage(ReachRule::kCornerTwist));
+  }
+  void badClipboardStringsAreRefusedWithTheReason() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QTest::keyClick(&Dlg(), Qt::Key_F);
+    const std::string before = Facelets();
+    const std::string log = Run().LogText();
+    QGuiApplication::clipboard()->setText(text);
+    auto seen = std::make_shared<QString>();
+    WhenModal<QMessageBox>([seen](QMessageBox* box) {
+      *seen = box->text();
+      box->accept();
+    });
+    Action(ids::kMenuPasteFacelets)->trigger();
+    QVERIFY2(seen->contains(message), qPrintable(*seen));
+    QCOMPARE(Facelets(), before);
+    QCOMPARE(Run().LogText(), log);
+  }
+
+  // Display only: the box changes, the log's own text does not; pieces appended
+  // while letters are on show in letters too.
+  void logInLetters() {
+    QTest::keyClick(&Dlg(), Qt::Key_R, Qt::ShiftModifier);
+    Action(ids::kMenuLetters)->trigger();
+    QVERIFY(Action(ids::kMenuLetters)->isChecked());
+    QCOMPARE(Log()->toPlainText(), QStringLiteral("ВРУЧНУЮ: R' \n"));
+    QTest::keyClick(&Dlg(), Qt::Key_2);
+    Run().SetDelay(1);
+    Run().OnPlayMoves(ParseMoves("6 5'").moves);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && LogEndsWith("\r\n"), kLong);
+    QCOMPARE(Log()->toPlainText(), QStringLiteral("ВРУЧНУЮ: R' \nВРУЧНУЮ: F \nХОДЫ: U L' \n"));
+    QCOMPARE(Run().LogText(), std::string("Вручную: 3' \r\nВручную: 2 \r\nХоды: 6 5' \r\n"));
+    Action(ids::kMenuLetters)->trigger();
+    QCOMPARE(Log()->toPlainText(), QStringLiteral("ВРУЧНУЮ: 3' \nВРУЧНУЮ: 2 \nХОДЫ: 6 5' \n"));
+  }
+
+  // Each rule of the check, painted by hand from the solved cube: the editor names the
+  // rule with the cube file's message, frames its pieces, and keeps Apply off.
+  void editorNamesTheBrokenRuleAndFramesItsPieces_data() {
+    QTest::addColumn<QList<int>>("paints");  // face, sticker, colour; ...
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("framed");
+    QTest::newRow("reachable") << QList<int>{} << int(ReachRule::kReachable) << 0;
+    QTest::newRow("colour counts") << QList<int>{2, 1, 3} << int(ReachRule::kColourCounts) << 0;
+    QTest::newRow("unknown sticker") << QList<int>{2, 1, 0} << int(ReachRule::kColourCounts) << 0;
+    QTest::newRow("mirrored corner") << QList<int>{2, 3, 3, 3, 1, 2} << int(ReachRule::kPieces) << 1;
+    QTest::newRow("duplicated edge") << QList<int>{2, 2, 3, 3, 8, 2} << int(ReachRule::kPieces) << 4;
+    QTest::newRow("twisted corner") << QList<int>{6, 9, 3, 2, 3, 6, 3, 1, 2} << int(ReachRule::kCornerTwist) << 1;
+    QTest::newRow("flipped edge") << QList<int>{6, 8, 2, 2, 2, 6} << int(ReachRule::kEdgeFlip) << 1;
+    QTest::newRow("swapped edges") << QList<int>{2, 2, 3, 3, 2, 2} << int(ReachRule::kParity) << 0;
+  }
+  void editorNamesTheBrokenRuleAndFramesItsPieces() {
+    QFETCH(QList<int>, paints);
+    QFETCH(int, rule);
+    QFETCH(int, framed);
+    CColourEditor editor(CCube(), &Dlg());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    for (qsizetype i = 0; i + 2 < paints.size(); i += 3) {
+      const int colour = paints[i + 2];
+      const QPoint at = editor.Net()->StickerRect(paints[i], paints[i + 1]).center();
+      if (colour == 0) {
+        QTest::mouseClick(editor.Net(), Qt::RightButton, {}, at);
+      } else {
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("colour%1").arg(colour)), Qt::LeftButton);
+        QTest::mouseClick(editor.Net(), Qt::LeftButton, {}, at);
+      }
+    }
+    QCOMPARE(int(editor.Report().rule), rule);
+    const QString expected = rule == int(ReachRule::kReachable)
+                                 ? QStringLiteral("Кубик можно собрать.")
+                                 : QString::fromStdString(CRunControl::ReachMessage(ReachRule(rule)));
+    QCOMPARE(editor.Message()->text(), expected);
+    QCOMPARE(editor.ApplyButton()->isEnabled(), rule == int(ReachRule::kReachable));
+    QCOMPARE(int(editor.Report().pieces.size()), framed);
+    QCOMPARE(Sorted(editor.Report().pieces), Sorted(CheckReachableReport(editor.Cube()).pieces));
+    // The frame is drawn: a framed sticker's edge is no longer its colour.
+    const QImage net = editor.Net()->grab().toImage();
+    for (const auto& piece : editor.Report().pieces) {
+      for (const StickerRef& s : piece) {
+        const QRect r = editor.Net()->StickerRect(s.face, s.n);
+        const QColor inner = net.pixelColor(r.center());
+        const QColor frame = net.pixelColor(r.left() + 4, r.center().y());
+        QVERIFY2(frame != inner, qPrintable(QStringLiteral("sticker %1,%2").arg(s.face).arg(s.n)));
+      }
+    }
+  }
+
+  void editorCentresStayAndCountsShow() {
+    CColourEditor editor(After("R"), &Dlg());
+    editor.StartBlank();
+    QCOMPARE(editor.Count(0), 48);
+    for (int c = 1; c <= 6; ++c) QCOMPARE(editor.Count(c), 1);
+    editor.Paint(2, 5, 3);  // a centre: nothing changes
+    QCOMPARE(editor.Cube().GetSticker(2, 5), 2);
+    // A drag paints every sticker it crosses.
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.SetBrush(4);
+    const QRect first = editor.Net()->StickerRect(2, 1);
+    const QRect last = editor.Net()->StickerRect(2, 3);
+    QTest::mousePress(editor.Net(), Qt::LeftButton, {}, first.center());
+    for (int x = first.center().x(); x <= last.center().x(); x += 4) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(x, first.center().y()), editor.Net()->mapToGlobal(QPointF(x, first.center().y())),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(editor.Net(), &move);
+    }
+    QTest::mouseRelease(editor.Net(), Qt::LeftButton, {}, last.center());
+    for (int n = 1; n <= 3; ++n) QCOMPARE(editor.Cube().GetSticker(2, n), 4);
+    QCOMPARE(editor.Count(4), 4);
+    QCOMPARE(editor.Count(0), 45);
+    editor.findChild<QPushButton*>(QStringLiteral("fromCurrent"))->click();
+    QCOMPARE(FormatFacelets(editor.Cube()), FormatFacelets(After("R")));
+    editor.findChild<QPushButton*>(QStringLiteral("fromSolved"))->click();
+    QCOMPARE(FormatFacelets(editor.Cube()), FormatFacelets(CCube()));
+  }
+
+  // From the menu: Apply puts the painting on the cube like Open; Cancel leaves it.
+  void editorApplyAndCancel() {
+    QTest::keyClick(&Dlg(), Qt::Key_U);
+    WhenModal<CColourEditor>([](CColourEditor* editor) {
+      editor->Paint(2, 1, 6);  // now unreachable: Cancel
+      editor->reject();
+    });
+    Action(ids::kMenuColours)->trigger();
+    QCOMPARE(Facelets(), FormatFacelets(After("U")));
+    const CCube wanted = After("R2 F L'");
+    WhenModal<CColourEditor>([wanted](CColourEditor* editor) {
+      editor->StartSolved();
+      for (int f = 1; f <= 6; ++f)
+        for (int n = 1; n <= 9; ++n) editor->Paint(f, n, wanted.GetSticker(f, n));
+      editor->ApplyButton()->click();
+    });
+    Action(ids::kMenuColours)->trigger();
+    QCOMPARE(Facelets(), FormatFacelets(wanted));
+    QVERIFY(LogEndsWith("Раскрашен.\r\n"));
+    QVERIFY(Run().NewRun());
+    // The hidden sides followed the pieces: every edge and corner cubie is that of the
+    // turned cube (centres may spin in place; no sticker shows that).
+    CCube applied;
+    {
+      std::lock_guard lock(Run().CubeMutex());
+      applied = Run().Cube();
+    }
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 3; ++y)
+        for (int z = 0; z < 3; ++z) {
+          if ((x == 1) + (y == 1) + (z == 1) > 1) continue;
+          for (int s = 0; s < 6; ++s) QCOMPARE(applied.GetCubieColor(x, y, z, s), wanted.GetCubieColor(x, y, z, s));
+        }
+    Action(ids::kMenuUndo)->trigger();
+    QCOMPARE(Facelets(), FormatFacelets(After("U")));
+  }
+
+  void editorSavesAndOpensCubeFiles() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("кубик.zlt"));
+    CColourEditor editor(After("F' D"), &Dlg());
+    QVERIFY(editor.SaveFile(path));
+    editor.StartBlank();
+    QVERIFY(editor.OpenFile(path));
+    QCOMPARE(FormatFacelets(editor.Cube()), FormatFacelets(After("F' D")));
+    QVERIFY(editor.ApplyButton()->isEnabled());
+    // Unknown stickers cannot be written: the editor says so and writes nothing.
+    editor.StartBlank();
+    auto seen = std::make_shared<QString>();
+    WhenModal<QMessageBox>([seen](QMessageBox* box) {
+      *seen = box->text();
+      box->accept();
+    });
+    editor.findChild<QPushButton*>(QStringLiteral("save"))->click();
+    QVERIFY(seen->contains(QStringLiteral("раскрашены все наклейки")));
+  }
+};
+
+int main(int argc, char** argv) {
+  IsolateStoredState();
+  CCubeApp app(argc, argv);
+  OwnCubeTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "own_cube_test.moc"

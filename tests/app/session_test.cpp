@@ -1,0 +1,443 @@
+// The window between sessions: a cube file named on the command line, the settings
+// that persist, and the cube kept on closing. Each test closes a window and starts
+// another in the same (isolated) folders, as a returning user does.
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "app/cube_app.h"
+#include "app/cube_dlg.h"
+#include "app/ids.h"
+#include "app/settings.h"
+#include "run/cube_file.h"
+#include "run/run_control.h"
+#include "tests/app/gui_helpers.h"
+
+namespace {
+
+constexpr int kLong = 60000;
+
+void WriteFile(const QString& path, const std::string& bytes) {
+  std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<none>";
+  return f.readAll().toStdString();
+}
+
+// Every message box shown while fn runs, as caption|text|error icon, each closed
+// with OK.
+QStringList BoxesDuring(const std::function<void()>& fn) {
+  QStringList boxes;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&boxes] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes << QStringLiteral("%1|%2|%3")
+                   .arg(box->windowTitle(), box->text())
+                   .arg(box->icon() == QMessageBox::Critical);
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  timer.start(20);
+  fn();
+  return boxes;
+}
+
+std::string Solved() {
+  std::string text;
+  for (int i = 0; i < 27; ++i) text += "012345";
+  return text;
+}
+
+// A well-formed file whose cube cannot be assembled: one corner's two visible
+// colours exchanged.
+std::string Mirrored() {
+  std::string text = Solved();
+  std::swap(text[0], text[4]);
+  return text;
+}
+
+}  // namespace
+
+class SessionTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CCubeDlg> m_dlg;
+
+  CRunControl& Run() { return m_dlg->RunControl(); }
+  QAction* Action(int id) { return m_dlg->MenuAction(id); }
+  std::string CubeText() { return CubeFileText(Run().Cube()); }
+
+  void Start() {
+    m_dlg = std::make_unique<CCubeDlg>();
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+  }
+  // The user closes the window, and the program ends.
+  void Quit() {
+    m_dlg->close();
+    m_dlg.reset();
+  }
+
+  void Shuffle() {
+    Run().SetDelay(1);
+    m_dlg->Button(ids::kShuffle)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning() && Run().LogText().ends_with("Перемешан.\r\n"), kLong);
+  }
+
+  // Opens path with "Открыть" through the file dialog; the boxes shown.
+  QStringList OpenWithDialog(const QString& path) {
+    WhenModal<QFileDialog>([path](QFileDialog* d) {
+      d->setDirectory(QFileInfo(path).absolutePath());
+      d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
+      static_cast<QDialog*>(d)->accept();
+    });
+    return BoxesDuring([this] { Action(ids::kMenuOpen)->trigger(); });
+  }
+
+ private slots:
+  void initTestCase() {
+    QOpenGLContext context;
+    QVERIFY(context.create());
+    QOffscreenSurface surface;
+    surface.create();
+    QVERIFY(context.makeCurrent(&surface));
+    context.doneCurrent();
+    PinLoadedLibraries();
+  }
+
+  void init() {
+    ClearStoredState();
+    Start();
+  }
+  void cleanup() { m_dlg.reset(); }
+
+  // ---- mirvalda FILE -------------------------------------------------------------
+
+  void fileArgument_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("none") << QStringList{"mirvalda"} << QString();
+    QTest::newRow("one file") << QStringList{"mirvalda", "кубик.zlt"} << "кубик.zlt";
+    QTest::newRow("options skipped") << QStringList{"mirvalda", "--verbose", "/tmp/a.zlt"} << "/tmp/a.zlt";
+    QTest::newRow("the first of two") << QStringList{"mirvalda", "a.zlt", "b.zlt"} << "a.zlt";
+    QTest::newRow("after --") << QStringList{"mirvalda", "--", "-a.zlt"} << "-a.zlt";
+    QTest::newRow("a lone dash is a name") << QStringList{"mirvalda", "-"} << "-";
+  }
+  void fileArgument() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+    QCOMPARE(CCubeApp::FileArgument(args).value_or(QString()), file);
+  }
+
+  // The file named on the command line gives the same cube, log and boxes as the
+  // same file chosen with "Открыть".
+  void commandLineOpensAsOpenDoes_data() {
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("a good file") << std::string() << 0;  // filled with a shuffled cube
+    QTest::newRow("empty") << std::string("") << 1;
+    QTest::newRow("too short") << Solved().substr(0, 100) << 1;
+    QTest::newRow("a letter") << "x" + Solved().substr(1) << 1;
+    QTest::newRow("cannot be assembled") << Mirrored() << 1;
+  }
+  void commandLineOpensAsOpenDoes() {
+    QFETCH(std::string, bytes);
+    QFETCH(int, boxes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("кубик.zlt"));
+    if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a good file")) {
+      Shuffle();
+      bytes = CubeText();
+    }
+    WriteFile(path, bytes);
+
+    m_dlg->MenuAction(ids::kMenuNew)->trigger();
+    const QStringList byDialog = OpenWithDialog(path);
+    const std::string cubeByDialog = CubeText();
+    const std::string logByDialog = Run().LogText();
+
+    m_dlg->MenuAction(ids::kMenuNew)->trigger();
+    const QStringList byName = BoxesDuring([&] { m_dlg->OpenFile(path); });
+    QCOMPARE(byName, byDialog);
+    QCOMPARE(byName.size(), boxes);
+    QCOMPARE(CubeText(), cubeByDialog);
+    QCOMPARE(Run().LogText(), logByDialog);
+    if (boxes == 0) QCOMPARE(CubeText(), bytes);
+  }
+
+  // Files the dialog cannot even offer: the same error box as Open gives, naming
+  // the file in full, and the cube stays as it was.
+  void commandLineMissingOrUnreachableFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "нет.zlt" << QString::fromStdString(SystemErrorText(ENOENT));
+    QTest::newRow("missing folder") << "нет/кубик.zlt" << QString::fromStdString(SystemErrorText(ENOENT));
+    QTest::newRow("a file as folder") << "файл/кубик.zlt" << QString::fromStdString(SystemErrorText(ENOTDIR));
+    QTest::newRow("a folder") << "папка.zlt" << QStringLiteral("это папка, а не файл.");
+  }
+  void commandLineMissingOrUnreachableFile() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("файл")), "x");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка.zlt")));
+    Shuffle();
+    const std::string before = CubeText();
+    const std::string log = Run().LogText();
+    // Given relative to the current folder, as a shell passes it.
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QStringList boxes = BoxesDuring([&] { m_dlg->OpenFile(name); });
+    QDir::setCurrent(current);
+    QCOMPARE(boxes,
+             QStringList{QCoreApplication::applicationName() + QStringLiteral("|Ошибка при открытии.\n«") +
+                         dir.filePath(name) + QStringLiteral("»: ") + reason + QStringLiteral("|1")});
+    QCOMPARE(CubeText(), before);
+    QCOMPARE(Run().LogText(), log);
+  }
+
+  // The program started with a file: the box comes over the shown window, and the
+  // window goes on. A good file's cube is the one shown.
+  void programStartedWithAFile() {
+    m_dlg.reset();
+    // Should no box come, the window is closed after a while and the test fails
+    // instead of waiting for ever.
+    QTimer guard;
+    guard.setInterval(kLong);
+    connect(&guard, &QTimer::timeout, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<CCubeDlg*>(w) != nullptr && w->isVisible()) w->close();
+    });
+    guard.start();
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("нет.zlt"));
+    auto seen = std::make_shared<QString>();
+    WhenModal<QMessageBox>([seen](QMessageBox* box) {
+      const auto* window = qobject_cast<CCubeDlg*>(box->parentWidget());
+      *seen = box->text() + QLatin1Char('|') + QString::number(window != nullptr && window->isVisible());
+      box->button(QMessageBox::Ok)->click();
+      WhenModal<CCubeDlg>([](CCubeDlg* dlg) { dlg->close(); });
+    });
+    QCOMPARE(static_cast<CCubeApp*>(qApp)->Run({QStringLiteral("mirvalda"), missing}), 0);
+    QCOMPARE(*seen, QStringLiteral("Ошибка при открытии.\n«") + missing + QStringLiteral("»: ") +
+                        QString::fromStdString(SystemErrorText(ENOENT)) + QStringLiteral("|1"));
+
+    const QString good = dir.filePath(QStringLiteral("R.zlt"));
+    CCube turned;
+    turned.TurnFace(3, true);
+    WriteFile(good, CubeFileText(turned));
+    auto shown = std::make_shared<std::string>();
+    WhenModal<CCubeDlg>([shown](CCubeDlg* dlg) {
+      QTimer::singleShot(200, dlg, [dlg, shown] {
+        *shown = CubeFileText(dlg->RunControl().Cube()) + '|' + dlg->RunControl().LogText();
+        dlg->close();
+      });
+    });
+    QCOMPARE(static_cast<CCubeApp*>(qApp)->Run({QStringLiteral("mirvalda"), good}), 0);
+    QCOMPARE(*shown, CubeFileText(turned) + "|Файл загружен.\r\n");
+  }
+
+  // ---- The Save dialog ---------------------------------------------------------
+
+  void saveDialogProposesANameInTheLastFolder() {
+    QTemporaryDir dir;
+    auto proposed = std::make_shared<QString>();
+    // Enter alone, in the folder chosen: the proposed name is taken.
+    WhenModal<QFileDialog>([&dir, proposed](QFileDialog* d) {
+      *proposed = d->selectedFiles().value(0);
+      d->setDirectory(dir.path());
+      d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("кубик.zlt"));
+      static_cast<QDialog*>(d)->accept();
+    });
+    Action(ids::kMenuSave)->trigger();
+    QCOMPARE(*proposed, QDir::home().filePath(QStringLiteral("кубик.zlt")));
+    QCOMPARE(ReadFile(dir.filePath(QStringLiteral("кубик.zlt"))), Solved());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral(".zlt"))));
+
+    // Save, Open, and the next session all start in that folder.
+    for (int round = 0; round < 3; ++round) {
+      if (round == 2) {
+        Quit();
+        Start();
+      }
+      auto seen = std::make_shared<QString>();
+      WhenModal<QFileDialog>([seen](QFileDialog* d) {
+        *seen = d->directory().absolutePath();
+        d->reject();
+      });
+      Action(round == 1 ? ids::kMenuOpen : ids::kMenuSave)->trigger();
+      QCOMPARE(*seen, QDir(dir.path()).absolutePath());
+    }
+  }
+
+  // ---- The cube kept on closing ------------------------------------------------
+
+  void cubeIsKeptAcrossARestart() {
+    Shuffle();
+    const std::string shuffled = CubeText();
+    QVERIFY(shuffled != Solved());
+    Quit();
+    QCOMPARE(ReadFile(KeptCubeFile()), shuffled);
+
+    QStringList boxes = BoxesDuring([this] { Start(); });
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(CubeText(), shuffled);
+    QCOMPARE(Run().LogText(), std::string());
+    // The restored cube is a new assembly: the first step writes the first header.
+    m_dlg->Button(ids::kSmallStep)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning(), kLong);
+    QVERIFY(Run().LogText().starts_with("Автомат #1:\r\nШаг 1: "));
+
+    // "Новый" still gives the solved cube, which is then kept.
+    Action(ids::kMenuNew)->trigger();
+    QCOMPARE(CubeText(), Solved());
+    Quit();
+    Start();
+    QCOMPARE(CubeText(), Solved());
+  }
+
+  void damagedKeptCubeIsLeftAside_data() {
+    QTest::addColumn<std::string>("bytes");
+    QTest::newRow("garbage") << std::string("\x01\xff not a cube");
+    QTest::newRow("cut short") << Solved().substr(0, 161);
+    QTest::newRow("a seven") << "7" + Solved().substr(1);
+  }
+  void damagedKeptCubeIsLeftAside() {
+    QFETCH(std::string, bytes);
+    Shuffle();
+    Quit();
+    WriteFile(KeptCubeFile(), bytes);
+    const QStringList boxes = BoxesDuring([this] { Start(); });
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(CubeText(), Solved());
+    QCOMPARE(Run().LogText(), std::string());
+    // Replaced by the cube of this session on closing.
+    Quit();
+    QCOMPARE(ReadFile(KeptCubeFile()), Solved());
+  }
+
+  // A cube that cannot be assembled is still the user's: kept and restored as it
+  // is, without a box at start-up.
+  void unassemblableCubeIsKeptToo() {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("m.zlt")), Mirrored());
+    QCOMPARE(BoxesDuring([&] { m_dlg->OpenFile(dir.filePath(QStringLiteral("m.zlt"))); }).size(), 1);
+    Quit();
+    QCOMPARE(BoxesDuring([this] { Start(); }), QStringList());
+    QCOMPARE(CubeText(), Mirrored());
+  }
+
+  // ---- Settings ----------------------------------------------------------------
+
+  void settingsRoundTrip() {
+    WindowSettings s;
+    s.delayMs = 400;
+    s.logShown = false;
+    s.logLetters = true;
+    s.position = QPoint(12, 34);
+    s.size = QSize(700, 500);
+    s.angleX = -30.0f;
+    s.angleY = 370.0f;
+    s.angleZ = 0.5f;
+    s.lastFolder = QStringLiteral("/tmp/куб ики");
+    QVERIFY(SaveSettings(s));
+    QCOMPARE(LoadSettings(), s);
+    QVERIFY(SaveSettings(WindowSettings{}));
+    QCOMPARE(LoadSettings(), WindowSettings{});
+  }
+
+  // What the user set in one session is there in the next.
+  void windowRestoresItsSettings() {
+    QTemporaryDir dir;
+    Action(148)->trigger();                  // 300 ms
+    Action(ids::kMenuLogPanel)->trigger();   // hidden
+    m_dlg->Button(ids::kViewUp)->click();    // 10, 0
+    m_dlg->Button(ids::kViewUp)->click();    // 20, 0
+    m_dlg->Button(ids::kViewLeft)->click();  // 20, 10
+    m_dlg->move(40, 30);
+    WhenModal<QFileDialog>([&dir](QFileDialog* d) {
+      d->setDirectory(dir.path());
+      static_cast<QDialog*>(d)->accept();
+    });
+    Action(ids::kMenuSave)->trigger();
+    const WindowSettings before = m_dlg->CurrentSettings();
+    Quit();
+
+    Start();
+    for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == 148);
+    QCOMPARE(Run().Delay(), 300);
+    QVERIFY(!Action(ids::kMenuLogPanel)->isChecked());
+    QVERIFY(!m_dlg->LogBox()->isVisible());
+    QCOMPARE(m_dlg->AngleX(), 20.0f);
+    QCOMPARE(m_dlg->AngleY(), 10.0f);
+    QCOMPARE(m_dlg->pos(), QPoint(40, 30));
+    QCOMPARE(m_dlg->CurrentSettings(), before);
+    QCOMPARE(before.lastFolder, QDir(dir.path()).absolutePath());
+  }
+
+  // A settings file that cannot be used gives the defaults for what is unusable,
+  // and the window starts as usual.
+  void damagedSettingsFallBack_data() {
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<float>("angleX");
+    QTest::newRow("binary garbage") << std::string("\x00\xff\xfe[[[\x01=\n\x80\x81", 11) << 100 << 0.0f;
+    QTest::newRow("values out of range")
+        << std::string(
+               "[run]\ndelay=7\n[log]\nshown=maybe\n[view]\nangleX=nan\nangleY=0\nangleZ=0\n"
+               "[window]\nx=99999999999\ny=1\nwidth=-5\nheight=0\n")
+        << 100 << 0.0f;
+    QTest::newRow("good keys beside bad ones")
+        << std::string("[run]\ndelay=200\n[view]\nangleX=30\nangleY=abc\nangleZ=0\n") << 200 << 0.0f;
+    QTest::newRow("all good") << std::string("[run]\ndelay=500\n[view]\nangleX=30\nangleY=0\nangleZ=0\n")
+                              << 500 << 30.0f;
+    QTest::newRow("a folder in its place") << std::string() << 100 << 0.0f;
+  }
+  void damagedSettingsFallBack() {
+    QFETCH(std::string, bytes);
+    QFETCH(int, delay);
+    QFETCH(float, angleX);
+    Quit();
+    ClearStoredState();
+    QDir().mkpath(QFileInfo(SettingsFile()).absolutePath());
+    if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a folder in its place"))
+      QVERIFY(QDir().mkpath(SettingsFile()));
+    else
+      WriteFile(SettingsFile(), bytes);
+
+    QCOMPARE(BoxesDuring([this] { Start(); }), QStringList());
+    QCOMPARE(Run().Delay(), delay);
+    for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == 146 + delay / 100 - 1);
+    QVERIFY(Action(ids::kMenuLogPanel)->isChecked());
+    QCOMPARE(m_dlg->AngleX(), angleX);
+    QCOMPARE(m_dlg->AngleY(), 0.0f);
+    // The window works as usual.
+    m_dlg->Button(ids::kSmallStep)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning() && !Run().LogText().empty(), kLong);
+  }
+};
+
+int main(int argc, char** argv) {
+  IsolateStoredState();
+  CCubeApp app(argc, argv);
+  SessionTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "session_test.moc"

@@ -1,0 +1,251 @@
+// The user's own changes to the cube: turns by hand, typed sequences, whole
+// arrangements, and undo and redo over all of them and over the runs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/facelets.h"
+#include "run/log_letters.h"
+#include "run_test_support.h"
+
+namespace {
+
+MoveList Moves(const char* text) {
+  const ParseResult parsed = ParseMoves(text);
+  EXPECT_TRUE(parsed.ok) << text;
+  return parsed.moves;
+}
+
+CCube After(const char* moves) {
+  CCube cube;
+  PlayMoves(cube, Moves(moves));
+  return cube;
+}
+
+class OwnCubeTest : public RunTest {
+ protected:
+  std::string Facelets() {
+    std::lock_guard lock(ctl.CubeMutex());
+    return FormatFacelets(ctl.Cube());
+  }
+  bool LogEndsWith(const std::string& tail) { return ctl.LogText().ends_with(tail); }
+};
+
+TEST_F(OwnCubeTest, TurnByHandIsLoggedPlayedAndResetsTheAssembler) {
+  SmallStep();  // the assembler has begun: header written, new run cleared
+  ASSERT_FALSE(ctl.NewRun());
+  window.ClearTurns();
+  CCube expected = ctl.Cube();
+  expected.TurnFace(3, false);
+  ctl.OnTurn(3, false);
+  EXPECT_EQ(Facelets(), FormatFacelets(expected));
+  EXPECT_TRUE(LogEndsWith("Вручную: 3' \r\n"));
+  ASSERT_EQ(window.TurnCount(), 1);
+  EXPECT_EQ(window.Turns()[0].move, (Move{3, false}));
+  EXPECT_EQ(window.Turns()[0].delayMs, ctl.Delay());
+  EXPECT_TRUE(ctl.NewRun());
+  EXPECT_EQ(ctl.Step(), 1);
+  EXPECT_TRUE(window.State().canUndo);
+  // The next step starts a new assembly from the turned cube.
+  SmallStep();
+  EXPECT_NE(ctl.LogText().find("Вручную: 3' \r\nАвтомат #1:\r\n"), std::string::npos) << ctl.LogText();
+}
+
+TEST_F(OwnCubeTest, TurnByHandOutsideTheFacesDoesNothing) {
+  for (int face : {0, 7, -1}) ctl.OnTurn(face, true);
+  EXPECT_EQ(ctl.LogText(), "");
+  EXPECT_FALSE(ctl.CanUndo());
+  EXPECT_EQ(window.TurnCount(), 0);
+}
+
+TEST_F(OwnCubeTest, TypedSequenceIsOneLineAtThePace) {
+  ctl.OnDelay(300);
+  ctl.OnPlayMoves(Moves("RUR'U'"));
+  Finish();
+  EXPECT_EQ(Facelets(), FormatFacelets(After("R U R' U'")));
+  EXPECT_EQ(ctl.LogText(), "Ходы: 3 6 3' 6' \r\n");
+  EXPECT_EQ(clock.Sleeps(), (std::vector<int>{300, 300, 300, 300}));
+  EXPECT_EQ(window.TurnMoves(), Moves("3 6 3' 6'"));
+  EXPECT_EQ(window.State().kind, RunKind::kIdle);
+  // One entry for the whole sequence.
+  ctl.OnUndo();
+  EXPECT_EQ(Facelets(), FormatFacelets(CCube()));
+  EXPECT_FALSE(ctl.CanUndo());
+}
+
+TEST_F(OwnCubeTest, TypedSequenceLocksTheCommandsWhileItPlays) {
+  clock.HoldAt(2);
+  ctl.OnPlayMoves(Moves("R U F"));
+  ASSERT_TRUE(clock.WaitHeld());
+  const RunState during = window.State();
+  EXPECT_EQ(during.kind, RunKind::kMoves);
+  EXPECT_EQ(during.commands, RunCommands::During(RunKind::kMoves));
+  EXPECT_FALSE(during.commands.edit || during.commands.file || during.commands.pause);
+  // A turn by hand, undo or another sequence meanwhile change nothing.
+  ctl.OnTurn(1, true);
+  ctl.OnUndo();
+  ctl.OnPlayMoves(Moves("D"));
+  clock.Release();
+  Finish();
+  EXPECT_EQ(Facelets(), FormatFacelets(After("R U F")));
+  EXPECT_EQ(ctl.LogText(), "Ходы: 3 6 2 \r\n");
+}
+
+TEST_F(OwnCubeTest, StoppedSequenceEndsAfterTheTurnInHand) {
+  clock.HoldAt(2);  // the pause after the second turn
+  ctl.OnPlayMoves(Moves("R U F D"));
+  ASSERT_TRUE(clock.WaitHeld());
+  ctl.OnStopMoves();
+  Finish();
+  EXPECT_TRUE(clock.HeldEndedByStop()) << "the pause was not cut short";
+  EXPECT_EQ(Facelets(), FormatFacelets(After("R U")));
+  EXPECT_EQ(ctl.LogText(), "Ходы: 3 6 \r\nОстановлено.\r\n");
+  EXPECT_EQ(window.State().kind, RunKind::kIdle);
+  EXPECT_TRUE(window.State().commands.edit);
+  // The next sequence plays in full: the stop was for that one only.
+  ctl.OnPlayMoves(Moves("B"));
+  Finish();
+  EXPECT_TRUE(LogEndsWith("Ходы: 4 \r\n"));
+  // Stopping with nothing running is harmless.
+  ctl.OnStopMoves();
+  EXPECT_EQ(window.State().kind, RunKind::kIdle);
+}
+
+TEST_F(OwnCubeTest, StopMovesDoesNotStopOtherRuns) {
+  Scramble("2 3 6' 1");
+  clock.HoldAt(1);
+  ctl.OnAuto();
+  ASSERT_TRUE(clock.WaitHeld());
+  ctl.OnStopMoves();
+  clock.Release();
+  Finish();
+  EXPECT_TRUE(LogEndsWith(" поворот(ов).\r\n")) << ctl.LogText();
+  EXPECT_TRUE(IsSolvedCube(ctl.Cube()));
+}
+
+TEST_F(OwnCubeTest, SetCubeIsLikeOpen) {
+  const CCube wanted = After("R U2 F'");
+  SmallStep();
+  ctl.OnSetCube(wanted, "Раскрашен.\r\n");
+  EXPECT_EQ(Facelets(), FormatFacelets(wanted));
+  EXPECT_TRUE(LogEndsWith("Раскрашен.\r\n"));
+  EXPECT_TRUE(ctl.NewRun());
+  EXPECT_EQ(window.Ops().back(), "LogAppend");
+  EXPECT_TRUE(ctl.CanUndo());
+}
+
+// Undo and redo over an automatic run: the run is one entry, so one undo goes back
+// to the scrambled cube, and the same run can be watched again.
+TEST_F(OwnCubeTest, UndoAndRedoAcrossAnAutomaticRun) {
+  const CCube scrambled = After("2 6' 3 1 4 4 5' 6 2' 3");
+  ctl.OnSetCube(scrambled, "Раскрашен.\r\n");
+  ctl.OnAuto();
+  Finish();
+  ASSERT_TRUE(IsSolvedCube(ctl.Cube()));
+  const std::string firstRun = ctl.LogText();
+  const std::size_t runStart = firstRun.find("Автомат #1:");
+  ASSERT_NE(runStart, std::string::npos);
+  const MoveList firstTurns = window.TurnMoves();
+  ASSERT_FALSE(firstTurns.empty());
+  EXPECT_TRUE(window.State().canUndo);
+  EXPECT_FALSE(window.State().canRedo);
+
+  ctl.OnUndo();
+  EXPECT_EQ(Facelets(), FormatFacelets(scrambled));
+  EXPECT_TRUE(LogEndsWith(" поворот(ов).\r\nОтменено.\r\n"));
+  EXPECT_TRUE(ctl.NewRun());
+  EXPECT_EQ(ctl.Step(), 1);
+  EXPECT_TRUE(window.State().canUndo);  // the arrangement put on before
+  EXPECT_TRUE(window.State().canRedo);
+  EXPECT_EQ(window.State().stage, 0);
+  EXPECT_FALSE(window.State().finished);
+
+  ctl.OnRedo();
+  EXPECT_TRUE(IsSolvedCube(ctl.Cube()));
+  EXPECT_TRUE(LogEndsWith("Отменено.\r\nВозвращено.\r\n"));
+  EXPECT_FALSE(window.State().canRedo);
+
+  // Back again, and the same run once more, at another pace: the same turns and
+  // the same log as the first time.
+  ctl.OnUndo();
+  window.ClearTurns();
+  const std::size_t before = ctl.LogText().size();
+  ctl.OnDelay(500);
+  ctl.OnAuto();
+  Finish();
+  EXPECT_EQ(window.TurnMoves(), firstTurns);
+  EXPECT_EQ(ctl.LogText().substr(before), firstRun.substr(runStart));
+
+  // Two undos: past the run and past the arrangement, to the solved start.
+  ctl.OnUndo();
+  ctl.OnUndo();
+  EXPECT_EQ(Facelets(), FormatFacelets(CCube()));
+  EXPECT_FALSE(ctl.CanUndo());
+  ctl.OnUndo();  // nothing left: nothing happens, nothing is written
+  EXPECT_TRUE(LogEndsWith("Отменено.\r\nОтменено.\r\n"));
+  EXPECT_FALSE(LogEndsWith("Отменено.\r\nОтменено.\r\nОтменено.\r\n"));
+}
+
+TEST_F(OwnCubeTest, EachStepAndEachCommandIsOneEntry) {
+  // New on the solved cube and a step that plays no turn change nothing: no entry.
+  ctl.OnNew();
+  EXPECT_FALSE(ctl.CanUndo());
+  Scramble(kThreeTurnFirstBatch);
+  const std::string start = Facelets();
+  SmallStep();
+  ASSERT_TRUE(ctl.CanUndo());
+  const std::string afterFirst = Facelets();
+  ASSERT_NE(afterFirst, start);
+  ctl.OnBigStep();
+  Finish();
+  const std::string afterBig = Facelets();
+  ctl.OnShuffle();
+  Finish();
+  ctl.OnNew();
+  ctl.OnUndo();  // New
+  EXPECT_NE(Facelets(), FormatFacelets(CCube()));
+  ctl.OnUndo();  // Shuffle
+  EXPECT_EQ(Facelets(), afterBig);
+  ctl.OnUndo();  // big step
+  EXPECT_EQ(Facelets(), afterFirst);
+  ctl.OnUndo();  // small step
+  EXPECT_EQ(Facelets(), start);
+  EXPECT_FALSE(ctl.CanUndo());
+  // A new change drops what could be redone.
+  ASSERT_TRUE(ctl.CanRedo());
+  ctl.OnTurn(2, true);
+  EXPECT_FALSE(ctl.CanRedo());
+}
+
+TEST_F(OwnCubeTest, HistoryKeepsTheNewestEntries) {
+  const int turns = static_cast<int>(CRunControl::kHistoryDepth) + 20;
+  for (int i = 0; i < turns; ++i) ctl.OnTurn(1 + i % 6, true);
+  int undone = 0;
+  while (ctl.CanUndo()) {
+    ctl.OnUndo();
+    ++undone;
+  }
+  EXPECT_EQ(undone, static_cast<int>(CRunControl::kHistoryDepth));
+  CCube expected;
+  for (int i = 0; i < 20; ++i) expected.TurnFace(1 + i % 6, true);
+  EXPECT_EQ(Facelets(), FormatFacelets(expected));
+}
+
+TEST(LogLetters, LinesByHandAndTypedMovesTooPieceByPiece) {
+  const std::string log = "Вручную: 3' \r\nХоды: 6 2' \r\nФайл загружен.\r\nШаг 1: 1 5' \r\n";
+  EXPECT_EQ(LogToLetters(log), "Вручную: R' \r\nХоды: U F' \r\nФайл загружен.\r\nШаг 1: D L' \r\n");
+  EXPECT_EQ(LogToLetters("ВРУЧНУЮ: 4 \r\nХОДЫ: 5 \r\n"), "ВРУЧНУЮ: B \r\nХОДЫ: L \r\n");
+  // Pieces as the run control writes them, each shown with the line so far.
+  const struct {
+    const char* line;
+    const char* piece;
+    const char* shown;
+  } pieces[] = {
+      {"", "Ходы: ", "Ходы: "},      {"Ходы: ", "3 ", "R "},           {"Ходы: 3 ", "6' ", "U' "},
+      {"Ходы: 3 6' ", "\r\n", "\r\n"}, {"", "Было произведено: 3", "Было произведено: 3"},
+      {"Автомат #", "2", "2"},
+  };
+  for (const auto& p : pieces) EXPECT_EQ(LogPieceToLetters(p.line, p.piece), p.shown) << p.line << p.piece;
+}
+
+}  // namespace
