@@ -11,6 +11,8 @@
 // gui_bare_window is the baseline of the first frame; first_frame.sh runs both.
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -41,6 +43,12 @@ int main(int argc, char** argv) {
   int frames = argc > 1 ? std::atoi(argv[1]) : 500;
   if (frames != 0) frames = std::max(10, frames);
   const long long launchNs = argc > 2 ? std::atoll(argv[2]) : 0;
+
+  // A session of its own: the window starts neither from the user's kept settings and
+  // cube (a size or a view of theirs would change what is measured) nor leaves its own.
+  QTemporaryDir session;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(session.filePath(QStringLiteral("config"))));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(session.filePath(QStringLiteral("data"))));
 
   CCubeApp app(argc, argv);
   CCubeDlg dlg;
