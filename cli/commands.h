@@ -27,6 +27,7 @@ int CmdSolve(const Args& args);
 int CmdSave(const Args& args);
 int CmdFacelets(const Args& args);
 int CmdRender(const Args& args);
+int CmdBatch(const Args& args);
 
 // Takes "--zlt FILE" out of args, if there, and loads FILE into the cube with the Open
 // command's reader. Returns 0, kUsage, or kFileError after saying why on stderr.

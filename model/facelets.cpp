@@ -65,6 +65,20 @@ bool IsContinuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// Bytes of the character at text[i]: its lead and as many continuation bytes as the
+// lead announces and the text has. A continuation byte with no lead before it is a
+// character of its own, and a foreign one.
+std::size_t CharLength(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  std::size_t want = 1;
+  if (lead >= 0xC0 && lead < 0xE0) want = 2;
+  if (lead >= 0xE0 && lead < 0xF0) want = 3;
+  if (lead >= 0xF0 && lead < 0xF8) want = 4;
+  std::size_t n = 1;
+  while (n < want && i + n < text.size() && IsContinuation(text[i + n])) ++n;
+  return n;
+}
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -75,15 +89,13 @@ FaceletsParse ParseFacelets(std::string_view text, CCube& cube) {
   FaceletsParse result;
   int faces[kFaceletCount] = {};
   int position = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsContinuation(text[i])) continue;  // counted with its character's first byte
+  for (std::size_t i = 0, n = 0; i < text.size(); i += n) {
+    n = CharLength(text, i);
     ++position;
     if (IsBlank(text[i])) continue;
-    const int face = LetterFace(text[i]);
+    const int face = n == 1 ? LetterFace(text[i]) : 0;
     if (face == 0 && result.character.empty()) {
-      std::size_t end = i + 1;
-      while (end < text.size() && IsContinuation(text[end])) ++end;
-      result.character = std::string(text.substr(i, end - i));
+      result.character = std::string(text.substr(i, n));
       result.position = position;
     }
     if (result.length < kFaceletCount) faces[result.length] = face;

@@ -1,7 +1,7 @@
 // Measures the window's drawing under a real display: the time from the start of
-// the process to the first frame on screen, and the time of one RenderScene (the
-// cube drawn and finished, without the toolkit's composition) and of one whole
-// repaint of the view, over a few hundred frames each.
+// the process to the first frame on screen, the memory held at idle after it, and
+// the time of one RenderScene (the cube drawn and finished, without the toolkit's
+// composition) and of one whole repaint of the view, over a few hundred frames each.
 //
 // It then measures the frames of an animated quarter turn, the CPU time the idle
 // window uses, and the time from a key press and from a drag to the changed frame
@@ -12,9 +12,10 @@
 // screen: the window resized to fill the screen before measuring (a bare X server
 // has no window manager to maximise it).
 //
-// launch-ns, the wall-clock time in nanoseconds when the program was launched
-// (e.g. $(date +%s%N) on the command line), adds the time spent before main():
-// loading the libraries.
+// frames 0 stops after the first frame. launch-ns, the wall-clock time in
+// nanoseconds when the program was launched (e.g. $(date +%s%N) on the command
+// line), adds the time spent before main(): loading the libraries.
+// gui_bare_window is the baseline of the first frame; first_frame.sh runs both.
 
 #include <sys/resource.h>
 
@@ -23,6 +24,8 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -37,6 +40,7 @@
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
 #include "run/run_control.h"
+#include "bench/gui/first_frame.h"
 
 namespace {
 
@@ -52,9 +56,16 @@ void Report(const char* what, std::vector<double> ms) {
 int main(int argc, char** argv) {
   QElapsedTimer sinceMain;
   sinceMain.start();
-  const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 500;
+  int frames = argc > 1 ? std::atoi(argv[1]) : 500;
+  if (frames != 0) frames = std::max(10, frames);
   const long long launchNs = argc > 2 ? std::atoll(argv[2]) : 0;
   const bool fillScreen = argc > 3 && std::string(argv[3]) == "screen";
+
+  // A session of its own: the window starts neither from the user's kept settings and
+  // cube (a size or a view of theirs would change what is measured) nor leaves its own.
+  QTemporaryDir session;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(session.filePath(QStringLiteral("config"))));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(session.filePath(QStringLiteral("data"))));
 
   CCubeApp app(argc, argv);
   CCubeDlg dlg;
@@ -62,8 +73,7 @@ int main(int argc, char** argv) {
     std::fputs("no OpenGL context\n", stderr);
     return 1;
   }
-  double firstFrameSinceLaunch = -1;
-  double firstFrameSinceMain = -1;
+  firstframe::CFirstFrame first(dlg.View(), sinceMain, launchNs);
   int swaps = 0;
   QObject::connect(dlg.View(), &QOpenGLWidget::frameSwapped, &dlg, [&] {
     if (swaps++ > 0) return;
@@ -73,14 +83,11 @@ int main(int argc, char** argv) {
     firstFrameSinceLaunch = static_cast<double>(now.tv_sec * 1000000000LL + now.tv_nsec - launchNs) / 1e6;
   });
   if (fillScreen) dlg.resize(dlg.screen()->availableGeometry().size());
+  QObject::connect(dlg.View(), &QOpenGLWidget::frameSwapped, &dlg, [&] { ++swaps; });
   dlg.show();
-  if (!QTest::qWaitFor([&] { return firstFrameSinceMain >= 0; }, 30000)) {
-    std::fputs("no first frame\n", stderr);
-    return 1;
-  }
-  std::printf("first frame on screen: %.1f ms after main()", firstFrameSinceMain);
-  if (launchNs > 0) std::printf(", %.1f ms after launch", firstFrameSinceLaunch);
-  std::printf("\n");
+  std::printf("window: %dx%d\n", dlg.width(), dlg.height());
+  if (!first.Wait()) return 1;
+  if (frames == 0) return 0;
 
   using Clock = std::chrono::steady_clock;
   const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };

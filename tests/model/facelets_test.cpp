@@ -132,6 +132,14 @@ TEST(Facelets, MalformedTextsLeaveTheCubeAlone) {
       {" \t" + lower, FaceletsParse::Error::kLetter, 54, "r", 12},  // blanks count as positions
       {cyrillic, FaceletsParse::Error::kLetter, 54, "\u0412", 54},  // one character, two bytes
       {"\u0412" + cyrillic, FaceletsParse::Error::kLength, 55, "\u0412", 1},
+      // A byte that continues no character is one of its own, not a part of the one
+      // before it: neither after a letter nor after a whole two-byte character.
+      {kSolved.substr(0, 20) + "\xB0" + kSolved.substr(20), FaceletsParse::Error::kLength, 55, "\xB0", 21},
+      {kSolved.substr(0, 20) + "\xB0" + kSolved.substr(21), FaceletsParse::Error::kLetter, 54, "\xB0", 21},
+      {"\u0412\x80" + kSolved.substr(2), FaceletsParse::Error::kLetter, 54, "\u0412", 1},
+      // A lead byte cut short by the end of the text or by a letter.
+      {kSolved.substr(0, 53) + "\xD0", FaceletsParse::Error::kLetter, 54, "\xD0", 54},
+      {"\xE2U" + kSolved.substr(2), FaceletsParse::Error::kLetter, 54, "\xE2", 1},
   };
   for (const auto& c : cases) {
     CCube cube = AfterMoves("R U");

@@ -1,0 +1,76 @@
+// batch: assemble a cube per line of standard input, on every core.
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "cli/commands.h"
+#include "cli/console_window.h"
+#include "run/batch.h"
+#include "run/cube_file.h"
+
+namespace cli {
+
+namespace {
+
+int Usage(const std::string& why) {
+  std::cerr << kAppName << ": " << why << '\n';
+  return kUsage;
+}
+
+bool ParseJobs(const std::string& text, int& jobs) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, jobs);
+  return ec == std::errc() && ptr == end && jobs >= 1 && jobs <= kBatchJobsMost;
+}
+
+}  // namespace
+
+int CmdBatch(const Args& args) {
+  int jobs = static_cast<int>(std::thread::hardware_concurrency());
+  if (jobs < 1) jobs = 1;
+  if (jobs > kBatchJobsMost) jobs = kBatchJobsMost;
+  bool jobsGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--jobs" && !jobsGiven && i + 1 < args.size() && ParseJobs(args[i + 1], jobs)) {
+      jobsGiven = true;
+      ++i;
+    } else if (args[i] == "--jobs") {
+      return Usage("после --jobs нужно одно число потоков от 1 до " + std::to_string(kBatchJobsMost) + ".");
+    } else {
+      return Usage("batch читает кубики со стандартного ввода и не принимает «" + args[i] + "».");
+    }
+  }
+
+  CBatchLineReader reader(STDIN_FILENO);
+  int writeError = 0;  // set on the writing thread, read once it has ended
+  const auto wrote = [&writeError](bool ok) {
+    if (!ok) writeError = errno;
+    return ok;
+  };
+  BatchIo io;
+  io.next = [&reader](BatchLine& line) { return reader.Next(line); };
+  io.write = [&wrote](std::string_view text) {
+    return wrote(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
+  };
+  io.flush = [&wrote] { return wrote(std::fflush(stdout) == 0); };
+  const BatchSummary summary = RunBatch(io, jobs);
+
+  if (summary.writeFailed) {
+    std::cerr << kAppName << ": не удалось записать ответы: " << SystemErrorText(writeError) << '\n';
+    return kFileError;
+  }
+  if (reader.Error() != 0) {
+    std::cerr << kAppName << ": не удалось прочитать стандартный ввод: " << SystemErrorText(reader.Error())
+              << '\n';
+    return kFileError;
+  }
+  if (summary.errors > 0) return kUsage;
+  return summary.unsolved > 0 ? kUnsolvable : 0;
+}
+
+}  // namespace cli
