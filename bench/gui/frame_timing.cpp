@@ -75,13 +75,6 @@ int main(int argc, char** argv) {
   }
   firstframe::CFirstFrame first(dlg.View(), sinceMain, launchNs);
   int swaps = 0;
-  QObject::connect(dlg.View(), &QOpenGLWidget::frameSwapped, &dlg, [&] {
-    if (swaps++ > 0) return;
-    firstFrameSinceMain = static_cast<double>(sinceMain.nsecsElapsed()) / 1e6;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    firstFrameSinceLaunch = static_cast<double>(now.tv_sec * 1000000000LL + now.tv_nsec - launchNs) / 1e6;
-  });
   if (fillScreen) dlg.resize(dlg.screen()->availableGeometry().size());
   QObject::connect(dlg.View(), &QOpenGLWidget::frameSwapped, &dlg, [&] { ++swaps; });
   dlg.show();
@@ -187,7 +180,8 @@ int main(int argc, char** argv) {
     QTest::qWait(100);
     std::vector<double> key;
     std::vector<double> drag;
-    QPoint at = dlg.View()->rect().center();
+    // Off the cube: a drag that starts on a sticker turns that face, not the view.
+    QPoint at(dlg.View()->width() / 10, dlg.View()->height() / 10);
     for (int i = 0; i < frames / 2; ++i) {
       int before = swaps;
       auto t = Clock::now();
