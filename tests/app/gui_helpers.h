@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +47,19 @@ inline void PinLoadedLibraries() {
         return 0;
       },
       nullptr);
+}
+
+// Loads the OpenGL drivers once and keeps them (see PinLoadedLibraries); false when
+// no context can be had on this display.
+inline bool LoadAndPinOpenGL() {
+  QOpenGLContext context;
+  if (!context.create()) return false;
+  QOffscreenSurface surface;
+  surface.create();
+  if (!context.makeCurrent(&surface)) return false;
+  context.doneCurrent();
+  PinLoadedLibraries();
+  return true;
 }
 
 // The window reads and writes its settings and keeps the cube in the user's folders.

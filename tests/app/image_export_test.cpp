@@ -48,15 +48,7 @@ class ImageExportTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QOpenGLContext context;
-    QVERIFY(context.create());
-    QOffscreenSurface surface;
-    surface.create();
-    QVERIFY(context.makeCurrent(&surface));
-    context.doneCurrent();
-    PinLoadedLibraries();
-  }
+  void initTestCase() { QVERIFY(LoadAndPinOpenGL()); }
 
   void init() {
     ClearStoredState();

@@ -95,15 +95,7 @@ class OwnCubeTest : public QObject {
   bool LogEndsWith(const std::string& tail) { return Run().LogText().ends_with(tail); }
 
  private slots:
-  void initTestCase() {
-    QOpenGLContext context;
-    QVERIFY(context.create());
-    QOffscreenSurface surface;
-    surface.create();
-    QVERIFY(context.makeCurrent(&surface));
-    context.doneCurrent();
-    PinLoadedLibraries();
-  }
+  void initTestCase() { QVERIFY(LoadAndPinOpenGL()); }
 
   void init() {
     ClearStoredState();

@@ -233,16 +233,7 @@ class WindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    // Load the OpenGL drivers once, then keep them.
-    QOpenGLContext context;
-    QVERIFY(context.create());
-    QOffscreenSurface surface;
-    surface.create();
-    QVERIFY(context.makeCurrent(&surface));
-    context.doneCurrent();
-    PinLoadedLibraries();
-  }
+  void initTestCase() { QVERIFY(LoadAndPinOpenGL()); }
 
   void init() {
     // Each test starts as a first session does.
