@@ -29,6 +29,8 @@ declare -A max_len=([cube_file]=4200 [moves]=1024 [facelets]=512)
 runs=20000000
 
 status=0
+passed=0
+failed=0
 for t in "${targets[@]}"; do
   if [ -z "${max_len[$t]:-}" ]; then
     echo "fuzz/run.sh: no target «$t» (there are: cube_file moves facelets)" >&2
@@ -52,6 +54,10 @@ for t in "${targets[@]}"; do
     echo "=== fuzz $t FAILED (status $rc); the input is in $findings, the log in $log:"
     grep -E 'invariant broken|ERROR: |runtime error|SUMMARY' "$log" | head -20
     status=1
+    failed=$((failed + 1))
+  else
+    passed=$((passed + 1))
   fi
 done
+echo "fuzz: $passed passed, $failed failed"
 exit $status
