@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FUZZ_CHECK((result == LoadResult::kOk) == Acceptable(bytes));
   if (result != LoadResult::kOk) {
-    FUZZ_CHECK(fuzz::SameCube(cube, kBefore));
+    FUZZ_CHECK(cube == kBefore);
     FUZZ_CHECK(!why.empty());
     // Opening and reading belong to LoadCubeFile; bytes in hand never fail so.
     FUZZ_CHECK(result != LoadResult::kCannotOpen && result != LoadResult::kNotAFile &&
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(text == bytes.substr(0, kCubeFileSize));
   CCube again = kBefore;
   FUZZ_CHECK(ParseCubeFile(text, again) == LoadResult::kOk);
-  FUZZ_CHECK(fuzz::SameCube(again, cube));
+  FUZZ_CHECK(again == cube);
 
   fuzz::CheckAssembly(cube);
   return 0;

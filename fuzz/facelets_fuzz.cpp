@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool wellFormed = LettersOnly(text, letters) && letters.size() == kFaceletCount;
   FUZZ_CHECK((reading.verdict != FaceletsVerdict::kMalformed) == wellFormed);
   if (!wellFormed) {
-    FUZZ_CHECK(fuzz::SameCube(cube, kBefore));
+    FUZZ_CHECK(cube == kBefore);
     FUZZ_CHECK(!reading.message.empty());
     return 0;
   }
@@ -56,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(FormatFacelets(cube) == letters);
   CCube again = kBefore;
   FUZZ_CHECK(ParseFacelets(FormatFacelets(cube), again).error == FaceletsParse::Error::kNone);
-  FUZZ_CHECK(fuzz::SameCube(again, cube));
+  FUZZ_CHECK(again == cube);
   // Letters give codes 0..5 only, so the cube file always holds the cube.
   CCube fromFile = kBefore;
   FUZZ_CHECK(ParseCubeFile(CubeFileText(cube), fromFile) == LoadResult::kOk);
-  FUZZ_CHECK(fuzz::SameCube(fromFile, cube));
+  FUZZ_CHECK(fromFile == cube);
 
   const bool reachable = CheckReachable(cube) == ReachRule::kReachable;
   FUZZ_CHECK((reading.verdict == FaceletsVerdict::kOk) == reachable);

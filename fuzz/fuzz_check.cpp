@@ -11,16 +11,6 @@ namespace {
 constexpr int kTurnBounds[CStepBudget::kGroups] = {61, 78, 92, 127};
 }  // namespace
 
-bool SameCube(const CCube& a, const CCube& b) {
-  for (int x = 0; x < 3; ++x)
-    for (int y = 0; y < 3; ++y)
-      for (int z = 0; z < 3; ++z)
-        for (int s = 0; s < 6; ++s) {
-          if (a.GetCubieColor(x, y, z, s) != b.GetCubieColor(x, y, z, s)) return false;
-        }
-  return true;
-}
-
 void CheckAssembly(const CCube& start) {
   CCube cube = start;
   const bool reachable = CheckReachable(cube) == ReachRule::kReachable;

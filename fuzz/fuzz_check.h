@@ -19,9 +19,6 @@ class CCube;
 
 namespace fuzz {
 
-// Every side of every cubie, hidden ones too.
-bool SameCube(const CCube& a, const CCube& b);
-
 // Assembles a copy of the cube under the step budget and checks the outcome against
 // the reachability check: a reachable arrangement ends assembled with every stage
 // group within its bounds of steps and quarter turns; an unreachable one never ends

@@ -215,3 +215,12 @@ void CCube::SortCubies() {
     for (int y = 0; y < 3; ++y)
       for (int z = 0; z < 3; ++z) cubies[x][y][z] = temp[x][y][z];
 }
+
+bool operator==(const CCube& a, const CCube& b) {
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 3; ++y)
+      for (int z = 0; z < 3; ++z)
+        for (int s = 0; s < 6; ++s)
+          if (a.GetCubieColor(x, y, z, s) != b.GetCubieColor(x, y, z, s)) return false;
+  return true;
+}

@@ -95,6 +95,10 @@ class CCube {
   };
   static Slot StickerSlot(int face, int sticker);
 
+  // The same arrangement: every side of every cubie, hidden ones too, carries the
+  // same code. (A cubie's lattice indices always match its slot.)
+  friend bool operator==(const CCube& a, const CCube& b);
+
  private:
   void TurnLayer(int rotation, int layer);
 };

@@ -83,7 +83,7 @@ TEST(AssemblyTest, SeededArrangementsReproduceTheRecordedDigest) {
     // damaged cube and as many undamaged ones.
     if (i % 8 != 7) continue;
     const AssemblyResult result = RunAssembly(whole);
-    ASSERT_TRUE(testcubes::SameColours(whole, cube)) << "arrangement " << i;
+    ASSERT_TRUE(whole == cube) << "arrangement " << i;
     ASSERT_EQ(result.turns, solver.TurnCount()) << "arrangement " << i;
     for (int g = 0; g < CStepBudget::kGroups; ++g) {
       ASSERT_EQ(result.groupSteps[g], budget.Steps(g)) << "arrangement " << i << " group " << g;
@@ -142,7 +142,7 @@ TEST(AssemblyTest, TheStepOverTheBoundIsNotPlayed) {
   for (int g = 0; g < CStepBudget::kGroups; ++g) EXPECT_EQ(result.groupSteps[g], steps[g]) << "group " << g;
   EXPECT_EQ(result.turns, solver.TurnCount());
   EXPECT_EQ(result.turns - result.groupTurns[0], 3);
-  EXPECT_TRUE(testcubes::SameColours(cube, stepped)) << "RunAssembly left the cube as the 40 steps did";
+  EXPECT_TRUE(cube == stepped) << "RunAssembly left the cube as the 40 steps did";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(DetectorTest, KnownCubes) {
     for (int d = 0; d < 7; ++d) {
       EXPECT_EQ(Detect(cube, d), row.expected[d]) << "after '" << row.moves << "', detector " << d;
     }
-    EXPECT_TRUE(testcubes::SameColours(cube, before));
+    EXPECT_TRUE(cube == before);
   }
 }
 

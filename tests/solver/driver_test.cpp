@@ -101,7 +101,7 @@ TEST(DriverTest, FinishedSolverDoesNothingAndResetStartsOver) {
   EXPECT_FALSE(solver.Finished());
   EXPECT_EQ(solver.TurnCount(), 0);
   EXPECT_EQ(solver.Cube(), &cube);
-  EXPECT_TRUE(testcubes::SameColours(cube, before));
+  EXPECT_TRUE(cube == before);
 }
 
 // Rows where several cases are present, a search that finds a case, and phases no
@@ -157,7 +157,7 @@ TEST(DriverTest, SingleSteps) {
     EXPECT_EQ(solver.Phase(), r.phaseAfter) << r.name;
     EXPECT_EQ(solver.TurnCount(), static_cast<int>(moves.size())) << r.name;
     EXPECT_EQ(solver.Finished(), r.stageAfter == 7) << r.name;
-    EXPECT_TRUE(testcubes::SameColours(cube, before)) << r.name << ": the solver turned the cube";
+    EXPECT_TRUE(cube == before) << r.name << ": the solver turned the cube";
   }
 }
 

@@ -180,9 +180,9 @@ TEST(FormulaTest, Stage6Code2UndoesCode1) {
     CCube cube = testcubes::After(start);
     const CCube before = cube;
     PlayMoves(cube, Formula(6, 1));
-    EXPECT_FALSE(testcubes::SameColours(cube, before)) << start;
+    EXPECT_FALSE(cube == before) << start;
     PlayMoves(cube, Formula(6, 2));
-    EXPECT_TRUE(testcubes::SameColours(cube, before)) << start;
+    EXPECT_TRUE(cube == before) << start;
   }
 }
 

@@ -27,16 +27,6 @@ void SetSticker(CCube& cube, int face, int n, int colour) {
   cube.SetCubieColor(s.x, s.y, s.z, face - 1, colour - 1);
 }
 
-bool SameColours(const CCube& a, const CCube& b) {
-  for (int x = 0; x < 3; ++x)
-    for (int y = 0; y < 3; ++y)
-      for (int z = 0; z < 3; ++z)
-        for (int s = 0; s < 6; ++s) {
-          if (a.GetCubieColor(x, y, z, s) != b.GetCubieColor(x, y, z, s)) return false;
-        }
-  return true;
-}
-
 Run Assemble(CCube& cube) {
   const AssemblyResult result = RunAssembly(cube);
   Run run;

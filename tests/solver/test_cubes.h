@@ -17,9 +17,6 @@ MoveList Moves(std::string_view text);
 // Writes sticker colour 1..6 (or anything else, stored as colour - 1) on sticker n of face f.
 void SetSticker(CCube& cube, int face, int n, int colour);
 
-// Every cubie side, so that two cubes compare equal only when they are the same arrangement.
-bool SameColours(const CCube& a, const CCube& b);
-
 // One automatic assembly with the step budget watching.
 struct Run {
   int steps = 0;               // NextStep calls made
