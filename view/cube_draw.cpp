@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/cube.h"
 
@@ -58,7 +59,18 @@ void Vertex(const Point& p) {
 // One cubie: the black box, then a sticker on each side that faces out of the
 // lattice. Inner sides carry no sticker: they show only while a layer turns, and a
 // real cube is black there.
-void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9]) {
+//
+// Only the sides on the surface of the cubie's block are drawn: the block is the
+// whole cube, or while a layer turns, that layer and the rest. A side that touches a
+// neighbour of its own block lies inside the block and is hidden from every view, so
+// leaving it out spares the rasteriser most of the frame.
+//
+// The bodies are drawn first, then the stickers: a sticker stands off its side, so
+// seen almost edge-on from behind it can show past the cube's outline, and only
+// the bodies' back sides are culled.
+enum class Pass { kBodies, kStickers };
+
+void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], int turningFace, Pass pass) {
   const Point k = CubieCorner(x, y, z);
   const float s = kCubieSize;
   const Point mid = {k.x + s / 2, k.y + s / 2, k.z - s / 2};
@@ -66,11 +78,24 @@ void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9]) 
 
   for (int side = 0; side < 6; ++side) {
     const Point n = kSideNormal[side];
-    // Every side is drawn: the depth test hides what is not seen.
+    const int axis = n.x != 0 ? 0 : n.y != 0 ? 1 : 2;
+    const int dir = n.x + n.y + n.z > 0 ? 1 : -1;
+    const bool outer = index[axis] == (dir > 0 ? 2 : 0);
+    if (!outer) {
+      int next[3] = {x, y, z};
+      next[axis] += dir;
+      const bool cut = turningFace != 0 &&
+                       InLayer(turningFace, x, y, z) != InLayer(turningFace, next[0], next[1], next[2]);
+      if (!cut) continue;
+    }
     const float nz = Mul(eye, n).z;
-    // u and v: the two axes of the side's plane.
-    const Point u = n.x != 0 ? Point{0, 1, 0} : Point{1, 0, 0};
-    const Point v = n.z != 0 ? Point{0, 1, 0} : Point{0, 0, 1};
+    // u and v: the two axes of the side's plane, in the order that makes the quad
+    // counter-clockwise seen from outside, so that the back sides are culled.
+    Point u = n.x != 0 ? Point{0, 1, 0} : Point{1, 0, 0};
+    Point v = n.z != 0 ? Point{0, 1, 0} : Point{0, 0, 1};
+    const float towardsNormal = (u.y * v.z - u.z * v.y) * n.x + (u.z * v.x - u.x * v.z) * n.y +
+                                (u.x * v.y - u.y * v.x) * n.z;
+    if (towardsNormal < 0) std::swap(u, v);
     const float h = s / 2;
     const auto at = [&](float du, float dv, float lift) {
       return Point{mid.x + n.x * (h + lift) + u.x * du + v.x * dv,
@@ -78,17 +103,17 @@ void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9]) 
                    mid.z + n.z * (h + lift) + u.z * du + v.z * dv};
     };
     const float shade = Shade(nz);
-    Colour(kBody, shade);
-    glBegin(GL_QUADS);
-    Vertex(at(-h, -h, 0));
-    Vertex(at(h, -h, 0));
-    Vertex(at(h, h, 0));
-    Vertex(at(-h, h, 0));
-    glEnd();
-
-    const int axis = n.x != 0 ? 0 : n.y != 0 ? 1 : 2;
-    const float dir = n.x + n.y + n.z;
-    if (index[axis] != (dir > 0 ? 2 : 0)) continue;
+    if (pass == Pass::kBodies) {
+      Colour(kBody, shade);
+      glBegin(GL_QUADS);
+      Vertex(at(-h, -h, 0));
+      Vertex(at(h, -h, 0));
+      Vertex(at(h, h, 0));
+      Vertex(at(-h, h, 0));
+      glEnd();
+      continue;
+    }
+    if (!outer) continue;
     const float e = h - kStickerInset;
     Colour(StickerColour(cubie.GetColor(side)), shade);
     glBegin(GL_QUADS);
@@ -152,22 +177,35 @@ void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn*
     AxisRotation(axis, turn->degrees, r);
     Mul(eyeRotation, r, layerEye);
   }
-  for (int x = 0; x < 3; ++x)
-    for (int y = 0; y < 3; ++y)
-      for (int z = 0; z < 3; ++z) {
-        const CCubie& cubie = cube.cubies[x][y][z];
-        if (turning && InLayer(turn->face, x, y, z)) {
-          // About the axis through the lattice's centre.
-          glPushMatrix();
-          glTranslatef(0.0f, 0.0f, -kCubieSize);
-          glRotatef(turn->degrees, axis.x, axis.y, axis.z);
-          glTranslatef(0.0f, 0.0f, kCubieSize);
-          DrawCubie(cubie, x, y, z, layerEye);
-          glPopMatrix();
-        } else {
-          DrawCubie(cubie, x, y, z, eyeRotation);
+  const int turningFace = turning ? turn->face : 0;
+  // Each block is a closed box seen from outside: a body side turned away from the
+  // eye is always behind one turned towards it.
+  glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+  for (const Pass pass : {Pass::kBodies, Pass::kStickers}) {
+    if (pass == Pass::kBodies)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 3; ++y)
+        for (int z = 0; z < 3; ++z) {
+          const CCubie& cubie = cube.cubies[x][y][z];
+          if (turning && InLayer(turn->face, x, y, z)) {
+            // About the axis through the lattice's centre.
+            glPushMatrix();
+            glTranslatef(0.0f, 0.0f, -kCubieSize);
+            glRotatef(turn->degrees, axis.x, axis.y, axis.z);
+            glTranslatef(0.0f, 0.0f, kCubieSize);
+            DrawCubie(cubie, x, y, z, layerEye, turningFace, pass);
+            glPopMatrix();
+          } else {
+            DrawCubie(cubie, x, y, z, eyeRotation, turningFace, pass);
+          }
         }
-      }
+  }
+  glPopAttrib();
 }
 
 }  // namespace view

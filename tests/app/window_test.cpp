@@ -31,6 +31,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "app/aboutdlg.h"
 #include "app/cube_app.h"
@@ -86,6 +87,47 @@ bool Near(QRgb pixel, QColor want, int tolerance = 2) {
 QColor CodeColour(int code) {
   const view::Rgb c = view::StickerColour(code);
   return QColor::fromRgbF(c.r, c.g, c.b);
+}
+
+// Background pixels (pure black) that cannot be reached from the picture's border
+// through other background pixels: holes through which the view sees past a surface
+// that should be closed.
+int EnclosedBackground(const QImage& image) {
+  const int w = image.width();
+  const int h = image.height();
+  const auto background = [&](int x, int y) { return (image.pixel(x, y) & 0xffffffu) == 0; };
+  std::vector<char> reached(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  std::vector<QPoint> todo;
+  const auto visit = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    char& r = reached[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+    if (r || !background(x, y)) return;
+    r = 1;
+    todo.emplace_back(x, y);
+  };
+  for (int x = 0; x < w; ++x) {
+    visit(x, 0);
+    visit(x, h - 1);
+  }
+  for (int y = 0; y < h; ++y) {
+    visit(0, y);
+    visit(w - 1, y);
+  }
+  while (!todo.empty()) {
+    const QPoint p = todo.back();
+    todo.pop_back();
+    visit(p.x() + 1, p.y());
+    visit(p.x() - 1, p.y());
+    visit(p.x(), p.y() + 1);
+    visit(p.x(), p.y() - 1);
+  }
+  int enclosed = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (background(x, y) && !reached[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                       static_cast<std::size_t>(x)])
+        ++enclosed;
+  return enclosed;
 }
 
 QRect BoundingBox(const QImage& image, QColor colour) {
@@ -995,6 +1037,31 @@ class WindowTest : public QObject {
     QVERIFY(Differing(mid, after) > total / 400);
     const view::LayerTurn done = view::TurnStill(face, dir, 1.0f);
     QCOMPARE(Differing(RenderWith(&done), after), 0);
+  }
+
+  // Only the sides that can be seen are drawn, and back sides are culled: a layer
+  // half-way through its turn, seen from either side, still closes the cube, with
+  // the cut between the layer and the rest drawn on both sides.
+  void aTurningLayerLeavesNoHoles_data() {
+    QTest::addColumn<int>("face");
+    QTest::addColumn<float>("tilt");
+    for (int face = 1; face <= 6; ++face)
+      for (float tilt : {35.0f, -35.0f}) QTest::addRow("face %d tilt %g", face, double(tilt)) << face << tilt;
+  }
+  void aTurningLayerLeavesNoHoles() {
+    QFETCH(int, face);
+    QFETCH(float, tilt);
+    // Three faces and the turning layer's cut in sight.
+    Dlg().Camera().SetOrientation(view::Quat::AboutAxis(tilt, 1.0f, 0.0f, 0.0f) *
+                                  view::Quat::AboutAxis(face == 1 || face == 6 ? 20.0f : tilt, 0.0f, 1.0f, 0.0f));
+    const QImage still = RenderWith(nullptr);
+    QCOMPARE(EnclosedBackground(still), 0);
+    for (float degrees : {30.0f, 45.0f, -60.0f}) {
+      const view::LayerTurn turn{face, degrees};
+      const QImage moving = RenderWith(&turn);
+      QVERIFY(Differing(moving, still) > 0);
+      QCOMPARE(EnclosedBackground(moving), 0);
+    }
   }
 
   // A turn reported by the run shows moving: a frame in the middle differs from the
