@@ -255,6 +255,7 @@ void CCubeDlg::InitGL() {
     m_pView->setObjectName(QStringLiteral("view"));
     m_pView->onInit = [](int width, int height) { view::InitGL(width, height); };
     m_pView->onPaint = [this] { RenderScene(); };
+    m_pView->onUnchanged = [this] { return ShowsCurrentFrame(); };
     m_pView->onDrag = [this](QPoint from, QPoint to) { OnViewDrag(from, to); };
     m_pView->onWheel = [this](double steps) { OnViewWheel(steps); };
     m_pView->onArrow = [this](int key) {
@@ -274,10 +275,13 @@ void CCubeDlg::InitGL() {
 
 void CCubeDlg::RenderScene() {
   ++m_nFramesDrawn;
-  const qreal ratio = m_pView ? m_pView->devicePixelRatioF() : 1.0;
-  const int width = m_pView ? static_cast<int>(std::lround(m_pView->width() * ratio)) : 1;
-  const int height = m_pView ? static_cast<int>(std::lround(m_pView->height() * ratio)) : 1;
-  DrawFrame(width, height);
+  const QSize size = ViewPixels();
+  const auto turn = m_animation.At(CTurnAnimation::Clock::now());
+  {
+    std::lock_guard lock(m_pRun->CubeMutex());
+    view::RenderScene(m_pRun->Cube(), m_camera, size.width(), size.height(), turn ? &*turn : nullptr);
+    m_shownFrame = CurrentFrame(size.width(), size.height(), turn);
+  }
   // The next frame of a turn comes with the display's next refresh; with nothing
   // moving, nothing more is asked for.
   if (m_pView && Animating()) m_pView->update();
@@ -287,6 +291,34 @@ void CCubeDlg::DrawFrame(int width, int height) {
   const auto turn = m_animation.At(CTurnAnimation::Clock::now());
   std::lock_guard lock(m_pRun->CubeMutex());
   view::RenderScene(m_pRun->Cube(), m_camera, width, height, turn ? &*turn : nullptr);
+}
+
+bool CCubeDlg::ShowsCurrentFrame() const {
+  if (!m_shownFrame) return false;
+  const QSize size = ViewPixels();
+  const auto turn = m_animation.At(CTurnAnimation::Clock::now());
+  std::lock_guard lock(m_pRun->CubeMutex());
+  return *m_shownFrame == CurrentFrame(size.width(), size.height(), turn);
+}
+
+QSize CCubeDlg::ViewPixels() const {
+  const qreal ratio = m_pView ? m_pView->devicePixelRatioF() : 1.0;
+  const int width = m_pView ? static_cast<int>(std::lround(m_pView->width() * ratio)) : 1;
+  const int height = m_pView ? static_cast<int>(std::lround(m_pView->height() * ratio)) : 1;
+  return {width, height};
+}
+
+CCubeDlg::FrameKey CCubeDlg::CurrentFrame(int width, int height,
+                                          const std::optional<view::LayerTurn>& turn) const {
+  FrameKey key{m_pRun->Cube(), {}, width, height, 0, 0.0f};
+  float modelView[16];
+  m_camera.ModelView(modelView);
+  std::copy(std::begin(modelView), std::end(modelView), key.modelView.begin());
+  if (turn) {
+    key.turnFace = turn->face;
+    key.turnDegrees = turn->degrees;
+  }
+  return key;
 }
 
 bool CCubeDlg::Animating() const {

@@ -7,11 +7,15 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSize>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/settings.h"
+#include "model/cube.h"
 #include "app/turn_animation.h"
 #include "app/ui_dispatcher.h"
 #include "run/window_ops.h"
@@ -42,6 +46,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // The same picture into a surface of width x height device pixels (the picture
   // export's buffer); counts no frame and asks for none.
   void DrawFrame(int width, int height);
+  // Whether the view's buffer holds the very frame that RenderScene would draw now.
+  bool ShowsCurrentFrame() const;
 
   void OnViewUp();
   void OnViewDown();
@@ -133,8 +139,26 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // Where the file dialogs start: the last folder used, or the home folder.
   QString StartFolder() const;
 
+  // Everything a frame depends on: two frames with equal keys are equal pixel for
+  // pixel.
+  struct FrameKey {
+    CCube cube;
+    std::array<float, 16> modelView{};
+    int width = 0;
+    int height = 0;
+    int turnFace = 0;
+    float turnDegrees = 0.0f;
+    bool operator==(const FrameKey&) const = default;
+  };
+  // The view's size in device pixels, as the frames are drawn.
+  QSize ViewPixels() const;
+  // The frame of the current state at width x height; the cube's lock held.
+  FrameKey CurrentFrame(int width, int height, const std::optional<view::LayerTurn>& turn) const;
+
   view::CCamera m_camera;
   CTurnAnimation m_animation;
+  // The frame last drawn into the view's buffer by RenderScene.
+  std::optional<FrameKey> m_shownFrame;
 
   CUiDispatcher m_dispatcher;
   std::unique_ptr<CRunControl> m_pRun;

@@ -27,12 +27,14 @@ QSurfaceFormat CGLView::RequestedFormat() {
 }
 
 void CGLView::initializeGL() {
+  m_bHolds = false;
   if (onInit) onInit(width(), height());
 }
 
 // Each frame sets its own viewport and projection from the surface's size.
 void CGLView::resizeGL(int, int) {
   m_bDrawn = false;
+  m_bHolds = false;
 }
 
 void CGLView::mousePressEvent(QMouseEvent* event) {
@@ -87,7 +89,11 @@ void CGLView::paintGL() {
     m_bDrawn = false;
     return;
   }
-  if (onPaint) onPaint();
+  // The buffer keeps its contents between paints (PartialUpdate).
+  if (m_bHolds && onUnchanged && onUnchanged()) return;
+  if (!onPaint) return;
+  onPaint();
+  m_bHolds = true;
 }
 
 bool CGLView::DrawNow() {
@@ -96,11 +102,13 @@ bool CGLView::DrawNow() {
   onPaint();
   doneCurrent();
   m_bDrawn = true;
+  m_bHolds = true;
   update();
   return true;
 }
 
 void CGLView::RequestFrame() {
   m_bDrawn = false;
+  m_bHolds = false;
   update();
 }

@@ -18,6 +18,11 @@ class CGLView : public QOpenGLWidget {
 
   std::function<void(int width, int height)> onInit;
   std::function<void()> onPaint;
+  // Whether the frame in the buffer is the one onPaint would draw now: then the
+  // toolkit's repaint only shows it again. The toolkit repaints more often than
+  // anything changes (twice before the first frame is shown, for one), and on a
+  // software renderer a frame costs milliseconds.
+  std::function<bool()> onUnchanged;
   // Input on the surface: a left-button drag by (dx, dy) logical pixels since the
   // last move, wheel steps (positive away from the user), and the arrow keys.
   std::function<void(QPoint from, QPoint to)> onDrag;
@@ -29,7 +34,8 @@ class CGLView : public QOpenGLWidget {
   // up. The toolkit on its own would draw only when it composes, which may wait
   // for the display's next refresh.
   bool DrawNow();
-  // Asks for a frame to be drawn and shown later.
+  // Asks for a frame to be drawn and shown later. Also for whoever drew something
+  // else into the buffer: the next paint draws the frame again.
   void RequestFrame();
 
  protected:
@@ -46,6 +52,9 @@ class CGLView : public QOpenGLWidget {
   // The buffer already holds the frame drawn by DrawNow: the next paint only has
   // it shown.
   bool m_bDrawn = false;
+  // The buffer holds what onPaint drew last: false while it is new (a new context,
+  // a new size) and once someone asks for a frame.
+  bool m_bHolds = false;
   bool m_bDragging = false;
   QPoint m_lastDrag;
 };

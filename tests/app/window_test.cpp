@@ -213,6 +213,8 @@ class WindowTest : public QObject {
     QImage image(w, h, QImage::Format_RGBA8888);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
     v->doneCurrent();
+    // The view's buffer no longer holds the window's own frame.
+    v->RequestFrame();
     return image.mirrored().convertToFormat(QImage::Format_RGB32);
   }
 
@@ -1062,6 +1064,45 @@ class WindowTest : public QObject {
       QVERIFY(Differing(moving, still) > 0);
       QCOMPARE(EnclosedBackground(moving), 0);
     }
+  }
+
+  // A repaint that would draw the frame already in the view's buffer only shows it
+  // again; a change that the view was not told of, or a new size, is drawn.
+  void aRepaintDrawsOnlyWhatChanged() {
+    QTest::qWait(100);  // let the start-up frames settle
+    const QImage start = Frame();
+    int drawn = Dlg().FramesDrawn();
+    Dlg().View()->update();
+    QTest::qWait(100);
+    QCOMPARE(Dlg().FramesDrawn(), drawn);
+    QCOMPARE(Differing(Frame(), start), 0);
+
+    {
+      std::lock_guard lock(Run().CubeMutex());
+      Run().Cube().TurnFace(6, true);  // the front's top row changes colour
+    }
+    Dlg().View()->update();
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().FramesDrawn(), drawn + 1, kLong);
+    QCOMPARE(Differing(Frame(), RenderWith(nullptr)), 0);
+    QVERIFY(Differing(Frame(), start) > 0);
+
+    drawn = Dlg().FramesDrawn();
+    Dlg().resize(Dlg().size() + QSize(40, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(Dlg().FramesDrawn() > drawn, kLong);
+    QCOMPARE(Frame().size(), Dlg().View()->size() * Dlg().View()->devicePixelRatio());
+  }
+
+  // The window draws its first frame once, however often the toolkit asks for it
+  // before it reaches the screen.
+  void theFirstFrameIsDrawnOnce() {
+    m_dlg.reset();
+    ClearStoredState();
+    m_dlg = std::make_unique<CCubeDlg>();
+    int shown = 0;
+    connect(Dlg().View(), &QOpenGLWidget::frameSwapped, this, [&shown] { ++shown; });
+    m_dlg->show();
+    QTRY_VERIFY_WITH_TIMEOUT(shown > 0, kLong);
+    QCOMPARE(Dlg().FramesDrawn(), 1);
   }
 
   // A turn reported by the run shows moving: a frame in the middle differs from the
