@@ -271,7 +271,8 @@ void CColourEditor::Check() {
   m_report = CheckReachableReport(m_cube);
   for (int colour = 1; colour <= 6; ++colour) {
     const int count = Count(colour);
-    m_pCounts[colour]->setText(QStringLiteral("%1: %2").arg(QString::fromUtf8(kColourNames[colour])).arg(count));
+    m_pCounts[colour]->setText(
+        QStringLiteral("%1: %2").arg(QString::fromUtf8(kColourNames[colour])).arg(count));
     // A count other than nine is what the colour rule is about: show it in bold.
     m_pCounts[colour]->setStyleSheet(count == 9 ? QString() : QStringLiteral("font-weight: bold;"));
   }

@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "app/settings.h"
-#include "model/cube.h"
 #include "app/turn_animation.h"
 #include "app/ui_dispatcher.h"
+#include "model/cube.h"
 #include "run/window_ops.h"
 #include "view/camera.h"
 

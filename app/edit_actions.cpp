@@ -55,7 +55,8 @@ CEditActions::CEditActions(CCubeDlg& dlg, CRunControl& run) : QObject(&dlg), m_d
   };
   add(edit, ids::kMenuUndo, "Отменить", {QKeySequence::Undo}, &CEditActions::OnUndo);
   add(edit, ids::kMenuRedo, "Повторить",
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &CEditActions::OnRedo);
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+      &CEditActions::OnRedo);
   edit->addSeparator();
   add(edit, ids::kMenuMoves, "Ввести ходы…", {QKeySequence(Qt::CTRL | Qt::Key_M)}, &CEditActions::OnMoves);
   add(edit, ids::kMenuColours, "Раскрасить кубик…", {QKeySequence(Qt::CTRL | Qt::Key_E)},
@@ -84,7 +85,8 @@ void CEditActions::AttachView(QWidget* view) {
 void CEditActions::ShowState(const RunState& state) {
   m_state = state;
   const bool idle = state.commands.edit;
-  for (int id : {ids::kMenuMoves, ids::kMenuColours, ids::kMenuPasteFacelets}) m_actions.value(id)->setEnabled(idle);
+  for (int id : {ids::kMenuMoves, ids::kMenuColours, ids::kMenuPasteFacelets})
+    m_actions.value(id)->setEnabled(idle);
   m_actions.value(ids::kMenuUndo)->setEnabled(idle && state.canUndo);
   m_actions.value(ids::kMenuRedo)->setEnabled(idle && state.canRedo);
 }
@@ -182,8 +184,9 @@ int CEditActions::KeyFace(int key, Qt::KeyboardModifiers modifiers, bool* dir) {
   const bool shift = (modifiers & Qt::ShiftModifier) != 0;
   // Letters and where a Russian layout has them: U Г, R К, F А, D В, L Д, B И.
   const std::pair<int, char> letters[] = {
-      {Qt::Key_U, 'U'}, {Qt::Key_R, 'R'}, {Qt::Key_F, 'F'}, {Qt::Key_D, 'D'}, {Qt::Key_L, 'L'}, {Qt::Key_B, 'B'},
-      {0x0413, 'U'},    {0x041A, 'R'},    {0x0410, 'F'},    {0x0412, 'D'},    {0x0414, 'L'},    {0x0418, 'B'},
+      {Qt::Key_U, 'U'}, {Qt::Key_R, 'R'}, {Qt::Key_F, 'F'}, {Qt::Key_D, 'D'},
+      {Qt::Key_L, 'L'}, {Qt::Key_B, 'B'}, {0x0413, 'U'},    {0x041A, 'R'},
+      {0x0410, 'F'},    {0x0412, 'D'},    {0x0414, 'L'},    {0x0418, 'B'},
   };
   for (const auto& [k, letter] : letters) {
     if (key == k) {
@@ -226,9 +229,9 @@ bool CEditActions::ViewMouse(QEvent* event) {
       if (m_drag.turned || (at - m_drag.start).manhattanLength() < kMinPixels) return true;
       view::Vec3 drag;
       if (!view::DragOnFace(m_dlg.Camera(), static_cast<float>(m_pView->width()),
-                            static_cast<float>(m_pView->height()), m_drag.face, static_cast<float>(m_drag.start.x()),
-                            static_cast<float>(m_drag.start.y()), static_cast<float>(at.x()),
-                            static_cast<float>(at.y()), &drag))
+                            static_cast<float>(m_pView->height()), m_drag.face,
+                            static_cast<float>(m_drag.start.x()), static_cast<float>(m_drag.start.y()),
+                            static_cast<float>(at.x()), static_cast<float>(at.y()), &drag))
         return true;
       // One turn per drag; a middle layer gives none.
       const view::FaceTurn turn = view::TurnForDrag(m_drag.face, m_drag.sticker, drag, 0.0f);

@@ -9,9 +9,10 @@
 CMovesDialog::CMovesDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Ввести ходы"));
   auto* layout = new QVBoxLayout(this);
-  auto* prompt = new QLabel(QStringLiteral("Ходы цифрами 1..6 или буквами U R F D L B, например R U R' U' "
-                                           "или 3 6 3' 6'.\nШтрих ' — против часовой стрелки, 2 — пол-оборота."),
-                            this);
+  auto* prompt =
+      new QLabel(QStringLiteral("Ходы цифрами 1..6 или буквами U R F D L B, например R U R' U' "
+                                "или 3 6 3' 6'.\nШтрих ' — против часовой стрелки, 2 — пол-оборота."),
+                 this);
   layout->addWidget(prompt);
   m_pEdit = new QLineEdit(this);
   m_pEdit->setObjectName(QStringLiteral("moves"));

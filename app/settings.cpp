@@ -88,7 +88,8 @@ WindowSettings LoadSettings() {
   }
   if (all && std::abs(norm - 1.0) < 1.0e-3) out.orientation = q;
   const auto distance = Number(s, QStringLiteral("view/distance"));
-  if (distance && *distance >= view::kMinDistance && *distance <= view::kMaxDistance) out.distance = *distance;
+  if (distance && *distance >= view::kMinDistance && *distance <= view::kMaxDistance)
+    out.distance = *distance;
 
   const QString folder = s.value(QStringLiteral("files/lastFolder")).toString();
   if (!folder.isEmpty() && QDir::isAbsolutePath(folder)) out.lastFolder = folder;

@@ -93,8 +93,8 @@ void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], 
     // counter-clockwise seen from outside, so that the back sides are culled.
     Point u = n.x != 0 ? Point{0, 1, 0} : Point{1, 0, 0};
     Point v = n.z != 0 ? Point{0, 1, 0} : Point{0, 0, 1};
-    const float towardsNormal = (u.y * v.z - u.z * v.y) * n.x + (u.z * v.x - u.x * v.z) * n.y +
-                                (u.x * v.y - u.y * v.x) * n.z;
+    const float towardsNormal =
+        (u.y * v.z - u.z * v.y) * n.x + (u.z * v.x - u.x * v.z) * n.y + (u.x * v.y - u.y * v.x) * n.z;
     if (towardsNormal < 0) std::swap(u, v);
     const float h = s / 2;
     const auto at = [&](float du, float dv, float lift) {

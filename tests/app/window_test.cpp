@@ -100,7 +100,8 @@ int EnclosedBackground(const QImage& image) {
   std::vector<QPoint> todo;
   const auto visit = [&](int x, int y) {
     if (x < 0 || y < 0 || x >= w || y >= h) return;
-    char& r = reached[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+    char& r =
+        reached[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
     if (r || !background(x, y)) return;
     r = 1;
     todo.emplace_back(x, y);
@@ -124,8 +125,8 @@ int EnclosedBackground(const QImage& image) {
   int enclosed = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (background(x, y) && !reached[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                       static_cast<std::size_t>(x)])
+      if (background(x, y) &&
+          !reached[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)])
         ++enclosed;
   return enclosed;
 }
@@ -1054,8 +1055,9 @@ class WindowTest : public QObject {
     QFETCH(int, face);
     QFETCH(float, tilt);
     // Three faces and the turning layer's cut in sight.
-    Dlg().Camera().SetOrientation(view::Quat::AboutAxis(tilt, 1.0f, 0.0f, 0.0f) *
-                                  view::Quat::AboutAxis(face == 1 || face == 6 ? 20.0f : tilt, 0.0f, 1.0f, 0.0f));
+    Dlg().Camera().SetOrientation(
+        view::Quat::AboutAxis(tilt, 1.0f, 0.0f, 0.0f) *
+        view::Quat::AboutAxis(face == 1 || face == 6 ? 20.0f : tilt, 0.0f, 1.0f, 0.0f));
     const QImage still = RenderWith(nullptr);
     QCOMPARE(EnclosedBackground(still), 0);
     for (float degrees : {30.0f, 45.0f, -60.0f}) {
