@@ -22,6 +22,7 @@
 #include <mutex>
 
 #include "app/aboutdlg.h"
+#include "app/cube_app.h"
 #include "app/dialog_units.h"
 #include "app/edit_actions.h"
 #include "app/gl_view.h"
@@ -232,6 +233,7 @@ bool CCubeDlg::SetupPixelFormat() {
   QOpenGLContext probe;
   probe.setFormat(CGLView::RequestedFormat());
   if (!probe.create()) {
+    CCubeApp::ShowProgramIcon();
     QMessageBox(QMessageBox::NoIcon, caption, QStringLiteral("ChoosePixelFormat failed"), QMessageBox::Ok,
                 this)
         .exec();
@@ -241,6 +243,7 @@ bool CCubeDlg::SetupPixelFormat() {
   surface.setFormat(probe.format());
   surface.create();
   if (!surface.isValid() || !probe.makeCurrent(&surface)) {
+    CCubeApp::ShowProgramIcon();
     QMessageBox(QMessageBox::NoIcon, caption, QStringLiteral("SetPixelFormat failed"), QMessageBox::Ok, this)
         .exec();
     return false;
@@ -256,6 +259,8 @@ void CCubeDlg::InitGL() {
     m_pView->onInit = [](int width, int height) { view::InitGL(width, height); };
     m_pView->onPaint = [this] { RenderScene(); };
     m_pView->onUnchanged = [this] { return ShowsCurrentFrame(); };
+    connect(m_pView, &QOpenGLWidget::frameSwapped, this, &CCubeApp::ShowProgramIcon,
+            Qt::SingleShotConnection);
     m_pView->onDrag = [this](QPoint from, QPoint to) { OnViewDrag(from, to); };
     m_pView->onWheel = [this](double steps) { OnViewWheel(steps); };
     m_pView->onArrow = [this](int key) {
@@ -268,6 +273,8 @@ void CCubeDlg::InitGL() {
     };
     m_pView->lower();
     LayoutClient();
+  } else {
+    CCubeApp::ShowProgramIcon();
   }
   // Without a view there is no picture to save.
   m_actions.value(ids::kMenuSaveImage)->setEnabled(m_pView != nullptr);
