@@ -259,8 +259,9 @@ void CCubeDlg::InitGL() {
     m_pView->onInit = [](int width, int height) { view::InitGL(width, height); };
     m_pView->onPaint = [this] { RenderScene(); };
     m_pView->onUnchanged = [this] { return ShowsCurrentFrame(); };
+    // Queued: after the frame's own handlers, in the next turn of the event loop.
     connect(m_pView, &QOpenGLWidget::frameSwapped, this, &CCubeApp::ShowProgramIcon,
-            Qt::SingleShotConnection);
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_pView->onDrag = [this](QPoint from, QPoint to) { OnViewDrag(from, to); };
     m_pView->onWheel = [this](double steps) { OnViewWheel(steps); };
     m_pView->onArrow = [this](int key) {
