@@ -19,7 +19,7 @@ CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
   // The installed desktop file's name: desktops find the menu entry's name and icon
   // for the window by it (on Wayland it is the window's app id).
   setDesktopFileName(QString::fromLatin1(kDesktopId));
-  // The icon comes with the main window's first frame (CCubeDlg::ShowProgramIcon).
+  setWindowIcon(AppIcon());
   setStyle(AltUnderlineStyle());
 }
 
@@ -57,10 +57,6 @@ bool CCubeApp::HasDisplay() {
     return value != nullptr && *value != '\0';
   };
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
-}
-
-void CCubeApp::ShowProgramIcon() {
-  if (windowIcon().isNull()) setWindowIcon(AppIcon());
 }
 
 QIcon CCubeApp::AppIcon() {

@@ -29,11 +29,6 @@ class CCubeApp : public QApplication {
   // Whether a display can be reached at all; the toolkit would abort otherwise.
   static bool HasDisplay();
   static QIcon AppIcon();
-  // Sets the program's icon on every window, once. Decoding its seven sizes and
-  // handing them to the window system takes milliseconds that the first frame need
-  // not wait for: the main window calls this once its first frame is on screen, or
-  // before any message when it has no view.
-  static void ShowProgramIcon();
 
  private:
   QTranslator m_translator;

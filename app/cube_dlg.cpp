@@ -22,7 +22,6 @@
 #include <mutex>
 
 #include "app/aboutdlg.h"
-#include "app/cube_app.h"
 #include "app/dialog_units.h"
 #include "app/edit_actions.h"
 #include "app/gl_view.h"
@@ -233,7 +232,6 @@ bool CCubeDlg::SetupPixelFormat() {
   QOpenGLContext probe;
   probe.setFormat(CGLView::RequestedFormat());
   if (!probe.create()) {
-    CCubeApp::ShowProgramIcon();
     QMessageBox(QMessageBox::NoIcon, caption, QStringLiteral("ChoosePixelFormat failed"), QMessageBox::Ok,
                 this)
         .exec();
@@ -243,7 +241,6 @@ bool CCubeDlg::SetupPixelFormat() {
   surface.setFormat(probe.format());
   surface.create();
   if (!surface.isValid() || !probe.makeCurrent(&surface)) {
-    CCubeApp::ShowProgramIcon();
     QMessageBox(QMessageBox::NoIcon, caption, QStringLiteral("SetPixelFormat failed"), QMessageBox::Ok, this)
         .exec();
     return false;
@@ -259,9 +256,6 @@ void CCubeDlg::InitGL() {
     m_pView->onInit = [](int width, int height) { view::InitGL(width, height); };
     m_pView->onPaint = [this] { RenderScene(); };
     m_pView->onUnchanged = [this] { return ShowsCurrentFrame(); };
-    // Queued: after the frame's own handlers, in the next turn of the event loop.
-    connect(m_pView, &QOpenGLWidget::frameSwapped, this, &CCubeApp::ShowProgramIcon,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_pView->onDrag = [this](QPoint from, QPoint to) { OnViewDrag(from, to); };
     m_pView->onWheel = [this](double steps) { OnViewWheel(steps); };
     m_pView->onArrow = [this](int key) {
@@ -274,8 +268,6 @@ void CCubeDlg::InitGL() {
     };
     m_pView->lower();
     LayoutClient();
-  } else {
-    CCubeApp::ShowProgramIcon();
   }
   // Without a view there is no picture to save.
   m_actions.value(ids::kMenuSaveImage)->setEnabled(m_pView != nullptr);

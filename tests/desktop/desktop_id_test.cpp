@@ -1,5 +1,5 @@
 // The program names itself on the desktop by the files the package installs, and
-// its icon comes in every size that the package installs.
+// its window icon comes in every size that the package installs.
 
 #include <QFile>
 #include <QIcon>
@@ -33,7 +33,7 @@ class DesktopIdTest : public QObject {
   }
   void windowIconHasEveryInstalledSize() {
     QFETCH(int, size);
-    const QIcon icon = CCubeApp::AppIcon();
+    const QIcon icon = QApplication::windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     // The picture itself is there: the middle sticker of the blue front face, and a
     // clear corner.
