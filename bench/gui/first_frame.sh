@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Time to the first frame: the program's window against the bare-window baseline,
-# launched the same way, alternately, under one Xvfb, in the same run.
+# launched the same way, alternately, under one Xvfb, in the same run. A third
+# launch, the bare window drawing one square, shows what drawing anything at all
+# adds on this machine's renderer.
 #   bench/gui/first_frame.sh [ROUNDS] [BUILD_DIR]     (default 10, build/bench)
 # Prints each launch, then the medians (after main(), after launch, and the processor
 # time of the process until the first frame, which other programs on the machine
@@ -32,18 +34,20 @@ out=$(mktemp)
 run() {  # name, then the command; the launch time is the last argument's
   local name=$1
   shift
-  "$@" "$(date +%s%N)" ${size_arg:+"$size_arg"} 2>/dev/null | grep -v '^window:' | sed "s/^/$name /" |
-    tee -a "$out"
+  local extra=()
+  [ "$name" = quad ] && extra=(quad)
+  "$@" "$(date +%s%N)" ${size_arg:+"$size_arg"} "${extra[@]}" 2>/dev/null | grep -v '^window:' |
+    sed "s/^/$name /" | tee -a "$out"
 }
 for i in $(seq "$rounds"); do
-  # Alternate which goes first, so that neither always finds the caches warmer.
-  if [ $((i % 2)) -eq 1 ]; then
-    size_arg=$size run bare "$dir/gui_bare_window"
-    size_arg= run window "$dir/gui_frame_timing" 0
-  else
-    size_arg= run window "$dir/gui_frame_timing" 0
-    size_arg=$size run bare "$dir/gui_bare_window"
-  fi
+  # Rotate which goes first, so that none always finds the caches warmer.
+  for k in 0 1 2; do
+    case $(((i + k) % 3)) in
+      0) size_arg=$size run bare "$dir/gui_bare_window" ;;
+      1) size_arg= run window "$dir/gui_frame_timing" 0 ;;
+      2) size_arg=$size run quad "$dir/gui_bare_window" ;;
+    esac
+  done
 done
 
 median() { sort -n | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
@@ -59,4 +63,6 @@ echo "median first frame after main():  window $wm ms, bare $bm ms, ratio $(rati
 echo "median first frame after launch:  window $wl ms, bare $bl ms, ratio $(ratio "$wl" "$bl")"
 echo "median processor time until then: window $wc ms, bare $bc ms, ratio $(ratio "$wc" "$bc")"
 echo "median resident memory at idle:   window $(rss window) KiB, bare $(rss bare) KiB"
+qm=$(field quad '$6'); qc=$(field quad '$14')
+echo "one square on the bare window:    $qm ms after main(), ratio $(ratio "$qm" "$bm"); processor time ratio $(ratio "$qc" "$bc"); $(rss quad) KiB at idle"
 rm -f "$out"
