@@ -180,7 +180,13 @@ void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn*
   const int turningFace = turning ? turn->face : 0;
   // Each block is a closed box seen from outside: a body side turned away from the
   // eye is always behind one turned towards it.
-  glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
+  // Saved and restored one by one: glPushAttrib of the whole group costs several
+  // milliseconds on the first frame of a software renderer.
+  const GLboolean cullWas = glIsEnabled(GL_CULL_FACE);
+  GLint cullModeWas = GL_BACK;
+  GLint frontFaceWas = GL_CCW;
+  glGetIntegerv(GL_CULL_FACE_MODE, &cullModeWas);
+  glGetIntegerv(GL_FRONT_FACE, &frontFaceWas);
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
   for (const Pass pass : {Pass::kBodies, Pass::kStickers}) {
@@ -205,7 +211,9 @@ void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn*
           }
         }
   }
-  glPopAttrib();
+  if (cullWas) glEnable(GL_CULL_FACE);
+  glCullFace(static_cast<GLenum>(cullModeWas));
+  glFrontFace(static_cast<GLenum>(frontFaceWas));
 }
 
 }  // namespace view
