@@ -1068,6 +1068,32 @@ class WindowTest : public QObject {
     }
   }
 
+  // Drawing the cube leaves the context's culling as it found it, whatever it was.
+  void drawingLeavesTheCullingAsItWas() {
+    CGLView* v = Dlg().View();
+    v->makeCurrent();
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glFrontFace(GL_CW);
+    {
+      std::lock_guard lock(Run().CubeMutex());
+      view::RenderScene(Run().Cube(), Dlg().Camera(), 64, 48, nullptr);
+    }
+    GLint mode = 0;
+    GLint front = 0;
+    glGetIntegerv(GL_CULL_FACE_MODE, &mode);
+    glGetIntegerv(GL_FRONT_FACE, &front);
+    const bool enabled = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    v->doneCurrent();
+    v->RequestFrame();
+    QVERIFY(enabled);
+    QCOMPARE(mode, GLint(GL_FRONT));
+    QCOMPARE(front, GLint(GL_CW));
+  }
+
   // A repaint that would draw the frame already in the view's buffer only shows it
   // again; a change that the view was not told of, or a new size, is drawn.
   void aRepaintDrawsOnlyWhatChanged() {
