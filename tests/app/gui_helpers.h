@@ -11,11 +11,13 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "app/cube_dlg.h"
 #include "app/settings.h"
 
 // Modal boxes and dialogs run their own event loop inside the command that opened
@@ -76,4 +78,12 @@ inline void IsolateStoredState() {
 inline void ClearStoredState() {
   QDir(QFileInfo(SettingsFile()).absolutePath()).removeRecursively();
   QDir(StateFolder()).removeRecursively();
+}
+
+// The main window, shown and exposed on the screen; null if it never was.
+inline std::unique_ptr<CCubeDlg> ShowWindow() {
+  auto dlg = std::make_unique<CCubeDlg>();
+  dlg->show();
+  if (!QTest::qWaitForWindowExposed(dlg.get())) return nullptr;
+  return dlg;
 }

@@ -52,9 +52,8 @@ class ImageExportTest : public QObject {
 
   void init() {
     ClearStoredState();
-    m_dlg = std::make_unique<CCubeDlg>();
-    m_dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    m_dlg = ShowWindow();
+    QVERIFY(m_dlg != nullptr);
     QVERIFY(m_dlg->View() != nullptr);
   }
   void cleanup() { m_dlg.reset(); }

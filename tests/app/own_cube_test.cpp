@@ -99,9 +99,8 @@ class OwnCubeTest : public QObject {
 
   void init() {
     ClearStoredState();
-    m_dlg = std::make_unique<CCubeDlg>();
-    m_dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    m_dlg = ShowWindow();
+    QVERIFY(m_dlg != nullptr);
     m_dlg->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
   }

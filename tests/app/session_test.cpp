@@ -85,9 +85,8 @@ class SessionTest : public QObject {
   std::string CubeText() { return CubeFileText(Run().Cube()); }
 
   void Start() {
-    m_dlg = std::make_unique<CCubeDlg>();
-    m_dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    m_dlg = ShowWindow();
+    QVERIFY(m_dlg != nullptr);
   }
   // The user closes the window, and the program ends.
   void Quit() {

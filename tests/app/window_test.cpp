@@ -283,9 +283,8 @@ class WindowTest : public QObject {
   void init() {
     // Each test starts as a first session does.
     ClearStoredState();
-    m_dlg = std::make_unique<CCubeDlg>();
-    m_dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    m_dlg = ShowWindow();
+    QVERIFY(m_dlg != nullptr);
     QVERIFY(m_dlg->View() != nullptr);
   }
 
