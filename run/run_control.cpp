@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "run/cube_file.h"
+#include "run/pace.h"
 #include "run/shuffle.h"
 #include "solver/assembly.h"
 #include "solver/reachable.h"
@@ -283,7 +284,7 @@ void CRunControl::OnPause() {
 }
 
 void CRunControl::OnDelay(int ms) {
-  if (ms < 100 || ms > 500 || ms % 100 != 0) return;
+  if (!pace::IsMenuPace(ms)) return;
   m_nDelay = ms;
   Publish(false);
 }
