@@ -16,7 +16,7 @@
 
 #include "model/facelets.h"
 #include "run/cube_file.h"
-#include "run/run_control.h"
+#include "run/reach_message.h"
 #include "view/cube_draw.h"
 
 namespace {
@@ -279,7 +279,7 @@ void CColourEditor::Check() {
   m_pCounts[0]->setText(QStringLiteral("Не раскрашено: %1").arg(Count(0)));
   const bool ok = m_report.rule == ReachRule::kReachable;
   m_pMessage->setText(ok ? QStringLiteral("Кубик можно собрать.")
-                         : QString::fromStdString(CRunControl::ReachMessage(m_report.rule)));
+                         : QString::fromStdString(ReachMessage(m_report.rule)));
   m_pMessage->setStyleSheet(ok ? QString() : QStringLiteral("color: #b00000;"));
   m_pApply->setEnabled(ok);
   m_pNet->Show(m_cube, m_report.pieces);

@@ -27,6 +27,7 @@
 #include "app/gl_view.h"
 #include "app/ids.h"
 #include "app/keys.h"
+#include "app/log_panel.h"
 #include "app/status_line.h"
 #include "run/run_control.h"
 #include "view/scene.h"
@@ -64,13 +65,6 @@ constexpr float kWheelStep = 0.9f;
 
 QString Id(int id) {
   return QString::number(id);
-}
-
-// The log box shows its text in capitals and one line per CR LF.
-QString LogDisplay(const std::string& text) {
-  QString shown = QString::fromStdString(text).toUpper();
-  shown.remove(QLatin1Char('\r'));
-  return shown;
 }
 
 }  // namespace
@@ -164,10 +158,10 @@ void CCubeDlg::CreateMenu() {
     });
   };
   command(ids::kMenuNew, [this] { m_pRun->OnNew(); });
-  command(ids::kMenuOpen, [this] { m_pRun->OnOpen(); });
-  command(ids::kMenuSave, [this] { m_pRun->OnSave(); });
+  command(ids::kMenuOpen, [this] { OnOpen(); });
+  command(ids::kMenuSave, [this] { OnSave(); });
   command(ids::kMenuSaveImage, [this] { OnSaveImage(); });
-  command(ids::kMenuExit, [this] { m_pRun->OnExit(); });
+  command(ids::kMenuExit, [this] { OnExit(); });
   command(ids::kMenuSmallStep, [this] { m_pRun->OnSmallStep(); });
   command(ids::kMenuBigStep, [this] { m_pRun->OnBigStep(); });
   command(ids::kMenuAuto, [this] { m_pRun->OnAuto(); });
@@ -202,16 +196,9 @@ void CCubeDlg::CreateControls() {
     if (previous) setTabOrder(previous, button);
     previous = button;
   }
-  m_log = new QPlainTextEdit(m_pClient);
+  m_log = new CLogPanel(m_pClient);
   m_log->setObjectName(Id(kLogBox.id));
   m_log->setGeometry(du.Rect(kLogBox.x, kLogBox.y, kLogBox.width, kLogBox.height));
-  m_log->setReadOnly(true);
-  m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
-  m_log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_log->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  m_log->setTabChangesFocus(true);
-  m_log->setFocusPolicy(Qt::StrongFocus);
-  m_log->setUndoRedoEnabled(false);
   setTabOrder(previous, m_log);
   m_pStatus = new CStatusLine(m_pClient);
   m_pStatus->setObjectName(QStringLiteral("status"));
@@ -487,25 +474,20 @@ void CCubeDlg::ShowState(const RunState& state) {
   m_pEdit->ShowState(state);
 }
 
-void CCubeDlg::LogReset() {
-  OnWindowThread([this] {
-    m_pEdit->LogReset();
-    m_log->setPlainText(QString());
-  });
+QPlainTextEdit* CCubeDlg::LogBox() const {
+  return m_log;
 }
 
-void CCubeDlg::LogAppend(const std::string& piece) {
-  OnWindowThread([&] {
-    // Inserting at the end costs the length of the piece, not of the log, and
-    // leaves the user's scroll position alone.
-    // The box follows the newest line unless the user has scrolled up.
-    QScrollBar* bar = m_log->verticalScrollBar();
-    const bool atEnd = bar->value() >= bar->maximum();
-    QTextCursor end(m_log->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(LogDisplay(m_pEdit->ShownPiece(piece)));
-    if (atEnd) bar->setValue(bar->maximum());
-  });
+void CCubeDlg::LogCleared() {
+  OnWindowThread([this] { m_log->Clear(); });
+}
+
+void CCubeDlg::LogAdded(const LogRecord& record) {
+  OnWindowThread([&] { m_log->Add(record); });
+}
+
+void CCubeDlg::LogUpdated(const LogRecord& record) {
+  OnWindowThread([&] { m_log->Update(record); });
 }
 
 void CCubeDlg::TurnPlayed(int face, bool dir, int delayMs) {
@@ -570,16 +552,18 @@ std::optional<std::string> CCubeDlg::ChooseFile(bool save) {
   return chosen;
 }
 
-std::optional<std::string> CCubeDlg::ChooseOpenFile() {
-  return ChooseFile(false);
+void CCubeDlg::OnOpen() {
+  if (m_pRun->IsRunning()) return;
+  if (const std::optional<std::string> path = ChooseFile(false)) m_pRun->OnOpen(*path);
 }
 
-std::optional<std::string> CCubeDlg::ChooseSaveFile() {
-  return ChooseFile(true);
+void CCubeDlg::OnSave() {
+  if (m_pRun->IsRunning()) return;
+  if (const std::optional<std::string> path = ChooseFile(true)) m_pRun->OnSave(*path);
 }
 
-void CCubeDlg::EndProgram() {
-  OnWindowThread([this] { done(QDialog::Accepted); });
+void CCubeDlg::OnExit() {
+  done(QDialog::Accepted);
 }
 
 void CCubeDlg::done(int result) {

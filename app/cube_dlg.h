@@ -23,6 +23,7 @@
 
 class CEditActions;
 class CGLView;
+class CLogPanel;
 class CRunControl;
 class CStatusLine;
 class QAction;
@@ -60,6 +61,11 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnViewDrag(QPoint from, QPoint to);
   void OnViewWheel(double steps);
   void OnAbout();
+  // "Открыть" and "Сохранить": the window chooses the file (and asks before replacing
+  // one), the run control reads or writes it. "Выход" closes the window.
+  void OnOpen();
+  void OnSave();
+  void OnExit();
   // "Панель лога": hides or shows the log box; its check mark says which.
   void OnLogPanel();
   // "Сохранить изображение…" (app/window_image.cpp).
@@ -81,22 +87,21 @@ class CCubeDlg : public QDialog, public IWindowOps {
   CGLView* View() const { return m_pView; }
   QAction* MenuAction(int id) const { return m_actions.value(id); }
   QPushButton* Button(int id) const { return m_buttons.value(id); }
-  QPlainTextEdit* LogBox() const { return m_log; }
+  QPlainTextEdit* LogBox() const;
+  CLogPanel* LogPanel() const { return m_log; }
   QMenuBar* MenuBar() const { return m_pMenuBar; }
   // The "Правка" menu, turns by hand and the log in letters.
   CEditActions& EditActions() { return *m_pEdit; }
 
   // IWindowOps.
   void StateChanged(const RunState& state) override;
-  void LogReset() override;
-  void LogAppend(const std::string& piece) override;
+  void LogCleared() override;
+  void LogAdded(const LogRecord& record) override;
+  void LogUpdated(const LogRecord& record) override;
   void TurnPlayed(int face, bool dir, int delayMs) override;
   void DrawNow() override;
   void MessageBox(const std::string& text, const std::string& caption) override;
   void ErrorBox(const std::string& text) override;
-  std::optional<std::string> ChooseOpenFile() override;
-  std::optional<std::string> ChooseSaveFile() override;
-  void EndProgram() override;
 
   // Between sessions (app/window_session.cpp).
   // Opens a file named on the command line, as "Открыть" opens a chosen one.
@@ -131,6 +136,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // Runs fn on the window thread and waits for it; does nothing once the window
   // is closing.
   void OnWindowThread(const std::function<void()>& fn);
+  // The file dialog for Open or Save; nothing when the user cancels.
   std::optional<std::string> ChooseFile(bool save);
   void Shutdown();
   // The former session's settings and cube, at start-up; both kept on closing.
@@ -171,7 +177,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   QMenuBar* m_pMenuBar = nullptr;
   QWidget* m_pClient = nullptr;
   CGLView* m_pView = nullptr;
-  QPlainTextEdit* m_log = nullptr;
+  CLogPanel* m_log = nullptr;
   CStatusLine* m_pStatus = nullptr;
   // The client area at start-up: the layout's dialog units are for this size.
   QSize m_startClient;

@@ -13,10 +13,10 @@
 
 #include "app/colour_editor.h"
 #include "app/cube_dlg.h"
+#include "app/log_panel.h"
 #include "app/moves_dialog.h"
 #include "model/facelets.h"
 #include "run/facelets_input.h"
-#include "run/log_letters.h"
 #include "run/run_control.h"
 #include "view/face_drag.h"
 
@@ -27,13 +27,6 @@ QMenu* FindMenu(QMenuBar* bar, const QString& title) {
     if (action->menu() != nullptr && action->text().remove(QLatin1Char('&')) == title) return action->menu();
   }
   return nullptr;
-}
-
-// The log box shows its text in capitals and one line per CR LF.
-QString Shown(const std::string& text) {
-  QString shown = QString::fromStdString(text).toUpper();
-  shown.remove(QLatin1Char('\r'));
-  return shown;
 }
 
 }  // namespace
@@ -116,7 +109,7 @@ void CEditActions::OnColours() {
   }
   CColourEditor editor(current, &m_dlg);
   if (editor.exec() == QDialog::Accepted && editor.Report().rule == ReachRule::kReachable)
-    m_run.OnSetCube(editor.Result(), "Раскрашен.\r\n");
+    m_run.OnSetCube(editor.Result(), LogNote::kPainted);
 }
 
 void CEditActions::OnCopyFacelets() {
@@ -139,7 +132,7 @@ void CEditActions::OnPasteFacelets() {
     m_dlg.ErrorBox(reading.message);
     return;
   }
-  m_run.OnSetCube(cube, "Строка вставлена.\r\n");
+  m_run.OnSetCube(cube, LogNote::kPasted);
 }
 
 // ---- The log in letters -----------------------------------------------------------------
@@ -149,32 +142,8 @@ bool CEditActions::Letters() const {
   return action != nullptr && action->isChecked();
 }
 
-std::string CEditActions::ShownPiece(const std::string& piece) {
-  const std::string shown = Letters() ? LogPieceToLetters(m_sLine, piece) : piece;
-  m_sLog += piece;
-  const std::size_t end = piece.rfind('\n');
-  if (end == std::string::npos) {
-    m_sLine += piece;
-  } else {
-    m_sLine = piece.substr(end + 1);
-  }
-  return shown;
-}
-
-void CEditActions::LogReset() {
-  m_sLog.clear();
-  m_sLine.clear();
-}
-
 void CEditActions::OnLetters() {
-  QPlainTextEdit* box = m_dlg.LogBox();
-  QScrollBar* bar = box->verticalScrollBar();
-  const bool atEnd = bar->value() == bar->maximum();
-  const int position = bar->value();
-  box->setPlainText(Shown(Letters() ? LogToLetters(m_sLog) : m_sLog));
-  // The same place in the log as before: the lines are the same, only their moves
-  // read differently.
-  bar->setValue(atEnd ? bar->maximum() : position);
+  m_dlg.LogPanel()->SetLetters(Letters());
 }
 
 // ---- Keys ------------------------------------------------------------------------------

@@ -43,10 +43,7 @@ class CEditActions : public QObject {
   // and redo only with an entry to go to.
   void ShowState(const RunState& state);
 
-  // The log box's side of the letter notation. ShownPiece gives a piece appended to
-  // the log as it is shown (in letters when chosen); LogReset forgets the log.
-  std::string ShownPiece(const std::string& piece);
-  void LogReset();
+  // Whether the log is shown in letters.
   bool Letters() const;
 
   void OnUndo();
@@ -55,7 +52,7 @@ class CEditActions : public QObject {
   void OnColours();
   void OnCopyFacelets();
   void OnPasteFacelets();
-  // Switches the log between digits and letters and shows it again in full.
+  // Switches the log panel between digits and letters.
   void OnLetters();
 
   QAction* Action(int id) const { return m_actions.value(id); }
@@ -87,8 +84,4 @@ class CEditActions : public QObject {
   CRunControl& m_run;
   QHash<int, QAction*> m_actions;
   RunState m_state;
-  // The log as written since the last New, and its unfinished last line: the box
-  // is built again from it when the notation changes.
-  std::string m_sLog;
-  std::string m_sLine;
 };

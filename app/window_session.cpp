@@ -18,7 +18,7 @@
 
 void CCubeDlg::OpenFile(const QString& path) {
   // Named as the file dialog names a chosen file: in full.
-  m_pRun->OpenFile(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+  m_pRun->OnOpen(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
 }
 
 WindowSettings CCubeDlg::CurrentSettings() const {

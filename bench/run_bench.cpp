@@ -1,31 +1,29 @@
-// The run control's own costs: one log append, and one played turn at zero delay.
+// The run control's own costs: one move added to the log, and one played turn at zero delay.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <string>
 
 #include "model/cube.h"
+#include "run/move_log.h"
 #include "run/run_control.h"
 #include "run/shuffle.h"
 #include "solver/assembly.h"
 
 namespace {
 
-// A window whose log box appends as a real one does; everything else does nothing.
-class CBoxWindow : public IWindowOps {
+// A window that counts the turns it is told about and shows nothing.
+class CCountingWindow : public IWindowOps {
  public:
   void StateChanged(const RunState&) override {}
-  void LogReset() override { box.clear(); }
-  void LogAppend(const std::string& piece) override { box += piece; }
+  void LogCleared() override {}
+  void LogAdded(const LogRecord&) override {}
+  void LogUpdated(const LogRecord&) override {}
   void TurnPlayed(int, bool, int) override { turns.fetch_add(1, std::memory_order_relaxed); }
   void DrawNow() override {}
   void MessageBox(const std::string&, const std::string&) override {}
   void ErrorBox(const std::string&) override {}
-  std::optional<std::string> ChooseOpenFile() override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile() override { return std::nullopt; }
-  void EndProgram() override {}
 
-  std::string box;
   std::atomic<long> turns{0};
 };
 
@@ -36,34 +34,30 @@ class CInstantClock : public IRunClock {
   std::atomic<std::int64_t> seconds{1};
 };
 
-// One append (a turn's notation) with `range(0)` bytes already in the log. The log is
-// brought back to that size every few thousand appends, outside the timing.
-void BM_LogAppend(benchmark::State& state) {
-  CBoxWindow window;
-  CInstantClock clock;
-  CRunControl control(window, &clock);
-  const std::string filler(static_cast<std::size_t>(state.range(0)), 'x');
-  int sinceRefill = 0;
-  control.OnNew();
-  control.LogText(filler);
+// One move added to the log's open step line, with `range(0)` records before it: the
+// cost must not grow with the log. A line is closed and a new one opened every 27
+// moves, the longest formula, so that the line itself stays as long as a real one.
+void BM_LogAddMove(benchmark::State& state) {
+  CMoveLog log;
+  for (std::int64_t i = 0; i < state.range(0); ++i) log.Add(LogRecord::Header(1));
+  log.Add(LogRecord::Step(1));
+  int inLine = 0;
   for (auto _ : state) {
-    control.LogMove(3, false);
-    if (++sinceRefill == 4096) {
-      state.PauseTiming();
-      control.OnNew();
-      control.LogText(filler);
-      sinceRefill = 0;
-      state.ResumeTiming();
+    benchmark::DoNotOptimize(log.AddMove(Move{3, false}));
+    if (++inLine == 27) {
+      log.CloseLine();
+      log.Add(LogRecord::Step(1));
+      inLine = 0;
     }
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_LogAppend)->Arg(1 << 10)->Arg(1 << 20)->UseRealTime();
+BENCHMARK(BM_LogAddMove)->Arg(1 << 6)->Arg(1 << 16);
 
 // A shuffle and an automatic assembly through the commands and the worker threads,
 // at zero delay; the figure is the time per played turn (shuffle turns included).
 void BM_RunPerTurn(benchmark::State& state) {
-  CBoxWindow window;
+  CCountingWindow window;
   CInstantClock clock;
   CRunControl control(window, &clock);
   control.SetDelay(0);

@@ -119,9 +119,7 @@ int CmdSolve(const Args& args) {
   control.Start();
   control.SetDelay(delay);
   if (zlt) {
-    window.SetOpenFile(*zlt);
-    control.OnOpen();
-    if (window.HadError()) return kFileError;
+    if (!control.OnOpen(*zlt)) return kFileError;
   }
   if (seed) {
     control.OnShuffle();
@@ -162,9 +160,7 @@ int CmdSave(const Args& args) {
     std::lock_guard lock(control.CubeMutex());
     PlayMoves(control.Cube(), *moves);
   }
-  window.SetSaveFile(args[0]);
-  control.OnSave();
-  return window.HadError() ? kFileError : 0;
+  return control.OnSave(args[0]) ? 0 : kFileError;
 }
 
 }  // namespace cli

@@ -2,7 +2,7 @@
 
 #include "model/cube.h"
 #include "model/facelets.h"
-#include "run/run_control.h"
+#include "run/reach_message.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ FaceletsReading ReadFacelets(std::string_view text, CCube& cube) {
     reading.message += ".";
     return reading;
   }
-  reading.message = CRunControl::UnreachableMessage(cube);
+  reading.message = UnreachableMessage(cube);
   if (!reading.message.empty()) reading.verdict = FaceletsVerdict::kUnsolvable;
   return reading;
 }

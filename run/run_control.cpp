@@ -7,6 +7,7 @@
 
 #include "run/cube_file.h"
 #include "run/pace.h"
+#include "run/reach_message.h"
 #include "run/shuffle.h"
 #include "solver/assembly.h"
 #include "solver/reachable.h"
@@ -80,74 +81,48 @@ void CRunControl::Start() {
 
 void CRunControl::OnNew() {
   if (IsRunning()) return;
-  BeginEntry();
-  {
-    std::lock_guard lock(m_cubeMutex);
-    m_cube.Init();
-  }
-  CommitEntry();
-  ResetSolver();
-  {
-    std::lock_guard lock(m_logMutex);
-    m_log.clear();
-  }
-  m_window.LogReset();
+  CCube solved;
+  solved.Init();
+  ReplaceCube(solved, Change::kNew);
+  m_log.Clear();
+  m_window.LogCleared();
   m_window.DrawNow();
-  LogText("Инициализирован.\r\n");
+  LogAdd(LogRecord::Note(LogNote::kInitialised));
 }
 
-void CRunControl::OnOpen() {
-  if (IsRunning()) return;
-  const std::optional<std::string> path = m_window.ChooseOpenFile();
-  if (path) OpenFile(*path);
-}
-
-void CRunControl::OpenFile(const std::string& path) {
-  if (IsRunning()) return;
+bool CRunControl::OnOpen(const std::string& path) {
+  if (IsRunning()) return false;
   CCube loaded = m_cube;
   std::string reason;
   if (LoadCubeFile(path, loaded, &reason) != LoadResult::kOk) {
     // Nothing was taken from the file: the cube, the solver and the log stay as they were.
     m_window.ErrorBox("Ошибка при открытии.\n" + reason);
-    return;
+    return false;
   }
-  BeginEntry();
-  {
-    std::lock_guard lock(m_cubeMutex);
-    m_cube = loaded;
-  }
-  CommitEntry();
-  ResetSolver();
+  ReplaceCube(loaded, Change::kOpen);
   m_window.DrawNow();
-  LogText("Файл загружен.\r\n");
+  LogAdd(LogRecord::Note(LogNote::kLoaded));
   // The file is kept as it is, but the user learns at once that it cannot be assembled.
   const std::string why = UnreachableMessage(m_cube);
   if (!why.empty()) m_window.MessageBox(why, kCaption);
+  return true;
 }
 
 bool CRunControl::RestoreFile(const std::string& path) {
   if (IsRunning()) return false;
   CCube loaded = m_cube;
   if (LoadCubeFile(path, loaded) != LoadResult::kOk) return false;
-  ResetSolver();
-  {
-    std::lock_guard lock(m_cubeMutex);
-    m_cube = loaded;
-  }
+  ReplaceCube(loaded, Change::kRestore);
   m_window.DrawNow();
   return true;
 }
 
-void CRunControl::OnSave() {
-  if (IsRunning()) return;
-  const std::optional<std::string> path = m_window.ChooseSaveFile();
-  if (!path) return;
+bool CRunControl::OnSave(const std::string& path) {
+  if (IsRunning()) return false;
   std::string reason;
-  if (!SaveCubeFile(*path, m_cube, &reason)) m_window.ErrorBox("Ошибка при записи.\n" + reason);
-}
-
-void CRunControl::OnExit() {
-  m_window.EndProgram();
+  if (SaveCubeFile(path, m_cube, &reason)) return true;
+  m_window.ErrorBox("Ошибка при записи.\n" + reason);
+  return false;
 }
 
 void CRunControl::OnSmallStep() {
@@ -162,33 +137,24 @@ void CRunControl::OnAuto() {
 
 void CRunControl::OnShuffle() {
   if (IsRunning()) return;
-  BeginEntry();
-  ResetSolver();
-  m_nStep = 1;
+  m_history.Begin(m_cube);
+  ResetFor(Change::kShuffle);
   StartWorker(&CRunControl::ShuffleThread, RunKind::kShuffle);
 }
 
 void CRunControl::OnTurn(int face, bool dir) {
   if (IsRunning() || face < 1 || face > 6) return;
-  BeginEntry();
-  {
-    std::lock_guard lock(m_cubeMutex);
-    m_cube.TurnFace(face, dir);
-  }
-  CommitEntry();
-  ResetSolver();
-  m_nStep = 1;
-  LogText("Вручную: ");
-  LogMove(face, dir);
-  LogText("\r\n");
+  CCube turned = m_cube;
+  turned.TurnFace(face, dir);
+  ReplaceCube(turned, Change::kTurn);
+  LogAdd(LogRecord::ByHand(Move{face, dir}));
   m_window.TurnPlayed(face, dir, m_nDelay.load());
 }
 
 void CRunControl::OnPlayMoves(const MoveList& moves) {
   if (IsRunning() || moves.empty()) return;
-  BeginEntry();
-  ResetSolver();
-  m_nStep = 1;
+  m_history.Begin(m_cube);
+  ResetFor(Change::kTyped);
   m_moves = moves;
   m_halt = std::stop_source();
   StartWorker(&CRunControl::MovesThread, RunKind::kMoves);
@@ -199,75 +165,69 @@ void CRunControl::OnStopMoves() {
   if (IsRunning() && m_runKind == RunKind::kMoves) m_halt.request_stop();
 }
 
-void CRunControl::OnSetCube(const CCube& cube, const std::string& logLine) {
+void CRunControl::OnSetCube(const CCube& cube, LogNote note) {
   if (IsRunning()) return;
-  BeginEntry();
-  {
-    std::lock_guard lock(m_cubeMutex);
-    m_cube = cube;
-  }
-  CommitEntry();
-  ResetSolver();
-  m_nStep = 1;
+  ReplaceCube(cube, Change::kSetCube);
   m_window.DrawNow();
-  LogText(logLine);
+  LogAdd(LogRecord::Note(note));
 }
 
 void CRunControl::OnUndo() {
   if (IsRunning()) return;
-  std::unique_lock lock(m_historyMutex);
-  if (m_undo.empty()) return;
-  lock.unlock();
-  Travel(m_undo, m_redo, "Отменено.\r\n");
+  const std::optional<CCube> earlier = m_history.Undo(m_cube);
+  if (!earlier) return;
+  ReplaceCube(*earlier, Change::kUndo);
+  m_window.DrawNow();
+  LogAdd(LogRecord::Note(LogNote::kUndone));
 }
 
 void CRunControl::OnRedo() {
   if (IsRunning()) return;
-  std::unique_lock lock(m_historyMutex);
-  if (m_redo.empty()) return;
-  lock.unlock();
-  Travel(m_redo, m_undo, "Возвращено.\r\n");
-}
-
-void CRunControl::Travel(std::deque<CCube>& from, std::deque<CCube>& to, const char* logLine) {
-  {
-    std::scoped_lock lock(m_historyMutex, m_cubeMutex);
-    to.push_back(m_cube);
-    if (to.size() > kHistoryDepth) to.pop_front();
-    m_cube = from.back();
-    from.pop_back();
-  }
-  ResetSolver();
-  m_nStep = 1;
+  const std::optional<CCube> later = m_history.Redo(m_cube);
+  if (!later) return;
+  ReplaceCube(*later, Change::kRedo);
   m_window.DrawNow();
-  LogText(logLine);
+  LogAdd(LogRecord::Note(LogNote::kRedone));
 }
 
 bool CRunControl::CanUndo() const {
-  std::lock_guard lock(m_historyMutex);
-  return !m_undo.empty();
+  return m_history.CanUndo();
 }
 
 bool CRunControl::CanRedo() const {
-  std::lock_guard lock(m_historyMutex);
-  return !m_redo.empty();
+  return m_history.CanRedo();
 }
 
-void CRunControl::BeginEntry() {
-  std::lock_guard lock(m_historyMutex);
-  m_pending = m_cube;
-}
-
-void CRunControl::CommitEntry() {
-  std::lock_guard lock(m_historyMutex);
-  if (!m_pending) return;
-  // The file text holds every side of every cubie: equal texts, equal arrangements.
-  if (CubeFileText(*m_pending) != CubeFileText(m_cube)) {
-    m_undo.push_back(*m_pending);
-    if (m_undo.size() > kHistoryDepth) m_undo.pop_front();
-    m_redo.clear();
+void CRunControl::ReplaceCube(const CCube& cube, Change change) {
+  const bool entry = change != Change::kUndo && change != Change::kRedo && change != Change::kRestore;
+  if (entry) m_history.Begin(m_cube);
+  {
+    std::lock_guard lock(m_cubeMutex);
+    m_cube = cube;
   }
-  m_pending.reset();
+  if (entry) m_history.Commit(m_cube);
+  ResetFor(change);
+}
+
+void CRunControl::ResetFor(Change change) {
+  // Whatever changed the cube, the assembler starts afresh: the next step command
+  // writes the header of automaton 1 again. The step number restarts at 1 after a
+  // shuffle and after the user's own changes (a turn by hand, typed moves, the colour
+  // editor, a pasted string, undo, redo). New and Open, and the kept cube taken at
+  // start-up, leave it as the last run left it: the first step line after them goes
+  // on with that number.
+  ResetSolver();
+  switch (change) {
+    case Change::kNew:
+    case Change::kOpen:
+    case Change::kRestore: break;
+    case Change::kTurn:
+    case Change::kTyped:
+    case Change::kShuffle:
+    case Change::kSetCube:
+    case Change::kUndo:
+    case Change::kRedo: m_nStep = 1; break;
+  }
 }
 
 void CRunControl::OnPause() {
@@ -311,9 +271,8 @@ void CRunControl::Publish(bool withSolver) {
     m_state.paused = m_bPaused.load();
     m_state.delayMs = m_nDelay.load();
     {
-      std::lock_guard history(m_historyMutex);
-      m_state.canUndo = !m_undo.empty();
-      m_state.canRedo = !m_redo.empty();
+      m_state.canUndo = m_history.CanUndo();
+      m_state.canRedo = m_history.CanRedo();
     }
     ++m_state.revision;
     state = m_state;
@@ -324,7 +283,7 @@ void CRunControl::Publish(bool withSolver) {
 
 void CRunControl::EnableCommands(bool enable) {
   // The whole run is one entry, made before the window hears that it has ended.
-  if (enable) CommitEntry();
+  if (enable) m_history.Commit(m_cube);
   {
     std::lock_guard lock(m_stateMutex);
     m_state.kind = enable ? RunKind::kIdle : m_runKind;
@@ -345,27 +304,6 @@ void CRunControl::SetPauseWaiting(bool waiting) {
   Publish(false);
 }
 
-std::string CRunControl::UnreachableMessage(const CCube& cube) {
-  return ReachMessage(CheckReachable(cube));
-}
-
-std::string CRunControl::ReachMessage(ReachRule rule) {
-  const char* reason = nullptr;
-  switch (rule) {
-    case ReachRule::kReachable: return {};
-    case ReachRule::kCentres: reason = "центральные наклейки не совпадают с цветами своих граней."; break;
-    case ReachRule::kColourCounts: reason = "каждый цвет должен встречаться ровно девять раз."; break;
-    case ReachRule::kPieces:
-      reason = "среди рёбер и углов есть несуществующие или повторяющиеся кубики.";
-      break;
-    case ReachRule::kCornerTwist: reason = "один из углов повёрнут на месте."; break;
-    case ReachRule::kEdgeFlip: reason = "одно из рёбер перевёрнуто на месте."; break;
-    case ReachRule::kParity: reason = "два кубика переставлены местами."; break;
-  }
-  if (reason == nullptr) return {};
-  return std::string("Этот кубик собрать нельзя: ") + reason;
-}
-
 // ---- Worker lifetime --------------------------------------------------------------
 
 void CRunControl::BeginSolveRun(WorkerBody body, RunKind kind) {
@@ -378,9 +316,9 @@ void CRunControl::BeginSolveRun(WorkerBody body, RunKind kind) {
   }
   if (m_bNewRun) {
     m_bNewRun = false;
-    LogRecord(1, 1);
+    LogAdd(LogRecord::Header(1));
   }
-  BeginEntry();
+  m_history.Begin(m_cube);
   if (kind == RunKind::kAuto) {
     // The assembler is deterministic: a copy of the cube tells beforehand how many
     // turns the run will play, for the window's progress.
@@ -496,10 +434,10 @@ bool CRunControl::PlayStep() {
     PublishStage(step.stageBefore);
     return true;
   }
-  LogRecord(2, m_nStep);
+  LogAdd(LogRecord::Step(m_nStep));
   for (const Move& move : batch) {
     Turn(move.face, move.dir);
-    LogMove(move.face, move.dir);
+    LogMove(move);
     // Read afresh for every turn: a delay chosen mid-batch applies from the next turn.
     const int delay = m_nDelay.load();
     m_window.TurnPlayed(move.face, move.dir, delay);
@@ -507,7 +445,7 @@ bool CRunControl::PlayStep() {
     SleepTurn(delay);
   }
   ++m_nStep;
-  LogText("\r\n");
+  LogCloseLine();
   PublishStage(step.stageBefore);
   return true;
 }
@@ -520,7 +458,7 @@ void CRunControl::SmallStepThread() {
     withinBudget = PlayStep();
     if (withinBudget && m_pSolver->Stage() != before) {
       m_nStep = 1;
-      if (!m_pSolver->Finished()) LogRecord(1, m_pSolver->Stage() + 1);
+      if (!m_pSolver->Finished()) LogAdd(LogRecord::Header(m_pSolver->Stage() + 1));
     }
   }
   EnableCommands(true);
@@ -545,7 +483,7 @@ void CRunControl::BigStepThread() {
   } else if (m_pSolver->Finished()) {
     Complete();
   } else {
-    LogRecord(1, m_pSolver->Stage() + 1);
+    LogAdd(LogRecord::Header(m_pSolver->Stage() + 1));
   }
 }
 
@@ -560,7 +498,7 @@ void CRunControl::AutoThread() {
       return;
     }
     if (m_pSolver->Stage() != before) {
-      if (m_pSolver->Stage() < 7) LogRecord(1, m_pSolver->Stage() + 1);
+      if (m_pSolver->Stage() < 7) LogAdd(LogRecord::Header(m_pSolver->Stage() + 1));
       m_nStep = 1;
     }
   }
@@ -577,7 +515,7 @@ void CRunControl::ShuffleThread() {
     CheckStop();
     SleepTurn(delay);
   }
-  LogText("Перемешан.\r\n");
+  LogAdd(LogRecord::Note(LogNote::kShuffled));
   EnableCommands(true);
 }
 
@@ -586,7 +524,7 @@ void CRunControl::MovesThread() {
   const std::stop_token halt = m_halt.get_token();
   // Stop() must also cut the pause short: it wakes the sequence's own sleep.
   const std::stop_callback forward(m_token, [this] { m_halt.request_stop(); });
-  LogText("Ходы: ");
+  LogAdd(LogRecord::Typed());
   bool halted = false;
   for (const Move& move : m_moves) {
     if (halt.stop_requested()) {
@@ -594,15 +532,15 @@ void CRunControl::MovesThread() {
       break;
     }
     Turn(move.face, move.dir);
-    LogMove(move.face, move.dir);
+    LogMove(move);
     const int delay = m_nDelay.load();
     m_window.TurnPlayed(move.face, move.dir, delay);
     CheckStop();
     m_clock.Sleep(delay, halt);
     CheckStop();
   }
-  LogText("\r\n");
-  if (halted) LogText("Остановлено.\r\n");
+  LogCloseLine();
+  if (halted) LogAdd(LogRecord::Note(LogNote::kStopped));
   EnableCommands(true);
 }
 
@@ -618,7 +556,7 @@ void CRunControl::Complete() {
                 static_cast<int>(m_pSolver->TurnCount()));
   m_window.MessageBox(text, kCaption);
   CheckStop();
-  LogRecord(5, 0);
+  LogAdd(LogRecord::Total(static_cast<int>(m_pSolver->TurnCount())));
 }
 
 void CRunControl::Abort() {
@@ -635,40 +573,26 @@ void CRunControl::ResetSolver() {
 
 // ---- The log ----------------------------------------------------------------------
 
-std::string CRunControl::LogText() const {
-  std::lock_guard lock(m_logMutex);
-  return m_log;
+std::vector<LogRecord> CRunControl::LogRecords() const {
+  return m_log.Records();
 }
 
-void CRunControl::WriteLog(const std::string& piece) {
-  {
-    std::lock_guard lock(m_logMutex);
-    m_log += piece;
-  }
-  m_window.LogAppend(piece);
+std::string CRunControl::LogText() const {
+  return m_log.Text();
+}
+
+void CRunControl::LogAdd(const LogRecord& record) {
+  m_log.Add(record);
+  m_window.LogAdded(record);
   CheckStop();
 }
 
-void CRunControl::LogText(const std::string& text) {
-  WriteLog(text);
+void CRunControl::LogMove(const Move& move) {
+  m_window.LogUpdated(m_log.AddMove(move));
+  CheckStop();
 }
 
-void CRunControl::LogMove(int face, bool dir) {
-  if (face < 1 || face > 6) return;
-  std::string piece(1, static_cast<char>('0' + face));
-  piece += dir ? " " : "' ";
-  WriteLog(piece);
-}
-
-void CRunControl::LogRecord(int kind, std::int32_t number) {
-  switch (kind) {
-    case 1: WriteLog("Автомат #" + std::to_string(number) + ":\r\n"); break;
-    case 2: WriteLog("Шаг " + std::to_string(number) + ": "); break;
-    case 3: WriteLog("Перемешан.\r\n"); break;
-    case 4: WriteLog("Инициализирован.\r\n"); break;
-    case 5:
-      WriteLog("Было произведено: " + std::to_string(m_pSolver->TurnCount()) + " поворот(ов).\r\n");
-      break;
-    default: break;
-  }
+void CRunControl::LogCloseLine() {
+  m_window.LogUpdated(m_log.CloseLine());
+  CheckStop();
 }

@@ -8,16 +8,17 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "model/cube.h"
 #include "model/move.h"
+#include "run/history.h"
+#include "run/move_log.h"
 #include "run/window_ops.h"
 #include "solver/reachable.h"
 #include "solver/solver.h"
@@ -46,7 +47,7 @@ class CRealClock : public IRunClock {
 class CRunControl {
  public:
   // clock == nullptr: real time. Neither the window nor the clock is owned; both
-  // must outlive the run control. The cube gets its size 0.8 and its solved state.
+  // must outlive the run control. The cube starts solved.
   explicit CRunControl(IWindowOps& window, IRunClock* clock = nullptr);
   // Stops and joins a running worker.
   ~CRunControl();
@@ -59,32 +60,31 @@ class CRunControl {
   CCube& Cube();
   std::mutex& CubeMutex();
 
-  // Window start-up, after the view set-up gave the cube its size and first Init:
-  // sets the run state and hands it to the window.
+  // Window start-up, after the view set-up gave the cube its first Init: sets the
+  // run state and hands it to the window.
   void Start();
 
   // Commands. While a worker runs, the commands that start a worker or touch the
-  // cube or the solver (New, Open, Save, the steps, Shuffle) do nothing: the window
-  // has them disabled then, and this keeps a late click from racing the worker's
-  // last message box.
+  // cube or the solver (New, Open, Save, the steps, Shuffle, the user's own changes)
+  // do nothing: the window has them disabled then, and this keeps a late click from
+  // racing the worker's last message box.
   void OnNew();
-  void OnOpen();
-  // Open without the dialog: the file given on the command line, with the same
-  // messages as Open for a bad file or a cube that cannot be assembled.
-  void OpenFile(const std::string& path);
+  // Opens the cube file at path (the window chose it, or the command line named it):
+  // an error box and nothing changed for a file that cannot be read; a cube that
+  // cannot be assembled is taken, and a message says why. True when it was taken.
+  bool OnOpen(const std::string& path);
   // The cube kept from the last session: taken when it is a good cube file, with no
   // log line and no message; false, and nothing changed, otherwise.
   bool RestoreFile(const std::string& path);
-  void OnSave();
-  void OnExit();
+  // Writes the cube to path (the window has asked before replacing a file); an error
+  // box when it cannot. True when written.
+  bool OnSave(const std::string& path);
   void OnSmallStep();
   void OnBigStep();
   void OnAuto();
   void OnShuffle();
   void OnPause();
-  // The user's own changes to the cube. Each is one undo entry, resets the assembler
-  // (the next step starts automaton 1 at step 1, as after Open) and does nothing
-  // while a worker runs.
+  // The user's own changes to the cube, each one undo entry.
   // One quarter turn by hand, played at once: logged "Вручную: 3' " and a line end,
   // and told to the window as a played turn with the current pace.
   void OnTurn(int face, bool dir);
@@ -95,20 +95,18 @@ class CRunControl {
   // the line is closed and "Остановлено." written. Nothing else is stopped by it.
   void OnStopMoves();
   // Puts a whole arrangement on the cube (the colour editor, a pasted string) and
-  // writes logLine, like Open.
-  void OnSetCube(const CCube& cube, const std::string& logLine);
-  // Back to the cube before the last change, or forward again: the assembler is
-  // reset and "Отменено." or "Возвращено." written. Nothing while a worker runs
-  // or with no entry to go to.
+  // writes the note.
+  void OnSetCube(const CCube& cube, LogNote note);
+  // Back to the cube before the last change, or forward again: "Отменено." or
+  // "Возвращено." written. Nothing with no entry to go to.
   void OnUndo();
   void OnRedo();
   bool CanUndo() const;
   bool CanRedo() const;
   // The most entries kept each way; the oldest is dropped beyond it.
-  static constexpr std::size_t kHistoryDepth = 100;
+  static constexpr std::size_t kHistoryDepth = CHistory::kDepth;
 
-  // The pace chosen from the menu: 100, 200, 300, 400 or 500 ms; any other value
-  // changes nothing.
+  // The pace chosen from the menu (pace::IsMenuPace); any other value changes nothing.
   void OnDelay(int ms);
 
   // Wakes a running worker from any sleep or pause wait, and joins it. After
@@ -128,16 +126,10 @@ class CRunControl {
   // True while the auto worker is held by the pause flag before its next step.
   bool IsPauseWaiting() const;
 
-  // Everything written to the log since the last New, as written (mixed case, CR LF).
+  // The log since the last New: its records, and their text as the log writes it
+  // (mixed case, CR LF, face digits).
+  std::vector<LogRecord> LogRecords() const;
   std::string LogText() const;
-
-  // The log writers. Each adds its piece to the control's own copy of the log and
-  // hands the same piece to IWindowOps::LogAppend.
-  void LogText(const std::string& text);
-  void LogMove(int face, bool dir);
-  // kind 1 automaton header, 2 step line opening (both with number), 3 shuffled,
-  // 4 initialised, 5 total line with the solver's turnCount; others append nothing.
-  void LogRecord(int kind, std::int32_t number);
 
   // The pace for front ends without the delay menu (any ms >= 0); the menu uses
   // OnDelay.
@@ -153,11 +145,6 @@ class CRunControl {
   std::int32_t Step() const { return m_nStep; }
   bool NewRun() const { return m_bNewRun; }
   CSolver& Solver() { return *m_pSolver; }
-
-  // The message that tells why a cube cannot be assembled, or empty when it can.
-  static std::string UnreachableMessage(const CCube& cube);
-  // The same message for a rule already known; empty for kReachable.
-  static std::string ReachMessage(ReachRule rule);
 
  private:
   using WorkerBody = void (CRunControl::*)();
@@ -190,15 +177,19 @@ class CRunControl {
   void Complete();
   void Abort();
 
+  // What replaced or changed the cube; ResetFor holds the rule of what each resets.
+  enum class Change { kNew, kOpen, kRestore, kTurn, kTyped, kShuffle, kSetCube, kUndo, kRedo };
+  void ResetFor(Change change);
+  // Puts cube on the cube and applies the reset rule; an undo entry when the change is
+  // the user's (not for undo and redo themselves, nor the kept cube at start-up). The
+  // caller draws.
+  void ReplaceCube(const CCube& cube, Change change);
   void ResetSolver();
-  // The history: BeginEntry keeps the cube as it is before a change; CommitEntry
-  // makes it an undo entry if the cube did change (a step that played nothing
-  // leaves no entry), and drops what could be redone.
-  void BeginEntry();
-  void CommitEntry();
-  // Undo and redo: the current cube goes on `to`, the newest of `from` on the cube.
-  void Travel(std::deque<CCube>& from, std::deque<CCube>& to, const char* logLine);
-  void WriteLog(const std::string& piece);
+
+  // The log writers: each keeps the record and tells the window.
+  void LogAdd(const LogRecord& record);
+  void LogMove(const Move& move);
+  void LogCloseLine();
 
   // Hands the state to the window, with the current pause flag and pace. withSolver
   // first takes the solver's stage and finished: only the solver's user may ask for
@@ -224,8 +215,7 @@ class CRunControl {
   std::atomic<int> m_nDelay{100};
   bool m_bNewRun = true;
 
-  mutable std::mutex m_logMutex;
-  std::string m_log;
+  CMoveLog m_log;
 
   // The worker: one at a time. m_stop belongs to the current worker; m_bRunning
   // is cleared by the worker as its very last action, under m_runMutex.
@@ -246,11 +236,7 @@ class CRunControl {
   RunState m_state;
   RunKind m_runKind = RunKind::kIdle;
 
-  // Undo and redo entries, newest at the back; the cube before the change in hand.
-  mutable std::mutex m_historyMutex;
-  std::deque<CCube> m_undo;
-  std::deque<CCube> m_redo;
-  std::optional<CCube> m_pending;
+  CHistory m_history;
 
   // The typed sequence that the moves worker plays, and its own stop: it ends the
   // sequence, not the worker (which still closes its line and re-enables commands).

@@ -7,8 +7,9 @@
 // check marks: it says what is going on, and the window decides how to show it.
 
 #include <cstdint>
-#include <optional>
 #include <string>
+
+#include "run/move_log.h"
 
 // What is running. Idle: no worker; the others name the worker that runs (kMoves:
 // a sequence of moves that the user typed).
@@ -76,9 +77,11 @@ struct RunState {
   friend bool operator==(const RunState&, const RunState&) = default;
 };
 
-// The window as the run control sees it. Texts are UTF-8. Every operation may be
-// called from the window thread or from a worker; an implementation runs it on the
-// window thread and returns when it is done, except TurnPlayed, which returns at once.
+// The window as the run control sees it: notifications only. It chooses files and
+// ends the program itself; the run control only tells it what happened. Texts are
+// UTF-8. Every operation may be called from the window thread or from a worker; an
+// implementation runs it on the window thread and returns when it is done, except
+// TurnPlayed, which returns at once.
 class IWindowOps {
  public:
   virtual ~IWindowOps() = default;
@@ -86,11 +89,12 @@ class IWindowOps {
   // The run state changed (a run began or ended, pause, pace, the solver's stage).
   virtual void StateChanged(const RunState& state) = 0;
 
-  // The move log, in the form the run control writes it: mixed case, lines ending in
-  // "\r\n". LogReset empties it (New); LogAppend adds a piece at the end, at a cost
-  // that does not grow with the length of the log.
-  virtual void LogReset() = 0;
-  virtual void LogAppend(const std::string& piece) = 0;
+  // The move log (run/move_log.h). LogCleared empties it (New); LogAdded puts a
+  // record at its end; LogUpdated hands the last record again after it grew by a
+  // move or its line was closed. Each costs the size of one record, not of the log.
+  virtual void LogCleared() = 0;
+  virtual void LogAdded(const LogRecord& record) = 0;
+  virtual void LogUpdated(const LogRecord& record) = 0;
 
   // A worker has just applied this turn to the cube (face 1..6, dir true clockwise
   // seen from outside the face) and will pause delayMs before its next one. The view
@@ -104,12 +108,4 @@ class IWindowOps {
   virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
   // Modal box with the error icon, captioned with the application's name.
   virtual void ErrorBox(const std::string& text) = 0;
-
-  // File choice for Open (an existing file) and Save (asks before overwriting).
-  // Nothing when the user cancels.
-  virtual std::optional<std::string> ChooseOpenFile() = 0;
-  virtual std::optional<std::string> ChooseSaveFile() = 0;
-
-  // End the program with exit status 0.
-  virtual void EndProgram() = 0;
 };

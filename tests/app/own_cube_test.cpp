@@ -29,6 +29,7 @@
 #include "app/gl_view.h"
 #include "model/facelets.h"
 #include "model/move.h"
+#include "run/reach_message.h"
 #include "run/run_control.h"
 #include "view/camera.h"
 #include "tests/app/gui_helpers.h"
@@ -306,7 +307,7 @@ class OwnCubeTest : public QObject {
     twisted[20] = QLatin1Char('U');
     twisted[9] = QLatin1Char('F');
     QTest::newRow("twisted corner") << twisted
-                                    << QString::fromStdString(CRunControl::ReachMessage(ReachRule::kCornerTwist));
+                                    << QString::fromStdString(ReachMessage(ReachRule::kCornerTwist));
   }
   void badClipboardStringsAreRefusedWithTheReason() {
     QFETCH(QString, text);
@@ -378,7 +379,7 @@ class OwnCubeTest : public QObject {
     QCOMPARE(int(editor.Report().rule), rule);
     const QString expected = rule == int(ReachRule::kReachable)
                                  ? QStringLiteral("Кубик можно собрать.")
-                                 : QString::fromStdString(CRunControl::ReachMessage(ReachRule(rule)));
+                                 : QString::fromStdString(ReachMessage(ReachRule(rule)));
     QCOMPARE(editor.Message()->text(), expected);
     QCOMPARE(editor.ApplyButton()->isEnabled(), rule == int(ReachRule::kReachable));
     QCOMPARE(int(editor.Report().pieces.size()), framed);

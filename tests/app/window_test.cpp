@@ -534,21 +534,26 @@ class WindowTest : public QObject {
     for (int id : kAllButtons) QVERIFY(Button(id)->isEnabled());
   }
 
-  // The log box shows the core's text in capitals, one line per CR LF, piece by
-  // piece; LogReset empties it.
+  // The log box shows the core's records in capitals, one line per record, a line
+  // of moves growing move by move; LogCleared empties it.
   void logBoxShowsTheTextInCapitals() {
-    Dlg().LogAppend("Автомат #1:\r\n");
-    Dlg().LogAppend("Шаг ");
-    Dlg().LogAppend("12: ");
-    Dlg().LogAppend("3' ");
-    Dlg().LogAppend("6 ");
-    Dlg().LogAppend("\r\n");
-    Dlg().LogAppend("Было произведено: 16 поворот(ов).\r\n");
+    Dlg().LogAdded(LogRecord::Header(1));
+    LogRecord step = LogRecord::Step(12);
+    Dlg().LogAdded(step);
+    QCOMPARE(Log()->toPlainText(), QStringLiteral("АВТОМАТ #1:\nШАГ 12: "));
+    step.moves.push_back({3, false});
+    Dlg().LogUpdated(step);
+    step.moves.push_back({6, true});
+    Dlg().LogUpdated(step);
+    QCOMPARE(Log()->toPlainText(), QStringLiteral("АВТОМАТ #1:\nШАГ 12: 3' 6 "));
+    step.closed = true;
+    Dlg().LogUpdated(step);
+    Dlg().LogAdded(LogRecord::Total(16));
     QCOMPARE(Log()->toPlainText(),
              QStringLiteral("АВТОМАТ #1:\nШАГ 12: 3' 6 \nБЫЛО ПРОИЗВЕДЕНО: 16 ПОВОРОТ(ОВ).\n"));
-    Dlg().LogReset();
+    Dlg().LogCleared();
     QCOMPARE(Log()->toPlainText(), QString());
-    Dlg().LogAppend("Файл загружен.\r\n");
+    Dlg().LogAdded(LogRecord::Note(LogNote::kLoaded));
     QCOMPARE(Log()->toPlainText(), QStringLiteral("ФАЙЛ ЗАГРУЖЕН.\n"));
   }
 
@@ -1378,14 +1383,23 @@ class WindowTest : public QObject {
   // user scrolls back to the end.
   void logFollowsUnlessScrolledUp() {
     QScrollBar* bar = Log()->verticalScrollBar();
-    for (int i = 0; i < 100; ++i) Run().LogText("Шаг " + std::to_string(i) + ": 3 6' \r\n");
+    const auto lines = [this](int count, int face) {
+      for (int i = 0; i < count; ++i)
+        Dlg().LogAdded([&] {
+          LogRecord step = LogRecord::Step(i + 1);
+          step.moves = {{face, true}, {6, false}};
+          step.closed = true;
+          return step;
+        }());
+    };
+    lines(100, 3);
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
     bar->setValue(5);
-    for (int i = 0; i < 20; ++i) Run().LogText("Шаг: 2 \r\n");
+    lines(20, 2);
     QCOMPARE(bar->value(), 5);
     bar->setValue(bar->maximum());
-    for (int i = 0; i < 20; ++i) Run().LogText("Шаг: 1 \r\n");
+    lines(20, 1);
     QCOMPARE(bar->value(), bar->maximum());
     // And during a real run.
     Shuffle();

@@ -290,16 +290,14 @@ TEST_F(FileTest, SaveAndOpenRestoreAShuffledCube) {
   Finish();
   const std::string shuffled = CubeFileText(ctl.Cube());
   const std::string path = (dir / "cube.zlt").string();
-  window.QueueSaveFile(path);
   const std::string log = ctl.LogText();
-  ctl.OnSave();
+  ctl.OnSave(path);
   EXPECT_EQ(Read(path), shuffled);
   EXPECT_EQ(ctl.LogText(), log) << "Save writes nothing to the log";
 
   ctl.OnNew();
   SmallStep();
-  window.QueueOpenFile(path);
-  ctl.OnOpen();
+  ctl.OnOpen(path);
   EXPECT_EQ(CubeFileText(ctl.Cube()), shuffled);
   EXPECT_EQ(ctl.Solver().Stage(), 0);
   EXPECT_EQ(ctl.Solver().Phase(), 0);
@@ -312,27 +310,6 @@ TEST_F(FileTest, SaveAndOpenRestoreAShuffledCube) {
   ctl.OnSmallStep();
   Finish();
   EXPECT_NE(ctl.LogText().find("Файл загружен.\r\nАвтомат #1:\r\n"), std::string::npos);
-}
-
-TEST_F(FileTest, CancelledDialogsChangeNothing) {
-  SmallStep();
-  SmallStep();
-  const std::string log = ctl.LogText();
-  const int phase = ctl.Solver().Phase();
-  const std::string cube = CubeFileText(ctl.Cube());
-  window.ClearCalls();
-
-  ctl.OnOpen();
-  ctl.OnSave();
-  const std::vector<Call> calls = window.Calls();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].op, "ChooseOpenFile");
-  EXPECT_EQ(calls[1].op, "ChooseSaveFile");
-  EXPECT_EQ(ctl.LogText(), log);
-  EXPECT_EQ(ctl.Solver().Phase(), phase);
-  EXPECT_FALSE(ctl.NewRun());
-  EXPECT_EQ(CubeFileText(ctl.Cube()), cube);
-  EXPECT_EQ(Entries(), std::vector<std::string>{});
 }
 
 // A file that cannot be opened or is not a cube file leaves everything as it was: the
@@ -356,8 +333,7 @@ TEST_F(FileTest, FailedOpenChangesNothingAndSaysWhy) {
   std::vector<std::string> expected;
   for (const auto& [path, reason] : cases) {
     window.ClearCalls();
-    window.QueueOpenFile(path);
-    ctl.OnOpen();
+    ctl.OnOpen(path);
     expected.push_back("Ошибка при открытии.\n«" + path + "»: " + reason);
     EXPECT_EQ(window.Errors(), expected);
     EXPECT_EQ(ctl.LogText(), log) << "nothing is logged";
@@ -381,8 +357,7 @@ TEST_F(FileTest, FailedSaveReportsAndKeepsTheState) {
   SmallStep();
   const std::string log = ctl.LogText();
   const std::string cube = CubeFileText(ctl.Cube());
-  window.QueueSaveFile((dir / "taken.zlt").string());
-  ctl.OnSave();
+  ctl.OnSave((dir / "taken.zlt").string());
   EXPECT_EQ(window.Errors(), std::vector<std::string>{"Ошибка при записи.\n«" + (dir / "taken.zlt").string() +
                                                       "»: это папка, а не файл."});
   EXPECT_TRUE(fs::is_directory(dir / "taken.zlt"));
@@ -425,8 +400,7 @@ class UnreachableFile : public FileTest, public ::testing::WithParamInterface<Un
 TEST_P(UnreachableFile, IsLoadedReportedAndNeverAssembled) {
   std::string bytes = Solved();
   for (const auto& [offset, digit] : GetParam().changes) bytes[static_cast<std::size_t>(offset)] = digit;
-  window.QueueOpenFile(Write("bad.zlt", bytes));
-  ctl.OnOpen();
+  ctl.OnOpen(Write("bad.zlt", bytes));
   EXPECT_EQ(CubeFileText(ctl.Cube()), bytes) << "the file is loaded as it is";
   EXPECT_EQ(ctl.LogText(), "Файл загружен.\r\n");
   const Message expected{std::string("Этот кубик собрать нельзя: ") + GetParam().reason, "Внимание"};

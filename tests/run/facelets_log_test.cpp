@@ -1,4 +1,4 @@
-// Facelet strings judged for the user, and the log shown in letters.
+// Facelet strings judged for the user.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +6,7 @@
 #include "model/cube.h"
 #include "model/facelets.h"
 #include "run/facelets_input.h"
-#include "run/log_letters.h"
+#include "run/reach_message.h"
 #include "run_test_support.h"
 #include "solver/reachable.h"
 
@@ -78,7 +78,7 @@ TEST(ReadFacelets, WrongColoursNameTheFirstBrokenRule) {
     EXPECT_EQ(FormatFacelets(cube), c.text) << c.what;
     EXPECT_EQ(CheckReachable(cube), c.rule) << c.what;
     EXPECT_TRUE(reading.message.starts_with("Этот кубик собрать нельзя: ")) << reading.message;
-    EXPECT_EQ(reading.message, CRunControl::UnreachableMessage(cube)) << c.what;
+    EXPECT_EQ(reading.message, UnreachableMessage(cube)) << c.what;
   }
 }
 
@@ -98,42 +98,4 @@ TEST(ReadFacelets, ReachableCubesAreTaken) {
   EXPECT_EQ(reading.verdict, FaceletsVerdict::kOk);
   EXPECT_EQ(reading.message, "");
   EXPECT_EQ(FormatFacelets(cube), afterR);
-}
-
-TEST(LogToLetters, OnlyTheMovesOfStepLinesChange) {
-  const std::string log =
-      "Перемешан.\r\nАвтомат #1:\r\nШаг 1: 2' 6' 2 \r\nШаг 12: 3 5' 1 4 \r\nАвтомат #2:\r\nАвтомат #3:\r\n"
-      "ШАГ 2: 6 \r\nБыло произведено: 12 поворот(ов).\r\nФайл загружен.\r\nШаг 3: 1 4'";
-  const std::string want =
-      "Перемешан.\r\nАвтомат #1:\r\nШаг 1: F' U' F \r\nШаг 12: R L' D B \r\nАвтомат #2:\r\nАвтомат #3:\r\n"
-      "ШАГ 2: U \r\nБыло произведено: 12 поворот(ов).\r\nФайл загружен.\r\nШаг 3: D B'";
-  EXPECT_EQ(LogToLetters(log), want);
-  EXPECT_EQ(LogToLetters(want), want);
-  EXPECT_EQ(LogToLetters(""), "");
-  EXPECT_EQ(LogToLetters("Шаг 1: "), "Шаг 1: ");
-}
-
-// A whole assembly: every line keeps its place, step lines name the same turns.
-TEST_F(RunTest, LogToLettersOfAnAssembly) {
-  Scramble("R U F' L2 D B' 6 3'");
-  ctl.OnAuto();
-  Finish();
-  const std::vector<std::string> digits = Lines(ctl.LogText());
-  const std::vector<std::string> letters = Lines(LogToLetters(ctl.LogText()));
-  ASSERT_EQ(letters.size(), digits.size());
-  int steps = 0;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (!digits[i].starts_with("Шаг ")) {
-      EXPECT_EQ(letters[i], digits[i]);
-      continue;
-    }
-    ++steps;
-    const std::size_t colon = digits[i].find(": ");
-    ASSERT_NE(colon, std::string::npos) << digits[i];
-    EXPECT_EQ(letters[i].substr(0, colon + 2), digits[i].substr(0, colon + 2));
-    const std::string moves = letters[i].substr(colon + 2);
-    EXPECT_EQ(moves.find_first_of("123456"), std::string::npos) << letters[i];
-    EXPECT_EQ(ParseMoves(moves).moves, ParseMoves(digits[i].substr(colon + 2)).moves) << letters[i];
-  }
-  EXPECT_GT(steps, 0);
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "model/facelets.h"
-#include "run/log_letters.h"
 #include "run_test_support.h"
 
 namespace {
@@ -126,11 +125,11 @@ TEST_F(OwnCubeTest, StopMovesDoesNotStopOtherRuns) {
 TEST_F(OwnCubeTest, SetCubeIsLikeOpen) {
   const CCube wanted = After("R U2 F'");
   SmallStep();
-  ctl.OnSetCube(wanted, "Раскрашен.\r\n");
+  ctl.OnSetCube(wanted, LogNote::kPainted);
   EXPECT_EQ(Facelets(), FormatFacelets(wanted));
   EXPECT_TRUE(LogEndsWith("Раскрашен.\r\n"));
   EXPECT_TRUE(ctl.NewRun());
-  EXPECT_EQ(window.Ops().back(), "LogAppend");
+  EXPECT_EQ(window.Ops().back(), "LogAdded");
   EXPECT_TRUE(ctl.CanUndo());
 }
 
@@ -138,7 +137,7 @@ TEST_F(OwnCubeTest, SetCubeIsLikeOpen) {
 // to the scrambled cube, and the same run can be watched again.
 TEST_F(OwnCubeTest, UndoAndRedoAcrossAnAutomaticRun) {
   const CCube scrambled = After("2 6' 3 1 4 4 5' 6 2' 3");
-  ctl.OnSetCube(scrambled, "Раскрашен.\r\n");
+  ctl.OnSetCube(scrambled, LogNote::kPainted);
   ctl.OnAuto();
   Finish();
   ASSERT_TRUE(IsSolvedCube(ctl.Cube()));
@@ -231,21 +230,16 @@ TEST_F(OwnCubeTest, HistoryKeepsTheNewestEntries) {
   EXPECT_EQ(Facelets(), FormatFacelets(expected));
 }
 
-TEST(LogLetters, LinesByHandAndTypedMovesTooPieceByPiece) {
-  const std::string log = "Вручную: 3' \r\nХоды: 6 2' \r\nФайл загружен.\r\nШаг 1: 1 5' \r\n";
-  EXPECT_EQ(LogToLetters(log), "Вручную: R' \r\nХоды: U F' \r\nФайл загружен.\r\nШаг 1: D L' \r\n");
-  EXPECT_EQ(LogToLetters("ВРУЧНУЮ: 4 \r\nХОДЫ: 5 \r\n"), "ВРУЧНУЮ: B \r\nХОДЫ: L \r\n");
-  // Pieces as the run control writes them, each shown with the line so far.
-  const struct {
-    const char* line;
-    const char* piece;
-    const char* shown;
-  } pieces[] = {
-      {"", "Ходы: ", "Ходы: "},      {"Ходы: ", "3 ", "R "},           {"Ходы: 3 ", "6' ", "U' "},
-      {"Ходы: 3 6' ", "\r\n", "\r\n"}, {"", "Было произведено: 3", "Было произведено: 3"},
-      {"Автомат #", "2", "2"},
-  };
-  for (const auto& p : pieces) EXPECT_EQ(LogPieceToLetters(p.line, p.piece), p.shown) << p.line << p.piece;
+// A change that changes nothing (New on the solved cube) is no entry: what could be
+// redone stays.
+TEST_F(OwnCubeTest, ANoChangeKeepsRedo) {
+  ctl.OnTurn(3, true);
+  ctl.OnUndo();
+  ASSERT_TRUE(ctl.CanRedo());
+  ctl.OnNew();
+  EXPECT_TRUE(ctl.CanRedo());
+  ctl.OnRedo();
+  EXPECT_EQ(Facelets(), FormatFacelets(After("3")));
 }
 
 }  // namespace

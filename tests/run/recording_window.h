@@ -2,7 +2,7 @@
 
 // Headless doubles for the run control's tests: a window that records every
 // operation and keeps what a real window would show (the newest run state, the log
-// text, the turns it was told about), and a clock whose time stands still and whose
+// text built from the records it was told about, the turns), and a clock whose time stands still and whose
 // sleeps return at once unless a test holds one.
 
 #include <atomic>
@@ -20,6 +20,7 @@
 
 #include "model/move.h"
 #include "run/run_control.h"
+#include "run/move_log.h"
 #include "run/window_ops.h"
 
 inline constexpr std::chrono::seconds kTimeout{30};
@@ -63,15 +64,29 @@ class CRecordingWindow : public IWindowOps {
     if (state.revision > m_state.revision) m_state = state;
     Record({"StateChanged", {}, {}});
   }
-  void LogReset() override {
+  void LogCleared() override {
     std::lock_guard lock(m_mutex);
     m_box.clear();
-    Record({"LogReset", {}, {}});
+    m_last.reset();
+    Record({"LogCleared", {}, {}});
   }
-  void LogAppend(const std::string& piece) override {
+  // The text each record adds, as a log panel shows it growing: a whole record, or
+  // the piece by which the last one grew.
+  void LogAdded(const LogRecord& record) override {
     std::lock_guard lock(m_mutex);
+    const std::string piece = RenderLogRecord(record);
     m_box += piece;
-    Record({"LogAppend", piece, {}});
+    m_last = record;
+    Record({"LogAdded", piece, {}});
+  }
+  void LogUpdated(const LogRecord& record) override {
+    std::lock_guard lock(m_mutex);
+    const std::string before = m_last ? RenderLogRecord(*m_last) : std::string();
+    const std::string after = RenderLogRecord(record);
+    const std::string piece = after.starts_with(before) ? after.substr(before.size()) : "<not grown> " + after;
+    m_box += piece;
+    m_last = record;
+    Record({"LogUpdated", piece, {}});
   }
   void TurnPlayed(int face, bool dir, int delayMs) override {
     std::lock_guard lock(m_mutex);
@@ -98,32 +113,8 @@ class CRecordingWindow : public IWindowOps {
     m_errors.push_back(text);
     Record({"ErrorBox", text, {}});
   }
-  std::optional<std::string> ChooseOpenFile() override {
-    std::lock_guard lock(m_mutex);
-    Record({"ChooseOpenFile", {}, {}});
-    return Next(m_openChoices);
-  }
-  std::optional<std::string> ChooseSaveFile() override {
-    std::lock_guard lock(m_mutex);
-    Record({"ChooseSaveFile", {}, {}});
-    return Next(m_saveChoices);
-  }
-  void EndProgram() override {
-    std::lock_guard lock(m_mutex);
-    m_bEnded = true;
-    Record({"EndProgram", {}, {}});
-  }
 
   // ---- Scripting ----
-  // What the next file dialogs answer; nothing queued means the user cancels.
-  void QueueOpenFile(std::optional<std::string> path) {
-    std::lock_guard lock(m_mutex);
-    m_openChoices.push_back(std::move(path));
-  }
-  void QueueSaveFile(std::optional<std::string> path) {
-    std::lock_guard lock(m_mutex);
-    m_saveChoices.push_back(std::move(path));
-  }
   // Message boxes stay open (the user does not answer) until Close().
   void BlockMessageBoxes() {
     std::lock_guard lock(m_mutex);
@@ -197,10 +188,6 @@ class CRecordingWindow : public IWindowOps {
     std::lock_guard lock(m_mutex);
     return m_errors;
   }
-  bool Ended() const {
-    std::lock_guard lock(m_mutex);
-    return m_bEnded;
-  }
   // Waits until a message box is held open by BlockMessageBoxes.
   bool WaitMessageBlocked() {
     std::unique_lock lock(m_mutex);
@@ -210,28 +197,19 @@ class CRecordingWindow : public IWindowOps {
  private:
   void Record(Call call) { m_calls.push_back(std::move(call)); }
 
-  static std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue) {
-    if (queue.empty()) return std::nullopt;
-    std::optional<std::string> next = std::move(queue.front());
-    queue.pop_front();
-    return next;
-  }
-
   mutable std::mutex m_mutex;
   std::condition_variable m_changed;
   std::vector<Call> m_calls;
   RunState m_state;
   std::vector<RunState> m_states;
   std::string m_box;
+  std::optional<LogRecord> m_last;
   std::vector<PlayedTurn> m_turns;
   std::vector<Message> m_messages;
   std::vector<std::string> m_errors;
-  std::deque<std::optional<std::string>> m_openChoices;
-  std::deque<std::optional<std::string>> m_saveChoices;
   bool m_bBlockMessages = false;
   bool m_bMessageBlocked = false;
   bool m_bClosing = false;
-  bool m_bEnded = false;
 };
 
 // Time stands still at `seconds`; sleeps are recorded and return at once, except

@@ -160,7 +160,7 @@ TEST_F(RunTest, ShuffleThenAutoAssemblesWithTheFullLog) {
       (std::vector<Message>{{"Сборка завершена! (" + std::to_string(turns) + " поворот(ов))", "Внимание"}}));
   // The box shows exactly what was written, built by appends alone.
   EXPECT_EQ(window.Box(), ctl.LogText());
-  for (const Call& c : window.Calls()) EXPECT_NE(c.op, "LogReset");
+  for (const Call& c : window.Calls()) EXPECT_NE(c.op, "LogCleared");
   // The window was told of every turn, the shuffle's at a twentieth of the pace and
   // then exactly the logged ones, and each was followed by its pause.
   const MoveList shuffle = FixedShuffleMoves(12345);
@@ -228,7 +228,7 @@ TEST_F(RunTest, TheWindowFollowsTheStagesOfAnAutoRun) {
       const RunState& state = states[next++];
       if (stages.empty() || stages.back() != state.stage) stages.push_back(state.stage);
       EXPECT_EQ(state.finished, state.stage == 7) << "stage " << state.stage;
-    } else if (call.op == "LogAppend" && call.text.starts_with("Автомат #")) {
+    } else if (call.op == "LogAdded" && call.text.starts_with("Автомат #")) {
       ++headers;
       const int automaton = HeaderNumber(call.text.substr(0, call.text.size() - 2));
       EXPECT_EQ(stages.back(), automaton - 1) << call.text;
@@ -360,7 +360,7 @@ TEST_F(RunTest, NewEmptiesTheBoxBeforeItsLine) {
   ASSERT_EQ(window.State().stage, 1);
   window.ClearCalls();
   ctl.OnNew();
-  EXPECT_EQ(window.Ops(), (std::vector<std::string>{"StateChanged", "LogReset", "DrawNow", "LogAppend"}));
+  EXPECT_EQ(window.Ops(), (std::vector<std::string>{"StateChanged", "LogCleared", "DrawNow", "LogAdded"}));
   EXPECT_EQ(window.Calls().back().text, "Инициализирован.\r\n");
   EXPECT_EQ(window.Box(), "Инициализирован.\r\n");
   EXPECT_EQ(window.State().stage, 0) << "the solver was reset";
@@ -625,46 +625,6 @@ TEST_F(RunTest, ShufflePausesAFifthOfADelayTenth) {
     ASSERT_EQ(turns.size(), sleeps.size());
     for (const PlayedTurn& t : turns) EXPECT_EQ(t.delayMs, delay / 20);
   }
-}
-
-// ---- Exit, the writers ---------------------------------------------------------------------
-
-TEST_F(RunTest, ExitEndsTheProgram) {
-  ctl.OnExit();
-  EXPECT_TRUE(window.Ended());
-}
-
-TEST_F(RunTest, LogWriters) {
-  struct MoveCase {
-    int face;
-    bool dir;
-    const char* text;
-  };
-  const MoveCase moves[] = {
-      {3, false, "3' "}, {1, true, "1 "}, {6, false, "6' "}, {0, true, ""}, {7, false, ""}};
-  for (const MoveCase& c : moves) {
-    const std::string before = ctl.LogText();
-    ctl.LogMove(c.face, c.dir);
-    EXPECT_EQ(ctl.LogText(), before + c.text) << c.face;
-  }
-  struct RecordCase {
-    int kind;
-    int number;
-    const char* text;
-  };
-  const RecordCase records[] = {{1, 3, "Автомат #3:\r\n"},
-                                {2, 12, "Шаг 12: "},
-                                {3, 0, "Перемешан.\r\n"},
-                                {4, 0, "Инициализирован.\r\n"},
-                                {5, 9, "Было произведено: 0 поворот(ов).\r\n"},
-                                {0, 1, ""},
-                                {6, 1, ""}};
-  for (const RecordCase& c : records) {
-    const std::string before = ctl.LogText();
-    ctl.LogRecord(c.kind, c.number);
-    EXPECT_EQ(ctl.LogText(), before + c.text) << c.kind;
-  }
-  EXPECT_EQ(window.Box(), ctl.LogText());
 }
 
 // ---- Shuffle -------------------------------------------------------------------------------

@@ -1,0 +1,126 @@
+#include "run/move_log.h"
+
+namespace {
+
+const char* NoteText(LogNote note) {
+  switch (note) {
+    case LogNote::kInitialised: return "Инициализирован.";
+    case LogNote::kLoaded: return "Файл загружен.";
+    case LogNote::kShuffled: return "Перемешан.";
+    case LogNote::kPainted: return "Раскрашен.";
+    case LogNote::kPasted: return "Строка вставлена.";
+    case LogNote::kUndone: return "Отменено.";
+    case LogNote::kRedone: return "Возвращено.";
+    case LogNote::kStopped: return "Остановлено.";
+  }
+  return "";
+}
+
+void AppendMoves(std::string& text, const std::vector<Move>& moves, LogNotation notation) {
+  for (const Move& move : moves) {
+    if (move.face < 1 || move.face > 6) continue;
+    text += notation == LogNotation::kLetters ? FaceLetter(move.face) : static_cast<char>('0' + move.face);
+    text += move.dir ? " " : "' ";
+  }
+}
+
+}  // namespace
+
+LogRecord LogRecord::Note(LogNote note) {
+  LogRecord record;
+  record.kind = Kind::kNote;
+  record.note = note;
+  return record;
+}
+
+LogRecord LogRecord::Header(int automaton) {
+  LogRecord record;
+  record.kind = Kind::kHeader;
+  record.number = automaton;
+  return record;
+}
+
+LogRecord LogRecord::Step(int number) {
+  LogRecord record;
+  record.kind = Kind::kStep;
+  record.number = number;
+  record.closed = false;
+  return record;
+}
+
+LogRecord LogRecord::Typed() {
+  LogRecord record;
+  record.kind = Kind::kTyped;
+  record.closed = false;
+  return record;
+}
+
+LogRecord LogRecord::ByHand(const Move& move) {
+  LogRecord record;
+  record.kind = Kind::kByHand;
+  record.moves = {move};
+  return record;
+}
+
+LogRecord LogRecord::Total(int turns) {
+  LogRecord record;
+  record.kind = Kind::kTotal;
+  record.number = turns;
+  return record;
+}
+
+std::string RenderLogRecord(const LogRecord& record, LogNotation notation) {
+  std::string text;
+  switch (record.kind) {
+    case LogRecord::Kind::kNote: return std::string(NoteText(record.note)) + "\r\n";
+    case LogRecord::Kind::kHeader: return "Автомат #" + std::to_string(record.number) + ":\r\n";
+    case LogRecord::Kind::kTotal:
+      return "Было произведено: " + std::to_string(record.number) + " поворот(ов).\r\n";
+    case LogRecord::Kind::kStep: text = "Шаг " + std::to_string(record.number) + ": "; break;
+    case LogRecord::Kind::kByHand: text = "Вручную: "; break;
+    case LogRecord::Kind::kTyped: text = "Ходы: "; break;
+  }
+  AppendMoves(text, record.moves, notation);
+  if (record.closed) text += "\r\n";
+  return text;
+}
+
+std::string RenderLog(const std::vector<LogRecord>& records, LogNotation notation) {
+  std::string text;
+  for (const LogRecord& record : records) text += RenderLogRecord(record, notation);
+  return text;
+}
+
+void CMoveLog::Clear() {
+  std::lock_guard lock(m_mutex);
+  m_records.clear();
+}
+
+void CMoveLog::Add(const LogRecord& record) {
+  std::lock_guard lock(m_mutex);
+  m_records.push_back(record);
+}
+
+LogRecord CMoveLog::AddMove(const Move& move) {
+  std::lock_guard lock(m_mutex);
+  if (m_records.empty()) return {};
+  m_records.back().moves.push_back(move);
+  return m_records.back();
+}
+
+LogRecord CMoveLog::CloseLine() {
+  std::lock_guard lock(m_mutex);
+  if (m_records.empty()) return {};
+  m_records.back().closed = true;
+  return m_records.back();
+}
+
+std::vector<LogRecord> CMoveLog::Records() const {
+  std::lock_guard lock(m_mutex);
+  return m_records;
+}
+
+std::string CMoveLog::Text(LogNotation notation) const {
+  std::lock_guard lock(m_mutex);
+  return RenderLog(m_records, notation);
+}

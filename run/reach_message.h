@@ -1,0 +1,15 @@
+#pragma once
+
+// Why a cube cannot be assembled, in the words the user reads: the same sentence from
+// the run control, the facelet reader, the colour editor and the command-line tool.
+
+#include <string>
+
+#include "solver/reachable.h"
+
+class CCube;
+
+// "Этот кубик собрать нельзя: " and the rule's reason; empty for kReachable.
+std::string ReachMessage(ReachRule rule);
+// The message for the first rule that the cube breaks, or empty when it can be assembled.
+std::string UnreachableMessage(const CCube& cube);
