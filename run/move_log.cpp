@@ -27,46 +27,22 @@ void AppendMoves(std::string& text, const std::vector<Move>& moves, LogNotation 
 }  // namespace
 
 LogRecord LogRecord::Note(LogNote note) {
-  LogRecord record;
-  record.kind = Kind::kNote;
-  record.note = note;
-  return record;
+  return {.kind = Kind::kNote, .note = note, .moves = {}};
 }
-
 LogRecord LogRecord::Header(int automaton) {
-  LogRecord record;
-  record.kind = Kind::kHeader;
-  record.number = automaton;
-  return record;
+  return {.kind = Kind::kHeader, .number = automaton, .moves = {}};
 }
-
 LogRecord LogRecord::Step(int number) {
-  LogRecord record;
-  record.kind = Kind::kStep;
-  record.number = number;
-  record.closed = false;
-  return record;
+  return {.kind = Kind::kStep, .number = number, .moves = {}, .closed = false};
 }
-
 LogRecord LogRecord::Typed() {
-  LogRecord record;
-  record.kind = Kind::kTyped;
-  record.closed = false;
-  return record;
+  return {.kind = Kind::kTyped, .moves = {}, .closed = false};
 }
-
 LogRecord LogRecord::ByHand(const Move& move) {
-  LogRecord record;
-  record.kind = Kind::kByHand;
-  record.moves = {move};
-  return record;
+  return {.kind = Kind::kByHand, .moves = {move}};
 }
-
 LogRecord LogRecord::Total(int turns) {
-  LogRecord record;
-  record.kind = Kind::kTotal;
-  record.number = turns;
-  return record;
+  return {.kind = Kind::kTotal, .number = turns, .moves = {}};
 }
 
 std::string RenderLogRecord(const LogRecord& record, LogNotation notation) {

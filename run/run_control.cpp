@@ -44,8 +44,8 @@ bool CRealClock::Sleep(int ms, std::stop_token stop) {
 
 CRunControl::CRunControl(IWindowOps& window, IRunClock* clock)
     : m_window(window),
-      m_ownClock(clock != nullptr ? nullptr : std::make_unique<CRealClock>()),
-      m_clock(clock != nullptr ? *clock : *m_ownClock) {
+      m_pOwnClock(clock != nullptr ? nullptr : std::make_unique<CRealClock>()),
+      m_clock(clock != nullptr ? *clock : *m_pOwnClock) {
   m_pSolver = std::make_unique<CSolver>(&m_cube);
 }
 

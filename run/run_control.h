@@ -201,7 +201,7 @@ class CRunControl {
   void SetPauseWaiting(bool waiting);
 
   IWindowOps& m_window;
-  std::unique_ptr<IRunClock> m_ownClock;
+  std::unique_ptr<IRunClock> m_pOwnClock;
   IRunClock& m_clock;
 
   CCube m_cube;
