@@ -2,8 +2,8 @@
 
 // The session replay's only contact with the run control: every command and query
 // that the replay makes goes through one of these functions, so that a change of
-// the run control's interface (Open and Save taking a path, say) changes only the
-// few lines here and none of the transcripts.
+// the run control's interface changes only the few lines here and none of the
+// transcripts.
 
 #include <chrono>
 #include <cstddef>
@@ -30,13 +30,11 @@ inline void New(CRunControl& ctl) {
 }
 // Open of a file the user chose.
 inline void Open(CRunControl& ctl, CReplayWindow& /*window*/, const std::string& path) {
-  ctl.OpenFile(path);
+  ctl.OnOpen(path);
 }
-// Save to a file the user chose. Today through the window's save dialog.
-inline void Save(CRunControl& ctl, CReplayWindow& window, const std::string& path) {
-  window.AnswerSave(path);
-  ctl.OnSave();
-  window.AnswerSave(std::nullopt);
+// Save to a file the user chose.
+inline void Save(CRunControl& ctl, CReplayWindow& /*window*/, const std::string& path) {
+  ctl.OnSave(path);
 }
 inline void SmallStep(CRunControl& ctl) {
   ctl.OnSmallStep();
@@ -62,9 +60,9 @@ inline void PlayMoves(CRunControl& ctl, const MoveList& moves) {
 inline void StopMoves(CRunControl& ctl) {
   ctl.OnStopMoves();
 }
-// The colour editor's change (or any whole arrangement with its log line).
-inline void SetCube(CRunControl& ctl, const CCube& cube, const std::string& logLine) {
-  ctl.OnSetCube(cube, logLine);
+// The colour editor's change (or any whole arrangement with its log note).
+inline void SetCube(CRunControl& ctl, const CCube& cube, LogNote note) {
+  ctl.OnSetCube(cube, note);
 }
 inline void Undo(CRunControl& ctl) {
   ctl.OnUndo();

@@ -66,13 +66,35 @@ std::string Escape(std::string_view text) {
 
 }  // namespace
 
-void CReplayWindow::LogReset() {
+void CReplayWindow::LogCleared() {
+  {
+    std::lock_guard lock(m_eventMutex);
+    m_last.reset();
+  }
   Note("R");
-  CRecordingWindow::LogReset();
+  CRecordingWindow::LogCleared();
 }
-void CReplayWindow::LogAppend(const std::string& piece) {
-  Note("A\"" + Escape(piece) + "\"");
-  CRecordingWindow::LogAppend(piece);
+// A log record is written down as the text it adds to the log: the whole record, or
+// what the last one gained.
+void CReplayWindow::LogAdded(const LogRecord& record) {
+  {
+    std::lock_guard lock(m_eventMutex);
+    m_last = record;
+  }
+  Note("A\"" + Escape(RenderLogRecord(record)) + "\"");
+  CRecordingWindow::LogAdded(record);
+}
+void CReplayWindow::LogUpdated(const LogRecord& record) {
+  std::string before;
+  {
+    std::lock_guard lock(m_eventMutex);
+    if (m_last) before = RenderLogRecord(*m_last);
+    m_last = record;
+  }
+  const std::string after = RenderLogRecord(record);
+  Note(after.starts_with(before) ? "A\"" + Escape(after.substr(before.size())) + "\""
+                                 : "U\"" + Escape(after) + "\"");
+  CRecordingWindow::LogUpdated(record);
 }
 void CReplayWindow::TurnPlayed(int face, bool dir, int delayMs) {
   Note("T" + MoveText(Move{face, dir}) + "@" + std::to_string(delayMs));
@@ -89,21 +111,6 @@ void CReplayWindow::MessageBox(const std::string& text, const std::string& capti
 void CReplayWindow::ErrorBox(const std::string& text) {
   Note("E{" + Escape(text) + "}", true);
   CRecordingWindow::ErrorBox(text);
-}
-std::optional<std::string> CReplayWindow::ChooseSaveFile() {
-  // Not written down: when Save takes a path, nobody asks the window any more.
-  std::lock_guard lock(m_eventMutex);
-  std::optional<std::string> answer = std::move(m_saveAnswer);
-  m_saveAnswer.reset();
-  return answer;
-}
-void CReplayWindow::EndProgram() {
-  Note("X");
-  CRecordingWindow::EndProgram();
-}
-void CReplayWindow::AnswerSave(std::optional<std::string> path) {
-  std::lock_guard lock(m_eventMutex);
-  m_saveAnswer = std::move(path);
 }
 void CReplayWindow::SetRacy(bool racy) {
   std::lock_guard lock(m_eventMutex);
@@ -539,7 +546,7 @@ class CSession {
       }
       default: what = "random", cube = RandomCube(m_rng); break;
     }
-    session::SetCube(m_ctl, cube, "Раскрашен.\r\n");
+    session::SetCube(m_ctl, cube, LogNote::kPainted);
     Finish("SetCube(" + what + ")");
   }
   void Delay() {
@@ -586,7 +593,7 @@ class CSession {
       case 2: session::Redo(m_ctl); return "Redo";
       case 3: session::Turn(m_ctl, 3, true); return "Turn";
       case 4: session::PlayMoves(m_ctl, RandomMoves(m_rng, 3)); return "Moves";
-      case 5: session::SetCube(m_ctl, CCube(), "Раскрашен.\r\n"); return "SetCube";
+      case 5: session::SetCube(m_ctl, CCube(), LogNote::kPainted); return "SetCube";
       case 6: {
         const std::string path = m_folder + "/refused.zlt";
         WriteBytes(path, CubeFileText(RandomCube(m_rng)));

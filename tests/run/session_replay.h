@@ -2,8 +2,8 @@
 
 // Seeded sessions of user commands, played against the run control with the
 // recording window and the test clock, each written down as a transcript: one line
-// per command with everything the run control showed during it. The transcripts of
-// today's code are kept as hashes in session_replay_golden.txt, and
+// per command with everything the run control showed during it. The transcripts are
+// kept as hashes in session_replay_golden.txt, and
 // session_replay_test.cpp replays every seed against them (its header says how to
 // rewrite the file and how to look at a transcript).
 //
@@ -24,8 +24,7 @@
 // The recording window, also keeping every operation as a line of the transcript,
 // with the thread it came from: the session's own thread ("main") or a worker.
 // Operations of the two are kept apart, as their order across threads is not fixed
-// everywhere. The file choice for Save is answered by AnswerSave, never twice, so
-// that a Save refused while a worker runs leaves no stale answer behind.
+// everywhere.
 class CReplayWindow : public CRecordingWindow {
  public:
   struct Event {
@@ -36,17 +35,13 @@ class CReplayWindow : public CRecordingWindow {
   };
 
   void StateChanged(const RunState& state) override;
-  void LogReset() override;
-  void LogAppend(const std::string& piece) override;
+  void LogCleared() override;
+  void LogAdded(const LogRecord& record) override;
+  void LogUpdated(const LogRecord& record) override;
   void TurnPlayed(int face, bool dir, int delayMs) override;
   void DrawNow() override;
   void MessageBox(const std::string& text, const std::string& caption) override;
   void ErrorBox(const std::string& text) override;
-  std::optional<std::string> ChooseSaveFile() override;
-  void EndProgram() override;
-
-  // What the next Save dialog answers (nothing: the user cancels).
-  void AnswerSave(std::optional<std::string> path);
   // While set, a state handed out by the session's own thread is written down only
   // by its pause flag and pace: it was taken while a worker ran on, so the rest of
   // it depends on how far the worker had got (the pause that lets a waiting
@@ -61,7 +56,8 @@ class CReplayWindow : public CRecordingWindow {
   const std::thread::id m_main = std::this_thread::get_id();
   std::mutex m_eventMutex;
   std::vector<Event> m_events;
-  std::optional<std::string> m_saveAnswer;
+  // The last log record the window got, to write down what a grown one added.
+  std::optional<LogRecord> m_last;
   bool m_bRacy = false;
 };
 

@@ -3,8 +3,8 @@
 // hand, typed moves and their stop, undo, redo, New, Open of good and bad files,
 // Save, the colour editor, the pace), each written down as a transcript of
 // everything the window was told (session_replay.h, session_replay.cpp), compared
-// by its hash with session_replay_golden.txt, which was written on the code before
-// the run control was restructured. A change of behaviour changes some hashes.
+// by its hash with session_replay_golden.txt. A change of behaviour changes some
+// hashes; a change of how the code is arranged must change none.
 //
 // A transcript has one line per command: its name, what the log gained (or the
 // whole log when it did not just grow), the message and error boxes, every window
