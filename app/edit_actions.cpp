@@ -226,8 +226,10 @@ bool CEditActions::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched != &m_dlg || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_Escape && m_state.kind == RunKind::kMoves) {
-    m_run.OnStopMoves();
+  const bool stoppable =
+      m_state.kind == RunKind::kMoves || m_state.kind == RunKind::kAuto || m_state.kind == RunKind::kBigStep;
+  if (key->key() == Qt::Key_Escape && stoppable) {
+    m_run.OnStopRun();
     return true;
   }
   bool dir = true;

@@ -156,13 +156,19 @@ void CRunControl::OnPlayMoves(const MoveList& moves) {
   m_history.Begin(m_cube);
   ResetFor(Change::kTyped);
   m_moves = moves;
-  m_halt = std::stop_source();
   StartWorker(&CRunControl::MovesThread, RunKind::kMoves);
 }
 
-void CRunControl::OnStopMoves() {
-  // Only the moves worker looks at m_halt; a stale request is replaced at its start.
-  if (IsRunning() && m_runKind == RunKind::kMoves) m_halt.request_stop();
+void CRunControl::OnStopRun() {
+  // A stale request does no harm: every worker gets a fresh m_halt at its start.
+  if (!IsRunning()) return;
+  if (m_runKind != RunKind::kMoves && m_runKind != RunKind::kAuto && m_runKind != RunKind::kBigStep) return;
+  {
+    // Under the pause wait's mutex, so that a worker about to wait cannot miss it.
+    std::lock_guard lock(m_pauseMutex);
+    m_halt.request_stop();
+  }
+  m_pauseCv.notify_all();
 }
 
 void CRunControl::OnSetCube(const CCube& cube, LogNote note) {
@@ -212,10 +218,9 @@ void CRunControl::ReplaceCube(const CCube& cube, Change change) {
 void CRunControl::ResetFor(Change change) {
   // Whatever changed the cube, the assembler starts afresh: the next step command
   // writes the header of automaton 1 again. The step number restarts at 1 after a
-  // shuffle and after the user's own changes (a turn by hand, typed moves, the colour
-  // editor, a pasted string, undo, redo). New and Open, and the kept cube taken at
-  // start-up, leave it as the last run left it: the first step line after them goes
-  // on with that number.
+  // shuffle, after a run the user stopped, and after the user's own changes (a turn by
+  // hand, typed moves, the colour editor, a pasted string, undo, redo). New and Open, and the kept cube taken
+  // at start-up, leave it as the last run left it: the first step line after them goes on with that number.
   ResetSolver();
   switch (change) {
     case Change::kNew:
@@ -224,6 +229,7 @@ void CRunControl::ResetFor(Change change) {
     case Change::kTurn:
     case Change::kTyped:
     case Change::kShuffle:
+    case Change::kStopped:
     case Change::kSetCube:
     case Change::kUndo:
     case Change::kRedo: m_nStep = 1; break;
@@ -336,6 +342,7 @@ void CRunControl::StartWorker(WorkerBody body, RunKind kind) {
   m_runKind = kind;
   m_stop = std::stop_source();
   m_token = m_stop.get_token();
+  m_halt = std::stop_source();
   {
     std::lock_guard lock(m_runMutex);
     m_bRunning = true;
@@ -345,6 +352,9 @@ void CRunControl::StartWorker(WorkerBody body, RunKind kind) {
 
 void CRunControl::RunWorker(WorkerBody body) {
   t_worker = this;
+  // Stop() ends whatever the user's stop ends, and more: it also cuts the sleeps and
+  // the pause wait short, which listen to m_halt.
+  const std::stop_callback forward(m_token, [this] { m_halt.request_stop(); });
   try {
     (this->*body)();
   } catch (const CStopped&) {
@@ -399,16 +409,21 @@ void CRunControl::Turn(int face, bool dir) {
 }
 
 void CRunControl::SleepTurn(int ms) {
-  m_clock.Sleep(ms, m_token);
+  m_clock.Sleep(ms, m_halt.get_token());
   CheckStop();
+}
+
+bool CRunControl::Halted() const {
+  return m_halt.stop_requested();
 }
 
 void CRunControl::WaitWhilePaused() {
   // The window is told outside the pause lock: the window thread takes that lock in
   // OnPause, and a window operation may wait for the window thread.
   bool told = false;
+  const std::stop_token halt = m_halt.get_token();
   std::unique_lock lock(m_pauseMutex);
-  while (m_bPaused.load() && !m_token.stop_requested()) {
+  while (m_bPaused.load() && !halt.stop_requested()) {
     if (!told) {
       lock.unlock();
       SetPauseWaiting(true);
@@ -417,7 +432,7 @@ void CRunControl::WaitWhilePaused() {
       continue;
     }
     m_bPauseWaiting = true;
-    m_pauseCv.wait(lock, m_token, [this] { return !m_bPaused.load(); });
+    m_pauseCv.wait(lock, halt, [this] { return !m_bPaused.load(); });
     m_bPauseWaiting = false;
   }
   lock.unlock();
@@ -425,16 +440,17 @@ void CRunControl::WaitWhilePaused() {
   if (told) SetPauseWaiting(false);
 }
 
-bool CRunControl::PlayStep() {
+CRunControl::StepOutcome CRunControl::PlayStep() {
   const AssemblyStep step = CAssemblyStepper(*m_pSolver, m_budget).NextStep();
   // Checked before any turn is played, so that a hopeless step plays nothing.
-  if (step.overBudget) return false;
+  if (step.overBudget) return StepOutcome::kOverBudget;
   const MoveList& batch = step.moves;
   if (batch.empty()) {
     PublishStage(step.stageBefore);
-    return true;
+    return StepOutcome::kPlayed;
   }
   LogAdd(LogRecord::Step(m_nStep));
+  std::size_t played = 0;
   for (const Move& move : batch) {
     Turn(move.face, move.dir);
     LogMove(move);
@@ -443,26 +459,38 @@ bool CRunControl::PlayStep() {
     m_window.TurnPlayed(move.face, move.dir, delay);
     CheckStop();
     SleepTurn(delay);
+    // The user's stop ends the formula after the turn in progress.
+    if (++played < batch.size() && Halted()) {
+      LogCloseLine();
+      return StepOutcome::kHalted;
+    }
   }
   ++m_nStep;
   LogCloseLine();
   PublishStage(step.stageBefore);
-  return true;
+  return StepOutcome::kPlayed;
+}
+
+void CRunControl::EndHalted() {
+  LogAdd(LogRecord::Note(LogNote::kStopped));
+  // A formula may have been cut short: the assembler reads the cube afresh next time.
+  ResetFor(Change::kStopped);
+  EnableCommands(true);
 }
 
 void CRunControl::SmallStepThread() {
   EnableCommands(false);
-  bool withinBudget = true;
+  StepOutcome outcome = StepOutcome::kPlayed;
   if (!m_pSolver->Finished()) {
     const int before = m_pSolver->Stage();
-    withinBudget = PlayStep();
-    if (withinBudget && m_pSolver->Stage() != before) {
+    outcome = PlayStep();
+    if (outcome == StepOutcome::kPlayed && m_pSolver->Stage() != before) {
       m_nStep = 1;
       if (!m_pSolver->Finished()) LogAdd(LogRecord::Header(m_pSolver->Stage() + 1));
     }
   }
   EnableCommands(true);
-  if (!withinBudget) {
+  if (outcome == StepOutcome::kOverBudget) {
     Abort();
   } else if (m_pSolver->Finished()) {
     Complete();
@@ -472,13 +500,19 @@ void CRunControl::SmallStepThread() {
 void CRunControl::BigStepThread() {
   EnableCommands(false);
   const int start = m_pSolver->Stage();
-  bool withinBudget = true;
+  StepOutcome outcome = StepOutcome::kPlayed;
   if (!m_pSolver->Finished()) {
-    while (withinBudget && m_pSolver->Stage() == start) withinBudget = PlayStep();
-    if (withinBudget) m_nStep = 1;
+    while (outcome == StepOutcome::kPlayed && m_pSolver->Stage() == start) {
+      outcome = Halted() ? StepOutcome::kHalted : PlayStep();
+    }
+    if (outcome == StepOutcome::kPlayed) m_nStep = 1;
+  }
+  if (outcome == StepOutcome::kHalted) {
+    EndHalted();
+    return;
   }
   EnableCommands(true);
-  if (!withinBudget) {
+  if (outcome == StepOutcome::kOverBudget) {
     Abort();
   } else if (m_pSolver->Finished()) {
     Complete();
@@ -492,7 +526,12 @@ void CRunControl::AutoThread() {
   while (!m_pSolver->Finished()) {
     WaitWhilePaused();
     const int before = m_pSolver->Stage();
-    if (!PlayStep()) {
+    const StepOutcome outcome = Halted() ? StepOutcome::kHalted : PlayStep();
+    if (outcome == StepOutcome::kHalted) {
+      EndHalted();
+      return;
+    }
+    if (outcome == StepOutcome::kOverBudget) {
       EnableCommands(true);
       Abort();
       return;
@@ -522,8 +561,6 @@ void CRunControl::ShuffleThread() {
 void CRunControl::MovesThread() {
   EnableCommands(false);
   const std::stop_token halt = m_halt.get_token();
-  // Stop() must also cut the pause short: it wakes the sequence's own sleep.
-  const std::stop_callback forward(m_token, [this] { m_halt.request_stop(); });
   LogAdd(LogRecord::Typed());
   bool halted = false;
   for (const Move& move : m_moves) {

@@ -91,9 +91,11 @@ class CRunControl {
   // Typed moves, played by a worker at the pace in force as one line "Ходы: 3 6' ";
   // an empty list does nothing.
   void OnPlayMoves(const MoveList& moves);
-  // Ends a typed sequence after the turn being played (its pause is cut short);
-  // the line is closed and "Остановлено." written. Nothing else is stopped by it.
-  void OnStopMoves();
+  // Ends a typed sequence, an automatic run or a big step after the turn being played
+  // (its pause, or the pause flag's wait, is cut short): the line is closed,
+  // "Остановлено." written and every command available again; the cube stays as it
+  // is and the assembler starts afresh. A small step and a shuffle are not stopped.
+  void OnStopRun();
   // Puts a whole arrangement on the cube (the colour editor, a pasted string) and
   // writes the note.
   void OnSetCube(const CCube& cube, LogNote note);
@@ -162,9 +164,15 @@ class CRunControl {
 
   // Worker helpers. Each throws CStopped (caught in RunWorker) once Stop() was
   // called, so that the worker leaves without another window operation.
-  // Plays one step of the solver; false when the step went past the stage group's
-  // bound (the cube cannot be assembled), in which case nothing was played.
-  bool PlayStep();
+  // Plays one step of the solver. kOverBudget: the step went past the stage group's
+  // bound (the cube cannot be assembled) and nothing was played; kHalted: the user
+  // stopped the run within the formula, whose line is closed.
+  enum class StepOutcome { kPlayed, kOverBudget, kHalted };
+  StepOutcome PlayStep();
+  // The user asked the run to stop (OnStopRun), or Stop() was called.
+  bool Halted() const;
+  // The end of a run the user stopped.
+  void EndHalted();
   void Turn(int face, bool dir);
   void SleepTurn(int ms);
   void WaitWhilePaused();
@@ -178,7 +186,7 @@ class CRunControl {
   void Abort();
 
   // What replaced or changed the cube; ResetFor holds the rule of what each resets.
-  enum class Change { kNew, kOpen, kRestore, kTurn, kTyped, kShuffle, kSetCube, kUndo, kRedo };
+  enum class Change { kNew, kOpen, kRestore, kTurn, kTyped, kShuffle, kStopped, kSetCube, kUndo, kRedo };
   void ResetFor(Change change);
   // Puts cube on the cube and applies the reset rule; an undo entry when the change is
   // the user's (not for undo and redo themselves, nor the kept cube at start-up). The
@@ -238,8 +246,10 @@ class CRunControl {
 
   CHistory m_history;
 
-  // The typed sequence that the moves worker plays, and its own stop: it ends the
-  // sequence, not the worker (which still closes its line and re-enables commands).
+  // The typed sequence that the moves worker plays.
   MoveList m_moves;
+  // The user's stop of the current worker: it ends the run, not the worker, which
+  // still closes its line, writes its note and makes the commands available again.
+  // Stop() requests it too, so that sleeps and the pause wait listen to this alone.
   std::stop_source m_halt;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/facelets.h"
+#include "run/shuffle.h"
 #include "run_test_support.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(OwnCubeTest, StoppedSequenceEndsAfterTheTurnInHand) {
   clock.HoldAt(2);  // the pause after the second turn
   ctl.OnPlayMoves(Moves("R U F D"));
   ASSERT_TRUE(clock.WaitHeld());
-  ctl.OnStopMoves();
+  ctl.OnStopRun();
   Finish();
   EXPECT_TRUE(clock.HeldEndedByStop()) << "the pause was not cut short";
   EXPECT_EQ(Facelets(), FormatFacelets(After("R U")));
@@ -106,20 +107,92 @@ TEST_F(OwnCubeTest, StoppedSequenceEndsAfterTheTurnInHand) {
   Finish();
   EXPECT_TRUE(LogEndsWith("Ходы: 4 \r\n"));
   // Stopping with nothing running is harmless.
-  ctl.OnStopMoves();
+  ctl.OnStopRun();
   EXPECT_EQ(window.State().kind, RunKind::kIdle);
 }
 
-TEST_F(OwnCubeTest, StopMovesDoesNotStopOtherRuns) {
+// The user's stop ends an automatic run or a big step after the turn in progress, in
+// the middle of a formula: the cube stays as the played turns left it, the line is
+// closed and "Остановлено." written, every command is available again, and the next
+// run starts the assembler afresh and still assembles the cube.
+TEST_F(OwnCubeTest, StopEndsAnAutomaticRunOrABigStepAfterTheTurnInHand) {
+  for (const StepCommand& command : {kStepCommands[1], kStepCommands[2]}) {
+    ctl.OnNew();
+    Scramble("2 3 6' 1");
+    const std::string start = Facelets();
+    const std::size_t boxes = window.Messages().size();
+    window.ClearTurns();
+    clock.HoldAt(2);  // the pause after the formula's second turn
+    (ctl.*command.command)();
+    ASSERT_TRUE(clock.WaitHeld()) << command.name;
+    ctl.OnStopRun();
+    Finish();
+    EXPECT_TRUE(clock.HeldEndedByStop()) << command.name;
+    CCube expected;
+    {
+      std::lock_guard lock(ctl.CubeMutex());
+      expected = ctl.Cube();
+    }
+    EXPECT_EQ(window.TurnCount(), 2) << command.name;
+    EXPECT_TRUE(LogEndsWith("Автомат #1:\r\nШаг 1: " + MoveText(window.Turns()[0].move) + " " +
+                            MoveText(window.Turns()[1].move) + " \r\nОстановлено.\r\n"))
+        << command.name << ": " << ctl.LogText();
+    EXPECT_EQ(window.State().kind, RunKind::kIdle);
+    EXPECT_EQ(window.State().commands, RunCommands::During(RunKind::kIdle));
+    EXPECT_TRUE(ctl.NewRun());
+    EXPECT_EQ(ctl.Step(), 1);
+    EXPECT_EQ(window.Messages().size(), boxes) << "no completion, no abort";
+
+    ctl.OnAuto();
+    Finish();
+    EXPECT_TRUE(IsSolvedCube(ctl.Cube())) << command.name;
+    EXPECT_TRUE(LogEndsWith(" поворот(ов).\r\n")) << ctl.LogText();
+    // The stopped run was one entry: two undos back past the assembly and the stop.
+    ctl.OnUndo();
+    EXPECT_EQ(Facelets(), FormatFacelets(expected)) << command.name;
+    ctl.OnUndo();
+    EXPECT_EQ(Facelets(), start) << command.name;
+    window.ClearCalls();
+  }
+}
+
+// An automatic run held by the pause flag stops at once.
+TEST_F(OwnCubeTest, StopEndsAnAutomaticRunHeldByThePause) {
+  Scramble("2 3 6' 1");
+  const std::string start = Facelets();
+  ctl.OnPause();
+  ctl.OnAuto();
+  ASSERT_TRUE(WaitUntil([this] { return ctl.IsPauseWaiting(); }));
+  ctl.OnStopRun();
+  Finish();
+  EXPECT_EQ(ctl.LogText(), "Автомат #1:\r\nОстановлено.\r\n");
+  EXPECT_EQ(Facelets(), start);
+  EXPECT_EQ(window.State().kind, RunKind::kIdle);
+  EXPECT_TRUE(ctl.Paused()) << "the pause flag is the user's and stays";
+}
+
+// A small step is one formula and a shuffle one command: neither is cut short.
+TEST_F(OwnCubeTest, StopDoesNotCutASmallStepOrAShuffle) {
   Scramble("2 3 6' 1");
   clock.HoldAt(1);
-  ctl.OnAuto();
+  ctl.OnSmallStep();
   ASSERT_TRUE(clock.WaitHeld());
-  ctl.OnStopMoves();
+  ctl.OnStopRun();
   clock.Release();
   Finish();
-  EXPECT_TRUE(LogEndsWith(" поворот(ов).\r\n")) << ctl.LogText();
-  EXPECT_TRUE(IsSolvedCube(ctl.Cube()));
+  EXPECT_EQ(Lines(ctl.LogText()).size(), 3u) << ctl.LogText();
+  EXPECT_FALSE(LogEndsWith("Остановлено.\r\n"));
+  EXPECT_GT(window.TurnCount(), 1);
+
+  window.ClearTurns();
+  clock.HoldAt(1);
+  ctl.OnShuffle();
+  ASSERT_TRUE(clock.WaitHeld());
+  ctl.OnStopRun();
+  clock.Release();
+  Finish();
+  EXPECT_TRUE(LogEndsWith("Перемешан.\r\n"));
+  EXPECT_EQ(window.TurnCount(), static_cast<int>(ShuffleMoves(clock.CalendarSeconds()).size()));
 }
 
 TEST_F(OwnCubeTest, SetCubeIsLikeOpen) {

@@ -58,7 +58,7 @@ inline void PlayMoves(CRunControl& ctl, const MoveList& moves) {
   ctl.OnPlayMoves(moves);
 }
 inline void StopMoves(CRunControl& ctl) {
-  ctl.OnStopMoves();
+  ctl.OnStopRun();
 }
 // The colour editor's change (or any whole arrangement with its log note).
 inline void SetCube(CRunControl& ctl, const CCube& cube, LogNote note) {
