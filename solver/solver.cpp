@@ -243,9 +243,11 @@ void CSolver::Reset() {
   stage = 0;
   finished = false;
   turnCount = 0;
+  lastChoice = {};
 }
 
 MoveList CSolver::NextStep() {
+  lastChoice = {};
   if (stage < 0 || stage >= kStageCount) return MoveList();
   const StageTable& table = kStages[stage];
   // The detector runs at most once per step, and only when a row looks; its answer
@@ -265,6 +267,7 @@ MoveList CSolver::NextStep() {
 
     const int code = outcome.emit == kEmitK ? k : outcome.emit;
     MoveList moves = code == kNone ? MoveList() : Formula(stage, code);
+    lastChoice = {k, moves.empty() ? 0 : code};
     turnCount += static_cast<std::int32_t>(moves.size());
     phase = NextPhase(outcome.phase, phase, k);
     if (outcome.nextStage) {

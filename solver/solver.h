@@ -9,6 +9,17 @@
 
 class CCube;
 
+// What the row behind one NextStep chose. The solver keeps it for whoever shows the
+// assembly step by step; it plays no part in the next step.
+struct StepChoice {
+  // The case k that the deciding row's look found; 0 when that row looks for none or
+  // found none of its cases.
+  std::int32_t caseFound = 0;
+  // The code of the formula returned, in the variant of the stage the step was taken
+  // in; 0 when the list is empty.
+  std::int32_t formula = 0;
+};
+
 // The layer-by-layer assembler. It never turns the cube: each NextStep reads the
 // stickers afresh and returns the next formula to play (or nothing). Its only memory
 // is the stage it is in and how far it has got in that stage's pass (the phase).
@@ -18,7 +29,7 @@ class CSolver {
   explicit CSolver(const CCube* cube);
   virtual ~CSolver() = default;
 
-  // Back to stage 0, phase 0, not finished, no turns counted; the cube stays.
+  // Back to stage 0, phase 0, not finished, no turns counted, no choice; the cube stays.
   void Reset();
   // One row of the current stage's table: a formula's whole move list, or an empty
   // list. Empty and unchanged at stage 7 and at a phase that no row lists.
@@ -33,6 +44,9 @@ class CSolver {
   std::int32_t Stage() const { return stage; }
   // Quarter turns in every list NextStep returned since construction or Reset.
   std::int32_t TurnCount() const { return turnCount; }
+  // What the last NextStep chose; {0, 0} before the first one and after a step that
+  // did nothing (stage 7, a phase that no row lists).
+  StepChoice LastChoice() const { return lastChoice; }
 
  private:
   // The tests place a solver at any stage and phase, including ones no table lists.
@@ -43,4 +57,5 @@ class CSolver {
   bool finished = false;
   std::int32_t stage = 0;
   std::int32_t turnCount = 0;
+  StepChoice lastChoice;
 };

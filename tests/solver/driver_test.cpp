@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <iostream>
 #include <random>
+#include <utility>
 
+#include "solver/formulas.h"
 #include "solver/reachable.h"
 #include "solver/step_budget.h"
 #include "tests/solver/solver_probe.h"
@@ -105,7 +107,7 @@ TEST(DriverTest, FinishedSolverDoesNothingAndResetStartsOver) {
 }
 
 // Rows where several cases are present, a search that finds a case, and phases no
-// table lists.
+// table lists; with the case each row found and the formula it chose.
 TEST(DriverTest, SingleSteps) {
   struct Row {
     const char* name;
@@ -114,34 +116,35 @@ TEST(DriverTest, SingleSteps) {
     int stage, phase;    // before the step
     int stageAfter, phaseAfter;
     const char* emitted;
+    int caseFound, formula;  // the step's choice
   };
   const Row rows[] = {
       // (2,2) = 2, (6,8) = 1 gives case 1, (2,6) = 1 case 9: the lower wins.
-      {"cases 1 and 9", "", {{6, 8, 1}, {2, 6, 1}}, 0, 0, 0, 1, "2 2"},
+      {"cases 1 and 9", "", {{6, 8, 1}, {2, 6, 1}}, 0, 0, 0, 1, "2 2", 1, 1},
       // After 2: middle-edge cases 1, 9, 10; at phase 12 the first unsolved slot wins.
-      {"cases 9 and 10 at phase 12", "2", {}, 2, 12, 2, 13, "6 3 6' 3' 6' 2' 6 2"},
-      {"insertion first at phase 0", "2", {}, 2, 0, 2, 1, "6' 5' 6 5 6 2 6' 2'"},
-      {"stage 2 search finds an insertion", "2", {}, 2, 10, 2, 0, ""},
-      {"stage 0 search finds a case", "2", {}, 0, 26, 0, 0, ""},
-      {"stage 1 search finds a case", "2", {}, 1, 27, 1, 0, ""},
-      {"stage 0 search goes on", "", {}, 0, 26, 0, 27, "6"},
-      {"after a formula", "2", {}, 1, 14, 1, 0, ""},
-      {"stage 3 nothing to do", "", {}, 3, 0, 3, 8, ""},
-      {"stage 4 case 6 at phase 7", "6'", {}, 4, 7, 4, 8, "6 3' 6 6 3 6 3' 6 3"},
-      {"stage 5 second corner", "6'", {}, 5, 4, 5, 6, "5' 4' 3' 4 5 4' 3 4"},
-      {"stage 6 twist 2", "", {{2, 3, 6}}, 6, 8, 6, 10, "3 2' 3' 2 3 2' 3' 2"},
+      {"cases 9 and 10 at phase 12", "2", {}, 2, 12, 2, 13, "6 3 6' 3' 6' 2' 6 2", 9, 9},
+      {"insertion first at phase 0", "2", {}, 2, 0, 2, 1, "6' 5' 6 5 6 2 6' 2'", 1, 1},
+      {"stage 2 search finds an insertion", "2", {}, 2, 10, 2, 0, "", 1, 0},
+      {"stage 0 search finds a case", "2", {}, 0, 26, 0, 0, "", 0, 0},
+      {"stage 1 search finds a case", "2", {}, 1, 27, 1, 0, "", 0, 0},
+      {"stage 0 search goes on", "", {}, 0, 26, 0, 27, "6", 25, 25},
+      {"after a formula", "2", {}, 1, 14, 1, 0, "", 0, 0},
+      {"stage 3 nothing to do", "", {}, 3, 0, 3, 8, "", 0, 0},
+      {"stage 4 case 6 at phase 7", "6'", {}, 4, 7, 4, 8, "6 3' 6 6 3 6 3' 6 3", 6, 6},
+      {"stage 5 second corner", "6'", {}, 5, 4, 5, 6, "5' 4' 3' 4 5 4' 3 4", 5, 5},
+      {"stage 6 twist 2", "", {{2, 3, 6}}, 6, 8, 6, 10, "3 2' 3' 2 3 2' 3' 2", 2, 2},
       // Face 6 out of line: the alignment turns, at most three times, then the stage ends anyway.
-      {"stage 6 alignment from 15", "6", {}, 6, 15, 6, 16, "6'"},
-      {"stage 6 alignment from 16", "6", {}, 6, 16, 6, 17, "6'"},
-      {"stage 6 last alignment", "6", {}, 6, 17, 6, 18, "6'"},
-      {"stage 6 aligned at 13", "", {}, 6, 13, 6, 18, ""},
-      {"stage 6 aligned at 16", "", {}, 6, 16, 6, 18, ""},
-      {"stage 6 aligned at 17", "", {}, 6, 17, 6, 18, ""},
-      {"stage 6 ends", "6", {}, 6, 18, 7, 18, ""},
-      {"unlisted phase of stage 3", "", {}, 3, 9, 3, 9, ""},
-      {"unlisted phase of stage 0", "", {}, 0, 29, 0, 29, ""},
-      {"stage outside 0..7", "", {}, 8, 0, 8, 0, ""},
-      {"negative stage", "", {}, -1, 0, -1, 0, ""},
+      {"stage 6 alignment from 15", "6", {}, 6, 15, 6, 16, "6'", 0, 3},
+      {"stage 6 alignment from 16", "6", {}, 6, 16, 6, 17, "6'", 0, 3},
+      {"stage 6 last alignment", "6", {}, 6, 17, 6, 18, "6'", 0, 3},
+      {"stage 6 aligned at 13", "", {}, 6, 13, 6, 18, "", 3, 0},
+      {"stage 6 aligned at 16", "", {}, 6, 16, 6, 18, "", 3, 0},
+      {"stage 6 aligned at 17", "", {}, 6, 17, 6, 18, "", 3, 0},
+      {"stage 6 ends", "6", {}, 6, 18, 7, 18, "", 0, 0},
+      {"unlisted phase of stage 3", "", {}, 3, 9, 3, 9, "", 0, 0},
+      {"unlisted phase of stage 0", "", {}, 0, 29, 0, 29, "", 0, 0},
+      {"stage outside 0..7", "", {}, 8, 0, 8, 0, "", 0, 0},
+      {"negative stage", "", {}, -1, 0, -1, 0, "", 0, 0},
   };
   for (const Row& r : rows) {
     CCube cube = testcubes::After(r.moves);
@@ -157,8 +160,33 @@ TEST(DriverTest, SingleSteps) {
     EXPECT_EQ(solver.Phase(), r.phaseAfter) << r.name;
     EXPECT_EQ(solver.TurnCount(), static_cast<int>(moves.size())) << r.name;
     EXPECT_EQ(solver.Finished(), r.stageAfter == 7) << r.name;
+    EXPECT_EQ(solver.LastChoice().caseFound, r.caseFound) << r.name;
+    EXPECT_EQ(solver.LastChoice().formula, r.formula) << r.name;
+    if (r.formula != 0) {
+      EXPECT_EQ(moves, Formula(r.stage, r.formula)) << r.name;
+    }
     EXPECT_TRUE(cube == before) << r.name << ": the solver turned the cube";
   }
+}
+
+// The choice is the last step's alone: a step that does nothing, and Reset, clear it.
+TEST(DriverTest, LastChoiceIsTheLastStepsOnly) {
+  CCube cube = testcubes::Solved();
+  CSolver solver(&cube);
+  const auto choice = [&solver] {
+    return std::pair(solver.LastChoice().caseFound, solver.LastChoice().formula);
+  };
+  EXPECT_EQ(choice(), std::pair(0, 0)) << "before any step";
+  CSolverProbe::Place(solver, 0, 25);
+  solver.NextStep();
+  EXPECT_EQ(choice(), std::pair(25, 25)) << "a search turn";
+  CSolverProbe::Place(solver, 3, 9);
+  solver.NextStep();
+  EXPECT_EQ(choice(), std::pair(0, 0)) << "a phase that no row lists";
+  CSolverProbe::Place(solver, 0, 25);
+  solver.NextStep();
+  solver.Reset();
+  EXPECT_EQ(choice(), std::pair(0, 0)) << "after Reset";
 }
 
 // Random scrambles, seeded: every one ends solved within the bound table, and the

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Usage: plan_cases.sh PATH-TO-mirvalda-cli
+# plan as a user calls it: the steps of the automatic assembly, readable and as JSON,
+# against what solve plays for the same cube; the assembled cube, the cubes that
+# cannot be assembled and the usage errors, each as solve answers them.
+set -u
+cli=$1
+. "$(dirname "$0")/cli_lib.sh"
+tmp=$cli_tmp
+
+fail() {
+  echo "FAIL $1"
+  failed=$((failed + 1))
+}
+ok() { passed=$((passed + 1)); }
+
+solved_s=UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB
+after_f=UUUUUULLLURRURRURRFFFFFFFFFRRRDDDDDDLLDLLDLLDBBBBBBBBB
+twisted=UUUUUUUURFRRRRRRRRFFUFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB
+solved_zlt=$(printf '012345%.0s' {1..27})
+printf '%s' "${solved_zlt:0:156}025341" >"$tmp/twisted.zlt"  # corner 6-2-3 turned in place
+"$cli" save "$tmp/cube.zlt" "2 6' 3 1 4"
+
+# The readable form: the first steps of a cube whose first step finds case 11, and the
+# closing line with solve's own count of turns.
+expect_head() {
+  local name=$1 lines=$2 want=$3
+  shift 4
+  local got
+  got=$("$cli" "$@" 2>"$tmp/err" | head -n "$lines")
+  [ "$got" = "$want" ] && ok || fail "$name: got: $got"
+}
+expect_head plan-readable 3 "Шаг 1. Этап 1, случай 11, формула 11: L' U' L (повороты 1–3)
+Шаг 2. Этап 1: без поворотов
+Шаг 3. Этап 1, случай 5, формула 5: U' R' F R (повороты 4–7)" -- plan "R U F"
+expect_last plan-readable-total 0 "Будет произведено: 143 поворот(ов) за 70 шаг(ов)." -- plan "R U F"
+expect_last solve-same-total 0 "turns=143 solved=yes" -- solve "R U F"
+expect_head plan-json 3 '{"step":1,"stage":1,"case":11,"formula":11,"moves":"L'"'"' U'"'"' L","turn":0}
+{"step":2,"stage":1,"case":0,"formula":0,"moves":"","turn":3}
+{"step":3,"stage":1,"case":5,"formula":5,"moves":"U'"'"' R'"'"' F R","turn":3}' -- plan --json "R U F"
+
+# The turns that solve's log plays, in digits, one a line.
+solve_turns() {
+  "$cli" solve "$@" 2>/dev/null | sed -n 's/^Шаг [0-9]*: //p' | tr -s ' ' '\n' | sed '/^$/d'
+}
+# The turns of plan --json, in digits, one a line.
+plan_turns() {
+  "$cli" plan --json "$@" 2>/dev/null | sed 's/.*"moves":"\([^"]*\)".*/\1/' | tr 'URFDLB' '632154' |
+    tr -s ' ' '\n' | sed '/^$/d'
+}
+# Each line is one object with the fields in order; steps count from 1, stages never
+# go down, and each turn index is the number of turns before it.
+json_well_formed() {
+  awk '
+    !/^\{"step":[0-9]+,"stage":[1-7],"case":[0-9]+,"formula":[0-9]+,"moves":"[URFDLB'"'"' ]*","turn":[0-9]+\}$/ {
+      print "line " NR ": " $0; bad = 1; exit }
+    {
+      split($0, f, /[:,]/)
+      step = f[2]; stage = f[4]; turn = f[12] + 0
+      moves = $0; sub(/.*"moves":"/, "", moves); sub(/".*/, "", moves)
+      n = split(moves, m, " ")
+      if (step != NR || stage < last || turn != turns) { print "line " NR ": " $0; bad = 1; exit }
+      last = stage; turns += n
+    }
+    END { exit bad }'
+}
+# Each case is split at blanks; a prime in it is a move's, not a quote.
+# shellcheck disable=SC2086,SC2089,SC2090
+for args in "R U F" "--shuffle 12345" "--shuffle 1" "--shuffle 1700000000 D" "--facelets $after_f" \
+            "--facelets $after_f R" "--zlt $tmp/cube.zlt" "--zlt $tmp/cube.zlt 6" "B2 L' U R2 D' F"; do
+  want=$(solve_turns $args)
+  got=$(plan_turns $args)
+  if [ -n "$want" ] && [ "$got" = "$want" ]; then ok; else fail "plan --json $args: turns differ from solve's"; fi
+  "$cli" plan --json $args >"$tmp/plan.json"
+  json_well_formed <"$tmp/plan.json" && ok || fail "plan --json $args: malformed"
+  [ "$("$cli" plan $args | grep -c '^Шаг ')" = "$(wc -l <"$tmp/plan.json")" ] && ok ||
+    fail "plan $args: not one readable line per step"
+done
+
+# The assembled cube: said so, nothing listed; solve still plays its search turns.
+expect plan-solved 0 "Кубик уже собран." -- plan
+expect plan-solved-json 0 "" -- plan --json
+expect plan-turned-back 0 "Кубик уже собран." -- plan "R U U' R'"
+expect plan-solved-facelets 0 "Кубик уже собран." -- plan --facelets "$solved_s"
+expect plan-solved-zlt 0 "Кубик уже собран." -- plan --zlt "$tmp/cube.zlt" "4' 1' 3' 6 2'"
+
+# A cube that cannot be assembled: solve's message on stderr, once, its status, and
+# nothing on stdout; with --json too.
+same_refusal() {
+  local name=$1 json
+  shift
+  "$cli" solve "$@" >/dev/null 2>"$tmp/solve.err"
+  local solve_rc=$?
+  for json in "" --json; do
+    # shellcheck disable=SC2086
+    "$cli" plan $json "$@" >"$tmp/plan.out" 2>"$tmp/plan.err"
+    local plan_rc=$?
+    if [ "$plan_rc" != "$solve_rc" ] || [ "$(cat "$tmp/plan.err")" != "$(awk '!seen[$0]++' "$tmp/solve.err")" ] ||
+       [ -s "$tmp/plan.out" ]; then
+      fail "$name $json: status $plan_rc (solve $solve_rc), stderr: $(cat "$tmp/plan.err") (solve: $(cat "$tmp/solve.err"))"
+    else
+      ok
+    fi
+  done
+}
+same_refusal unreachable-zlt --zlt "$tmp/twisted.zlt"
+same_refusal unreachable-zlt-and-moves --zlt "$tmp/twisted.zlt" R
+same_refusal unreachable-facelets --facelets "$twisted"
+same_refusal miscounted-facelets --facelets "R${solved_s:1}"
+same_refusal missing-file --zlt "$tmp/missing.zlt"
+same_refusal short-facelets --facelets "${solved_s:1}"
+expect_err unreachable-says 1 "Внимание: Этот кубик собрать нельзя: один из углов повёрнут на месте." -- \
+  plan --zlt "$tmp/twisted.zlt"
+
+# Usage errors, in solve's words.
+same_refusal no-seconds --shuffle
+same_refusal bad-seconds --shuffle x
+same_refusal two-shuffles --shuffle 1 --shuffle 2
+same_refusal shuffle-and-zlt --shuffle 1 --zlt "$tmp/cube.zlt"
+same_refusal facelets-and-shuffle --facelets "$solved_s" --shuffle 1
+same_refusal no-file-name --zlt
+same_refusal bad-move 2 7
+expect_err plan-bad-move 2 "Неверный ход «7» в позиции 3." -- plan 2 7
+
+grep -q '^  plan ' <<<"$("$cli" --help)" && ok || fail "help lacks plan"
+
+finish
