@@ -60,11 +60,11 @@ int CmdPlan(const Args& args) {
   const SolutionPlan plan = PlanSolution(cube);
   // As solve's message box says it; a facelet string was refused with its own words above.
   if (plan.rule != ReachRule::kReachable) {
-    std::cerr << "Внимание: " << ReachMessage(plan.rule) << '\n';
+    std::cerr << kMessageCaption << ": " << ReachMessage(plan.rule) << '\n';
     return kUnsolvable;
   }
   if (!plan.assembles) {
-    std::cerr << "Внимание: Сборка прервана: кубик собрать нельзя.\n";
+    std::cerr << kMessageCaption << ": " << kAbortedMessage << '\n';
     return kUnsolvable;
   }
   if (plan.alreadyAssembled) {

@@ -9,6 +9,11 @@
 
 class CCube;
 
+// The caption of the boxes that say how an assembly went, and the box of a run that
+// found it could not go on.
+inline constexpr const char* kMessageCaption = "Внимание";
+inline constexpr const char* kAbortedMessage = "Сборка прервана: кубик собрать нельзя.";
+
 // "Этот кубик собрать нельзя: " and the rule's reason; empty for kReachable.
 std::string ReachMessage(ReachRule rule);
 // The message for the first rule that the cube breaks, or empty when it can be assembled.

@@ -22,8 +22,7 @@ struct CStopped {};
 // stopped, never the window thread that happens to write the log.
 thread_local const CRunControl* t_worker = nullptr;
 
-const char* const kCaption = "Внимание";
-const char* const kAborted = "Сборка прервана: кубик собрать нельзя.";
+const char* const kCaption = kMessageCaption;
 
 }  // namespace
 
@@ -597,7 +596,7 @@ void CRunControl::Complete() {
 }
 
 void CRunControl::Abort() {
-  m_window.MessageBox(kAborted, kCaption);
+  m_window.MessageBox(kAbortedMessage, kCaption);
   CheckStop();
 }
 
