@@ -1,5 +1,7 @@
 #include "run/move_log.h"
 
+#include <utility>
+
 namespace {
 
 const char* NoteText(LogNote note) {
@@ -41,6 +43,9 @@ LogRecord LogRecord::Typed() {
 LogRecord LogRecord::ByHand(const Move& move) {
   return {.kind = Kind::kByHand, .moves = {move}};
 }
+LogRecord LogRecord::Learned(std::vector<Move> moves) {
+  return {.kind = Kind::kLearned, .moves = std::move(moves)};
+}
 LogRecord LogRecord::Total(int turns) {
   return {.kind = Kind::kTotal, .number = turns, .moves = {}};
 }
@@ -55,6 +60,7 @@ std::string RenderLogRecord(const LogRecord& record, LogNotation notation) {
     case LogRecord::Kind::kStep: text = "Шаг " + std::to_string(record.number) + ": "; break;
     case LogRecord::Kind::kByHand: text = "Вручную: "; break;
     case LogRecord::Kind::kTyped: text = "Ходы: "; break;
+    case LogRecord::Kind::kLearned: text = "Обучение: "; break;
   }
   AppendMoves(text, record.moves, notation);
   if (record.closed) text += "\r\n";

@@ -25,11 +25,12 @@ enum class LogNote {
 struct LogRecord {
   enum class Kind {
     kNote,
-    kHeader,  // "Автомат #n:", n = the solver's stage + 1
-    kStep,    // "Шаг n: " and the moves of one formula
-    kByHand,  // "Вручную: " and one turn
-    kTyped,   // "Ходы: " and the moves the user typed
-    kTotal,   // "Было произведено: n поворот(ов)."
+    kHeader,   // "Автомат #n:", n = the solver's stage + 1
+    kStep,     // "Шаг n: " and the moves of one formula
+    kByHand,   // "Вручную: " and one turn
+    kTyped,    // "Ходы: " and the moves the user typed
+    kLearned,  // "Обучение: " and the turns of the plan that learn mode left played
+    kTotal,    // "Было произведено: n поворот(ов)."
   };
   Kind kind = Kind::kNote;
   LogNote note = LogNote::kInitialised;  // kNote
@@ -46,6 +47,7 @@ struct LogRecord {
   static LogRecord Typed();
   static LogRecord ByHand(const Move& move);
   static LogRecord Total(int turns);
+  static LogRecord Learned(std::vector<Move> moves);
 
   friend bool operator==(const LogRecord&, const LogRecord&) = default;
 };

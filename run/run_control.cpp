@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <utility>
 
 #include "run/cube_file.h"
 #include "run/pace.h"
@@ -136,6 +137,7 @@ void CRunControl::OnAuto() {
 
 void CRunControl::OnShuffle() {
   if (IsRunning()) return;
+  EndLearn();
   m_history.Begin(m_cube);
   ResetFor(Change::kShuffle);
   StartWorker(&CRunControl::ShuffleThread, RunKind::kShuffle);
@@ -152,6 +154,7 @@ void CRunControl::OnTurn(int face, bool dir) {
 
 void CRunControl::OnPlayMoves(const MoveList& moves) {
   if (IsRunning() || moves.empty()) return;
+  EndLearn();
   m_history.Begin(m_cube);
   ResetFor(Change::kTyped);
   m_moves = moves;
@@ -179,6 +182,7 @@ void CRunControl::OnSetCube(const CCube& cube, LogNote note) {
 
 void CRunControl::OnUndo() {
   if (IsRunning()) return;
+  EndLearn();
   const std::optional<CCube> earlier = m_history.Undo(m_cube);
   if (!earlier) return;
   ReplaceCube(*earlier, Change::kUndo);
@@ -188,11 +192,52 @@ void CRunControl::OnUndo() {
 
 void CRunControl::OnRedo() {
   if (IsRunning()) return;
+  EndLearn();
   const std::optional<CCube> later = m_history.Redo(m_cube);
   if (!later) return;
   ReplaceCube(*later, Change::kRedo);
   m_window.DrawNow();
   LogAdd(LogRecord::Note(LogNote::kRedone));
+}
+
+void CRunControl::OnLearnBegin() {
+  if (IsRunning() || m_bLearning) return;
+  m_history.Begin(m_cube);
+  m_bLearning = true;
+  m_learnMoves.clear();
+  Publish(false);
+}
+
+void CRunControl::OnLearnShow(const CCube& cube, const std::vector<Move>& fromStart,
+                              std::optional<Move> animated) {
+  if (IsRunning() || !m_bLearning) return;
+  {
+    std::lock_guard lock(m_cubeMutex);
+    m_cube = cube;
+  }
+  m_learnMoves = fromStart;
+  if (animated) {
+    m_window.TurnPlayed(animated->face, animated->dir, m_nDelay.load());
+  } else {
+    m_window.DrawNow();
+  }
+}
+
+void CRunControl::OnLearnEnd() {
+  if (IsRunning()) return;
+  EndLearn();
+}
+
+void CRunControl::EndLearn() {
+  if (!m_bLearning) return;
+  m_bLearning = false;
+  m_history.Commit(m_cube);
+  if (m_learnMoves.empty()) {
+    Publish(false);
+    return;
+  }
+  LogAdd(LogRecord::Learned(std::exchange(m_learnMoves, {})));
+  ResetFor(Change::kLearned);
 }
 
 bool CRunControl::CanUndo() const {
@@ -204,6 +249,7 @@ bool CRunControl::CanRedo() const {
 }
 
 void CRunControl::ReplaceCube(const CCube& cube, Change change) {
+  EndLearn();
   const bool entry = change != Change::kUndo && change != Change::kRedo && change != Change::kRestore;
   if (entry) m_history.Begin(m_cube);
   {
@@ -218,8 +264,9 @@ void CRunControl::ResetFor(Change change) {
   // Whatever changed the cube, the assembler starts afresh: the next step command
   // writes the header of automaton 1 again. The step number restarts at 1 after a
   // shuffle, after a run the user stopped, and after the user's own changes (a turn by
-  // hand, typed moves, the colour editor, a pasted string, undo, redo). New and Open, and the kept cube taken
-  // at start-up, leave it as the last run left it: the first step line after them goes on with that number.
+  // hand, typed moves, the colour editor, a pasted string, undo, redo, learn mode). New and Open, and the
+  // kept cube taken at start-up, leave it as the last run left it: the first step line after them goes on
+  // with that number.
   ResetSolver();
   switch (change) {
     case Change::kNew:
@@ -229,6 +276,7 @@ void CRunControl::ResetFor(Change change) {
     case Change::kTyped:
     case Change::kShuffle:
     case Change::kStopped:
+    case Change::kLearned:
     case Change::kSetCube:
     case Change::kUndo:
     case Change::kRedo: m_nStep = 1; break;
@@ -274,6 +322,7 @@ void CRunControl::Publish(bool withSolver) {
     // Read under the lock that orders the revisions: a later revision never shows
     // an older flag or pace.
     m_state.paused = m_bPaused.load();
+    m_state.learning = m_bLearning;
     m_state.delayMs = m_nDelay.load();
     {
       m_state.canUndo = m_history.CanUndo();
@@ -319,6 +368,7 @@ void CRunControl::BeginSolveRun(WorkerBody body, RunKind kind) {
     m_window.MessageBox(why, kCaption);
     return;
   }
+  EndLearn();
   if (m_bNewRun) {
     m_bNewRun = false;
     LogAdd(LogRecord::Header(1));

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -108,6 +109,19 @@ class CRunControl {
   // The most entries kept each way; the oldest is dropped beyond it.
   static constexpr std::size_t kHistoryDepth = CHistory::kDepth;
 
+  // Learn mode. OnLearnBegin keeps the cube as it is, to come back to with one undo.
+  // OnLearnShow puts a position of the plan of its assembly on the cube, fromStart
+  // being the plan's turns that lead there from the cube at OnLearnBegin; `animated`,
+  // if any, is the one turn from the position shown before, which the view animates.
+  // Nothing is logged meanwhile. OnLearnEnd leaves the cube as it is, makes the whole
+  // session one undo entry and writes "Обучение: " with fromStart, and starts the
+  // assembler afresh. Any other change of the cube, and any run, ends the session
+  // first, as OnLearnEnd does. Nothing while a worker runs.
+  void OnLearnBegin();
+  void OnLearnShow(const CCube& cube, const std::vector<Move>& fromStart, std::optional<Move> animated);
+  void OnLearnEnd();
+  bool Learning() const { return m_bLearning; }
+
   // The pace chosen from the menu (pace::IsMenuPace); any other value changes nothing.
   void OnDelay(int ms);
 
@@ -186,13 +200,27 @@ class CRunControl {
   void Abort();
 
   // What replaced or changed the cube; ResetFor holds the rule of what each resets.
-  enum class Change { kNew, kOpen, kRestore, kTurn, kTyped, kShuffle, kStopped, kSetCube, kUndo, kRedo };
+  enum class Change {
+    kNew,
+    kOpen,
+    kRestore,
+    kTurn,
+    kTyped,
+    kShuffle,
+    kStopped,
+    kSetCube,
+    kUndo,
+    kRedo,
+    kLearned
+  };
   void ResetFor(Change change);
   // Puts cube on the cube and applies the reset rule; an undo entry when the change is
   // the user's (not for undo and redo themselves, nor the kept cube at start-up). The
   // caller draws.
   void ReplaceCube(const CCube& cube, Change change);
   void ResetSolver();
+  // Ends a learn session, if one is open (OnLearnEnd).
+  void EndLearn();
 
   // The log writers: each keeps the record and tells the window.
   void LogAdd(const LogRecord& record);
@@ -245,6 +273,10 @@ class CRunControl {
   RunKind m_runKind = RunKind::kIdle;
 
   CHistory m_history;
+
+  // The learn session: open, and the plan's turns from its start to the cube shown.
+  bool m_bLearning = false;
+  std::vector<Move> m_learnMoves;
 
   // The typed sequence that the moves worker plays.
   MoveList m_moves;

@@ -69,6 +69,9 @@ struct RunState {
   // The turns the automatic run that runs or last ran plays in all, worked out on a
   // copy of the cube when it started; 0 before the first one.
   int plannedTurns = 0;
+  // Learn mode has the cube: it shows a position of the plan of its assembly, and the
+  // user's other changes and the runs end that first.
+  bool learning = false;
   // Grows with every state handed out. The window thread and a worker may both hand
   // one out at nearly the same time, and the window may get them in either order:
   // it keeps the state with the highest revision and drops an older one.

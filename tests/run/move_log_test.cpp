@@ -51,6 +51,7 @@ const RenderCase kRenderCases[] = {
     {"typed, open", LogRecord::Typed(), "Ходы: ", "Ходы: "},
     {"typed", Line(LogRecord::Typed(), {{3, true}, {6, true}, {3, false}}, true), "Ходы: 3 6 3' \r\n",
      "Ходы: R U R' \r\n"},
+    {"learn mode", LogRecord::Learned({{3, true}, {6, false}}), "Обучение: 3 6' \r\n", "Обучение: R U' \r\n"},
     // A face outside 1..6 writes nothing.
     {"faces 0 and 7", Line(LogRecord::Step(4), {{0, true}, {3, false}, {7, false}}, true), "Шаг 4: 3' \r\n",
      "Шаг 4: R' \r\n"},
