@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "model/cube.h"
+#include "model/text.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ class CFd {
 
 bool IsCode(char byte) {
   return byte >= '0' && byte <= '5';
-}
-
-// As the C locale's isspace: blank, tab, line feed, vertical tab, form feed, CR.
-bool IsWhite(char byte) {
-  return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
 
 // A byte as the user can find it in an editor: the character when it is one,
@@ -149,10 +145,10 @@ LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why) 
                                           std::to_string(at + 1) + ": нужны цифры от 0 до 5.");
   };
   std::size_t tail = digits;
-  while (tail < bytes.size() && IsWhite(bytes[tail])) ++tail;
+  while (tail < bytes.size() && IsBlank(bytes[tail])) ++tail;
 
   if (digits < size) {
-    if (digits < bytes.size() && !IsWhite(bytes[digits])) return badByte(digits);
+    if (digits < bytes.size() && !IsBlank(bytes[digits])) return badByte(digits);
     if (overLimit) return tooBig();
     // White space that goes on to more: it interrupts the digits.
     if (tail < bytes.size()) return badByte(digits);
