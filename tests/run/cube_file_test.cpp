@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -280,6 +282,56 @@ TEST_F(FileTest, SaveFailsOnAFolderOrAMissingFolderAndSaysWhy) {
   EXPECT_TRUE(fs::is_directory(dir / "sub"));
   EXPECT_EQ(Read(dir / "plain"), "keep");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"plain", "sub"}));
+}
+
+// Saving over what exists and is not a regular file is refused, and the thing is left
+// as it was: a rename would put a file in the place of a named pipe or a device. As
+// root a device node is made in the test's folder; otherwise /dev/null stands in, and
+// only when this user cannot write to /dev, so that a save that wrongly went ahead
+// could not replace it.
+TEST_F(FileTest, SaveRefusesWhatIsNotARegularFileAndLeavesItAlone) {
+  ASSERT_EQ(::mkfifo((dir / "pipe.zlt").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.zlt");
+  fs::create_symlink(dir / "pipe.zlt", dir / "link.zlt");
+  const char* const kPipe = "это именованный канал, а не обычный файл.";
+  const char* const kDevice = "это устройство, а не обычный файл.";
+  std::vector<std::pair<fs::path, const char*>> cases = {
+      {dir / "pipe.zlt", kPipe},
+      {dir / "folder.zlt", "это папка, а не файл."},
+      {dir / "link.zlt", kPipe},  // refused at the link's end
+  };
+  if (::mknod((dir / "null.zlt").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+    cases.emplace_back(dir / "null.zlt", kDevice);
+  } else if (::access("/dev", W_OK) != 0) {
+    cases.emplace_back("/dev/null", kDevice);
+  } else {
+    ADD_FAILURE() << "no device node to try: mknod failed and /dev is writable";
+  }
+
+  // What lstat tells of each of them: its type and permissions, its inode, and the
+  // device it stands for.
+  const auto seen = [&cases] {
+    std::vector<std::string> all;
+    for (const auto& [path, reason] : cases) {
+      struct stat status {};
+      if (::lstat(path.c_str(), &status) != 0) {
+        all.push_back(path.string() + " gone");
+        continue;
+      }
+      all.push_back(path.string() + " mode " + std::to_string(status.st_mode) + " inode " +
+                    std::to_string(status.st_ino) + " device " + std::to_string(status.st_rdev));
+    }
+    return all;
+  };
+  const std::vector<std::string> before = seen();
+  const std::vector<std::string> entries = Entries();
+  for (const auto& [path, reason] : cases) {
+    std::string why;
+    EXPECT_FALSE(SaveCubeFile(path.string(), ctl.Cube(), &why)) << path;
+    EXPECT_EQ(why, "«" + path.string() + "»: " + reason);
+    EXPECT_EQ(seen(), before) << "after saving to " << path;
+  }
+  EXPECT_EQ(Entries(), entries) << "no temporary file is left";
 }
 
 // ---- Through the commands ------------------------------------------------------------------
