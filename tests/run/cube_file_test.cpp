@@ -1,4 +1,5 @@
 // The cube file, on its own and through the Open and Save commands.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -7,7 +8,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -191,6 +194,59 @@ TEST(StrictText, TheRandomCaseHasADigitAboveFive) {
   EXPECT_EQ(kRandom.find_first_not_of("0123456789"), std::string::npos);
 }
 
+// Whether the thread tid sleeps in the kernel now, waiting for something (state S).
+// Plain system calls into a buffer on the stack: nothing here allocates, so the
+// caller never holds a lock that the thread could be waiting for.
+bool Sleeps(pid_t tid) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/self/task/%d/stat", static_cast<int>(tid));
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;  // the thread has ended
+  char text[512];
+  const ssize_t n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (n <= 0) return false;
+  text[n] = '\0';
+  // "tid (name) state ...": the name may hold anything, so the state follows the last ')'.
+  const char* const name = std::strrchr(text, ')');
+  return name != nullptr && name[1] == ' ' && name[2] == 'S';
+}
+
+// Loads path on a helper thread and waits for the load to return. A load that waits
+// for a writer (a named pipe opened without O_NONBLOCK) shows within milliseconds: its
+// thread sleeps in the kernel, look after look, which no step of a load that returns
+// by itself does (a moment's wait on a lock of the runtime, a sanitizer's say, ends
+// before the next look). Then the failure is recorded and the pipe opened for
+// writing, which lets the load go, so that the test ends at once instead of hanging;
+// kTimeout stays the far bound.
+LoadResult LoadWithoutWaiting(const fs::path& path, CCube& cube, std::string& why) {
+  std::atomic<pid_t> tid{0};
+  std::promise<LoadResult> done;
+  std::future<LoadResult> returned = done.get_future();
+  std::thread helper([&] {
+    tid = ::gettid();
+    done.set_value(LoadCubeFile(path.string(), cube, &why));
+  });
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  constexpr int kLooks = 10;
+  int asleep = 0;  // successive looks that found the load sleeping
+  while (returned.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    asleep = tid != 0 && Sleeps(tid) ? asleep + 1 : 0;
+    if (asleep == kLooks) {
+      ADD_FAILURE() << path << ": the load waited in the kernel (for a writer?)";
+      const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (writer >= 0) ::close(writer);
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "loading %s did not return within %lld s\n", path.c_str(),
+                   static_cast<long long>(kTimeout.count()));
+      std::abort();
+    }
+  }
+  helper.join();
+  return returned.get();
+}
+
 // Things that are not regular files are refused before a byte is read: a named pipe
 // with no writer must not hold the caller.
 TEST_F(FileTest, ReaderRefusesWhatIsNotARegularFile) {
@@ -215,9 +271,7 @@ TEST_F(FileTest, ReaderRefusesWhatIsNotARegularFile) {
     cube.TurnFace(2, true);
     const std::string before = CubeFileText(cube);
     std::string why;
-    LoadResult result = LoadResult::kOk;
-    MustReturn([&] { result = LoadCubeFile(c.path.string(), cube, &why); }, c.path.c_str());
-    EXPECT_EQ(result, c.result) << c.path;
+    EXPECT_EQ(LoadWithoutWaiting(c.path, cube, why), c.result) << c.path;
     EXPECT_EQ(why, "«" + c.path.string() + "»: " + c.reason);
     EXPECT_EQ(CubeFileText(cube), before) << c.path;
   }
