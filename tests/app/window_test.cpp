@@ -292,6 +292,7 @@ class WindowTest : public QObject {
 
   void startUpState() {
     QCOMPARE(Dlg().windowTitle(), QStringLiteral("Мирвалда v. 1.0b"));
+    QCOMPARE(Dlg().windowTitle(), QStringLiteral("Мирвалда v. " MIRVALDA_VERSION));  // the build's version
     for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == 146);
     QVERIFY(Action(ids::kMenuLogPanel)->isChecked());
     for (int id : kAllButtons) QVERIFY2(Button(id)->isEnabled(), qPrintable(QString::number(id)));
