@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/zlt_dialog.h"
 #include "model/facelets.h"
 #include "run/cube_file.h"
 #include "run/run_control.h"
@@ -317,10 +318,10 @@ bool CColourEditor::SaveFile(const QString& path) {
 }
 
 void CColourEditor::OnOpen() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть"), QString(),
-                                                    QStringLiteral("Zelto Files (*.zlt)"), nullptr,
-                                                    QFileDialog::DontUseNativeDialog);
-  if (!path.isEmpty()) OpenFile(path);
+  QFileDialog dialog(this, QStringLiteral("Открыть"));
+  SetUpZltDialog(dialog, ZltChoice::kOpen, QString());
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    OpenFile(dialog.selectedFiles().front());
 }
 
 void CColourEditor::OnSave() {
@@ -333,11 +334,7 @@ void CColourEditor::OnSave() {
     return;
   }
   QFileDialog dialog(this, QStringLiteral("Сохранить"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(QStringLiteral("Zelto Files (*.zlt)"));
-  dialog.setDefaultSuffix(QStringLiteral("zlt"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.selectFile(QStringLiteral("кубик.zlt"));
+  SetUpZltDialog(dialog, ZltChoice::kSave, QString());
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
     SaveFile(dialog.selectedFiles().front());
 }

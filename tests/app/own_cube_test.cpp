@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -472,6 +473,49 @@ class OwnCubeTest : public QObject {
         }
     Action("undo")->trigger();
     QCOMPARE(Facelets(), FormatFacelets(After("U")));
+  }
+
+  // Every dialog that chooses a cube file, the window's and the colour editor's, is
+  // set up alike: the toolkit's own dialog for .zlt files, a name proposed for saving.
+  void cubeFileDialogsAreSetUpAlike_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("seen");
+    const QString open = QStringLiteral("open|existing|Zelto Files (*.zlt)|zlt|own|");
+    const QString save = QStringLiteral("save|any|Zelto Files (*.zlt)|zlt|own|кубик.zlt");
+    QTest::newRow("window, Открыть") << "window open" << open;
+    QTest::newRow("window, Сохранить") << "window save" << save;
+    QTest::newRow("editor, Открыть") << "editor open" << QStringLiteral("Открыть|") + open;
+    QTest::newRow("editor, Сохранить") << "editor save" << QStringLiteral("Сохранить|") + save;
+  }
+  void cubeFileDialogsAreSetUpAlike() {
+    QFETCH(QString, where);
+    QFETCH(QString, seen);
+    const bool editor = where.startsWith(QLatin1String("editor"));
+    auto shown = std::make_shared<QString>();
+    WhenModal<QFileDialog>([editor, shown](QFileDialog* d) {
+      const QStringList facts = {d->acceptMode() == QFileDialog::AcceptSave ? "save" : "open",
+                                 d->fileMode() == QFileDialog::ExistingFile ? "existing"
+                                 : d->fileMode() == QFileDialog::AnyFile    ? "any"
+                                                                            : "other",
+                                 d->nameFilters().join(QLatin1Char(';')),
+                                 d->defaultSuffix(),
+                                 d->testOption(QFileDialog::DontUseNativeDialog) ? "own" : "native",
+                                 d->acceptMode() == QFileDialog::AcceptSave
+                                     ? QFileInfo(d->selectedFiles().value(0)).fileName()
+                                     : QString()};
+      // The editor's dialogs are captioned; the window's have the toolkit's caption.
+      *shown = (editor ? d->windowTitle() + QLatin1Char('|') : QString()) + facts.join(QLatin1Char('|'));
+      d->reject();
+    });
+    if (editor) {
+      CColourEditor painter(CCube(), &Dlg());
+      painter.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&painter));
+      Named<QPushButton>(painter, where.endsWith(QLatin1String("open")) ? "open" : "save")->click();
+    } else {
+      Action(where.endsWith(QLatin1String("open")) ? "open" : "save")->trigger();
+    }
+    QCOMPARE(*shown, seen);
   }
 
   void editorSavesAndOpensCubeFiles() {
