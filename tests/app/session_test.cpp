@@ -398,6 +398,7 @@ class SessionTest : public QObject {
                "[run]\ndelay=7\n[log]\nshown=maybe\n[view]\nw=nan\nx=0\ny=0\nz=0\ndistance=1000\n"
                "[window]\nx=99999999999\ny=1\nwidth=-5\nheight=0\n")
         << 100 << 0.0f << 8.0f;
+    QTest::newRow("a pace no item offers") << std::string("[run]\ndelay=250\n") << 100 << 0.0f << 8.0f;
     QTest::newRow("not a rotation")
         << std::string("[run]\ndelay=300\n[view]\nw=2\nx=0\ny=0\nz=0\ndistance=1\n") << 300 << 0.0f << 8.0f;
     QTest::newRow("good keys beside bad ones")
