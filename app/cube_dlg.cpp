@@ -352,12 +352,20 @@ void CCubeDlg::LayoutClient() {
   // right edge and the log box to the bottom as the window grows or shrinks.
   const int dw = m_pClient->width() - m_startClient.width();
   const int dh = m_pClient->height() - m_startClient.height();
-  for (qsizetype i = 0; i < m_buttons.size(); ++i)
-    m_buttons[i]->setGeometry(Rect(du, kButtons[i].place).translated(dw, 0));
-  const QRect log = Rect(du, kLogBox);
-  m_log->setGeometry(log.x(), log.y() + dh, log.width() + dw, log.height());
-
+  int columnBottom = 0;
+  for (qsizetype i = 0; i < m_buttons.size(); ++i) {
+    const QRect place = Rect(du, kButtons[i].place).translated(dw, 0);
+    m_buttons[i]->setGeometry(place);
+    columnBottom = std::max(columnBottom, place.bottom() + 1);
+  }
   const int columnLeft = du.X(kColumnLeft) + dw;
+  const QRect log = Rect(du, kLogBox);
+  QRect logPlace(log.x(), log.y() + dh, log.width() + dw, log.height());
+  // In a short window the log box would cover the lowest buttons: it ends where the
+  // column begins, as the status line does, and the buttons stay where they are.
+  if (logPlace.top() < columnBottom + du.Y(kStatusGap)) logPlace.setRight(columnLeft - 1);
+  m_log->setGeometry(logPlace);
+
   const int bottom = m_log->isVisibleTo(this) ? m_log->y() : m_pClient->height();
   const int statusTop = bottom - du.Y(kStatusGap) - du.Y(kStatusHeight);
   m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));

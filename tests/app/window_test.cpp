@@ -325,9 +325,14 @@ class WindowTest : public QObject {
     QCOMPARE(Dlg().size(), QSize(960, 679 + Dlg().MenuBar()->height()));
     QVERIFY(Dlg().minimumSize() != Dlg().maximumSize());
     QVERIFY(Dlg().windowFlags() & Qt::WindowMaximizeButtonHint);
-    // Button 1004 "Автосборка" at 532, 207, 91 x 17 units; the log box at 7, 313,
-    // 625 x 98 units.
-    QCOMPARE(Button("autoRunButton")->geometry(), QRect(798, 336, 137, 28));
+    // "Автосборка" at 532, 207, 91 x 17 units; the log box at 7, 313, 625 x 98 units.
+    const std::pair<const char*, QRect> buttons[] = {
+        {"viewUpButton", QRect(845, 52, 45, 49)},    {"viewLeftButton", QRect(800, 112, 45, 49)},
+        {"autoRunButton", QRect(798, 336, 137, 28)}, {"viewRightButton", QRect(890, 112, 45, 49)},
+        {"viewDownButton", QRect(845, 169, 45, 49)}, {"smallStepButton", QRect(798, 299, 56, 26)},
+        {"bigStepButton", QRect(879, 299, 56, 26)},  {"shuffleButton", QRect(798, 414, 137, 28)},
+        {"pauseButton", QRect(798, 375, 137, 28)}};
+    for (const auto& [name, place] : buttons) QCOMPARE(Button(name)->geometry(), place);
     QCOMPARE(Log()->geometry(), QRect(11, 509, 937, 159));
     QCOMPARE(Dlg().View()->mapTo(&Dlg(), QPoint(0, 0)), QPoint(0, Dlg().MenuBar()->height()));
     QCOMPARE(Dlg().View()->width(), du.X(525));
@@ -338,16 +343,21 @@ class WindowTest : public QObject {
   }
 
   // Resized or maximised, the column keeps to the right edge, the log box to the
-  // bottom, the view fills the rest, and the cube stays in the middle of the view.
+  // bottom, the view fills the rest, and the cube stays in the middle of the view. In
+  // a window too short for the log box below the column, the box ends where the
+  // column begins.
   void resizeKeepsTheLayout_data() {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("larger") << QSize(1200, 900);
-    QTest::newRow("smaller") << QSize(700, 520);
+    QTest::addColumn<bool>("besideColumn");
+    QTest::newRow("larger") << QSize(1200, 900) << false;
+    QTest::newRow("smaller") << QSize(700, 520) << true;
+    QTest::newRow("narrower") << QSize(700, 697) << false;
     // A bare X server has no window manager to maximise a window: the screen's size.
-    QTest::newRow("screen") << QSize();
+    QTest::newRow("screen") << QSize() << false;
   }
   void resizeKeepsTheLayout() {
     QFETCH(QSize, size);
+    QFETCH(bool, besideColumn);
     const QSize start = Dlg().size();
     const QRect autoButton = Button("autoRunButton")->geometry();
     const QRect log = Log()->geometry();
@@ -357,8 +367,9 @@ class WindowTest : public QObject {
     const int dw = Dlg().width() - start.width();
     const int dh = Dlg().height() - start.height();
     QCOMPARE(Button("autoRunButton")->geometry(), autoButton.translated(dw, 0));
-    QCOMPARE(Log()->geometry(), QRect(log.x(), log.y() + dh, log.width() + dw, log.height()));
     QCOMPARE(Dlg().View()->width(), CDialogUnits(DialogFont()).X(525) + dw);
+    const int logWidth = besideColumn ? Dlg().View()->width() - log.x() : log.width() + dw;
+    QCOMPARE(Log()->geometry(), QRect(log.x(), log.y() + dh, logWidth, log.height()));
     const QImage image = Frame();
     QCOMPARE(image.size(), Dlg().View()->size() * Dlg().View()->devicePixelRatio());
     QVERIFY(Near(image.pixel(image.width() / 2, image.height() / 2), QColor(0, 0, 255), 0));
@@ -370,6 +381,51 @@ class WindowTest : public QObject {
                             .arg(blue.center().y())
                             .arg(image.width())
                             .arg(image.height())));
+  }
+
+  // Down to the window's minimum size every button stays whole in the window and
+  // clickable: no other control lies over it or reaches into it, the status line and
+  // the log box included. The view and the log box give way.
+  void everyButtonStaysClickable_data() {
+    // 0: the start-up size; -1: the minimum.
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("logShown");
+    QTest::newRow("start-up") << 0 << 0 << true;
+    QTest::newRow("900x650") << 900 << 650 << true;
+    QTest::newRow("800x600") << 800 << 600 << true;
+    QTest::newRow("700x520") << 700 << 520 << true;
+    QTest::newRow("minimum width") << -1 << 0 << true;
+    QTest::newRow("minimum height") << 0 << -1 << true;
+    QTest::newRow("minimum") << -1 << -1 << true;
+    QTest::newRow("minimum, log hidden") << -1 << -1 << false;
+  }
+  void everyButtonStaysClickable() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, logShown);
+    if (!logShown) Action("logPanel")->trigger();
+    const auto pick = [](int wanted, int start, int minimum) {
+      return wanted == 0 ? start : wanted < 0 ? minimum : wanted;
+    };
+    const QSize size(pick(width, Dlg().width(), Dlg().minimumWidth()),
+                     pick(height, Dlg().height(), Dlg().minimumHeight()));
+    Dlg().resize(size);
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().size(), size, kLong);
+    QCOMPARE(Log()->isVisible(), logShown);
+    const auto place = [this](const QWidget* w) { return QRect(w->mapTo(&Dlg(), QPoint(0, 0)), w->size()); };
+    QList<const QWidget*> controls = {Dlg().MenuBar(), Dlg().View(), Dlg().StatusLine(), Log()};
+    for (const char* name : kAllButtons) controls << Button(name);
+    for (const char* name : kAllButtons) {
+      const QPushButton* button = Button(name);
+      const QRect at = place(button);
+      QVERIFY2(button->isVisible(), name);
+      QVERIFY2(Dlg().rect().contains(at), name);
+      for (const QWidget* other : controls)
+        QVERIFY2(other == button || !other->isVisible() || !at.intersects(place(other)),
+                 qPrintable(QStringLiteral("%1 and %2").arg(QLatin1String(name), other->objectName())));
+      QCOMPARE(Dlg().childAt(at.center()), button);
+    }
   }
 
   // Tab order is the template order.
