@@ -33,6 +33,38 @@ QColor Colour(int colour) {
   return QColor::fromRgbF(c.r, c.g, c.b);
 }
 
+// What the line under the net says of a painting.
+QString ReachText(ReachRule rule) {
+  return rule == ReachRule::kReachable ? QStringLiteral("Кубик можно собрать.")
+                                       : QString::fromStdString(CRunControl::ReachMessage(rule));
+}
+
+// The line under the net: as tall as the longest message it may show needs at its
+// width, whichever one it shows. A message that wraps onto another line must not take
+// that line from the net above it: the net would shrink under the mouse.
+class CMessageLine : public QLabel {
+ public:
+  explicit CMessageLine(QWidget* parent) : QLabel(parent) {
+    for (int rule = static_cast<int>(ReachRule::kReachable); rule <= static_cast<int>(ReachRule::kParity);
+         ++rule)
+      m_messages << ReachText(static_cast<ReachRule>(rule));
+    setWordWrap(true);
+  }
+
+  int heightForWidth(int width) const override {
+    const QMargins margins = contentsMargins();
+    const QRect room(0, 0, std::max(1, width - margins.left() - margins.right()), QWIDGETSIZE_MAX);
+    int tallest = 0;
+    for (const QString& text : m_messages)
+      tallest = std::max(tallest,
+                         fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text).height());
+    return tallest + margins.top() + margins.bottom();
+  }
+
+ private:
+  QStringList m_messages;
+};
+
 // Colour 1..6 or 0 (unknown) on sticker n of face f, as GetSticker reads it.
 void SetSticker(CCube& cube, int face, int n, int colour) {
   const CCube::Slot slot = CCube::StickerSlot(face, n);
@@ -196,9 +228,8 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent) : QDialog(pa
   middle->addLayout(side);
   layout->addLayout(middle, 1);
 
-  m_pMessage = new QLabel(this);
+  m_pMessage = new CMessageLine(this);
   m_pMessage->setObjectName(QStringLiteral("message"));
-  m_pMessage->setWordWrap(true);
   layout->addWidget(m_pMessage);
 
   auto* buttons = new QHBoxLayout;
@@ -279,8 +310,7 @@ void CColourEditor::Check() {
   }
   m_pCounts[0]->setText(QStringLiteral("Не раскрашено: %1").arg(Count(0)));
   const bool ok = m_report.rule == ReachRule::kReachable;
-  m_pMessage->setText(ok ? QStringLiteral("Кубик можно собрать.")
-                         : QString::fromStdString(CRunControl::ReachMessage(m_report.rule)));
+  m_pMessage->setText(ReachText(m_report.rule));
   m_pMessage->setStyleSheet(ok ? QString() : QStringLiteral("color: #b00000;"));
   m_pApply->setEnabled(ok);
   m_pNet->Show(m_cube, m_report.pieces);

@@ -438,6 +438,56 @@ class OwnCubeTest : public QObject {
     QCOMPARE(FormatFacelets(editor.Cube()), FormatFacelets(CCube()));
   }
 
+  // The net keeps its place and size whatever the message under it says, on one line
+  // or more: the next click lands on the sticker it aims at.
+  void editorNetStaysWhateverTheMessage_data() {
+    QTest::addColumn<bool>("narrowest");
+    QTest::newRow("as it opens") << false;
+    QTest::newRow("at its narrowest") << true;
+  }
+  void editorNetStaysWhateverTheMessage() {
+    QFETCH(bool, narrowest);
+    CColourEditor editor(CCube(), &Dlg());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    if (narrowest) {
+      const QSize opened = editor.size();
+      editor.resize(editor.minimumWidth(), opened.height());
+      QTRY_VERIFY_WITH_TIMEOUT(editor.width() < opened.width(), kLong);
+    }
+    const auto settle = [] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QCoreApplication::processEvents();
+    };
+    settle();
+    const QRect net = editor.Net()->geometry();
+    // face, sticker, colour; ...: every rule a painting can break, and none.
+    const QList<QList<int>> paintings = {{},
+                                         {2, 1, 3},
+                                         {2, 3, 3, 3, 1, 2},
+                                         {6, 9, 3, 2, 3, 6, 3, 1, 2},
+                                         {6, 8, 2, 2, 2, 6},
+                                         {2, 2, 3, 3, 2, 2}};
+    int mostLines = 0;
+    for (const QList<int>& paints : paintings) {
+      editor.StartSolved();
+      for (qsizetype i = 0; i + 2 < paints.size(); i += 3)
+        editor.Paint(paints[i], paints[i + 1], paints[i + 2]);
+      settle();
+      const QLabel* message = editor.Message();
+      const QFontMetrics metrics(message->font());
+      const int height = metrics
+                             .boundingRect(QRect(0, 0, message->contentsRect().width(), 10000),
+                                           Qt::AlignLeft | Qt::TextWordWrap, message->text())
+                             .height();
+      mostLines = std::max(mostLines, height / metrics.lineSpacing());
+      QVERIFY2(message->contentsRect().height() >= height, qPrintable(message->text()));
+      QCOMPARE(editor.Net()->geometry(), net);
+    }
+    // A message did take more than one line.
+    QVERIFY(mostLines >= 2);
+  }
+
   // From the menu: Apply puts the painting on the cube like Open; Cancel leaves it.
   void editorApplyAndCancel() {
     QTest::keyClick(&Dlg(), Qt::Key_U);
