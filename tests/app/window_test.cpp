@@ -916,7 +916,7 @@ class WindowTest : public QObject {
       *seen = about->windowTitle() + QLatin1Char('|') + (title ? title->text() : QString()) +
               QLatin1Char('|') + QString::number(icon && !icon->pixmap().isNull()) + QLatin1Char('|') +
               (version ? version->text() : QString()) + QLatin1Char('|') + (what ? what->text() : QString());
-      about->findChild<QPushButton*>(QStringLiteral("1"))->click();
+      about->findChild<QPushButton*>(QStringLiteral("ok"))->click();
     });
     Action("about")->trigger();
     QCOMPARE(*seen, QStringLiteral("О программе|Мирвалда|1|Версия " MIRVALDA_VERSION
