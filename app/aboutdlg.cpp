@@ -35,7 +35,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   what->setGeometry(du.Rect(21, 48, 207, 8));
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("1"));
+  ok->setObjectName(QStringLiteral("ok"));
   ok->setGeometry(du.Rect(178, 32, 50, 16));
   ok->setDefault(true);
   ok->setFocus();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/zlt_dialog.h"
 #include "model/facelets.h"
 #include "run/cube_file.h"
 #include "run/reach_message.h"
@@ -31,6 +32,38 @@ QColor Colour(int colour) {
   const view::Rgb c = view::StickerColour(colour - 1);
   return QColor::fromRgbF(c.r, c.g, c.b);
 }
+
+// What the line under the net says of a painting.
+QString ReachText(ReachRule rule) {
+  return rule == ReachRule::kReachable ? QStringLiteral("Кубик можно собрать.")
+                                       : QString::fromStdString(ReachMessage(rule));
+}
+
+// The line under the net: as tall as the longest message it may show needs at its
+// width, whichever one it shows. A message that wraps onto another line must not take
+// that line from the net above it: the net would shrink under the mouse.
+class CMessageLine : public QLabel {
+ public:
+  explicit CMessageLine(QWidget* parent) : QLabel(parent) {
+    for (int rule = static_cast<int>(ReachRule::kReachable); rule <= static_cast<int>(ReachRule::kParity);
+         ++rule)
+      m_messages << ReachText(static_cast<ReachRule>(rule));
+    setWordWrap(true);
+  }
+
+  int heightForWidth(int width) const override {
+    const QMargins margins = contentsMargins();
+    const QRect room(0, 0, std::max(1, width - margins.left() - margins.right()), QWIDGETSIZE_MAX);
+    int tallest = 0;
+    for (const QString& text : m_messages)
+      tallest = std::max(tallest,
+                         fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text).height());
+    return tallest + margins.top() + margins.bottom();
+  }
+
+ private:
+  QStringList m_messages;
+};
 
 // Colour 1..6 or 0 (unknown) on sticker n of face f, as GetSticker reads it.
 void SetSticker(CCube& cube, int face, int n, int colour) {
@@ -195,9 +228,8 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent) : QDialog(pa
   middle->addLayout(side);
   layout->addLayout(middle, 1);
 
-  m_pMessage = new QLabel(this);
+  m_pMessage = new CMessageLine(this);
   m_pMessage->setObjectName(QStringLiteral("message"));
-  m_pMessage->setWordWrap(true);
   layout->addWidget(m_pMessage);
 
   auto* buttons = new QHBoxLayout;
@@ -278,8 +310,7 @@ void CColourEditor::Check() {
   }
   m_pCounts[0]->setText(QStringLiteral("Не раскрашено: %1").arg(Count(0)));
   const bool ok = m_report.rule == ReachRule::kReachable;
-  m_pMessage->setText(ok ? QStringLiteral("Кубик можно собрать.")
-                         : QString::fromStdString(ReachMessage(m_report.rule)));
+  m_pMessage->setText(ReachText(m_report.rule));
   m_pMessage->setStyleSheet(ok ? QString() : QStringLiteral("color: #b00000;"));
   m_pApply->setEnabled(ok);
   m_pNet->Show(m_cube, m_report.pieces);
@@ -317,10 +348,10 @@ bool CColourEditor::SaveFile(const QString& path) {
 }
 
 void CColourEditor::OnOpen() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть"), QString(),
-                                                    QStringLiteral("Zelto Files (*.zlt)"), nullptr,
-                                                    QFileDialog::DontUseNativeDialog);
-  if (!path.isEmpty()) OpenFile(path);
+  QFileDialog dialog(this, QStringLiteral("Открыть"));
+  SetUpZltDialog(dialog, ZltChoice::kOpen, QString());
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    OpenFile(dialog.selectedFiles().front());
 }
 
 void CColourEditor::OnSave() {
@@ -333,11 +364,7 @@ void CColourEditor::OnSave() {
     return;
   }
   QFileDialog dialog(this, QStringLiteral("Сохранить"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(QStringLiteral("Zelto Files (*.zlt)"));
-  dialog.setDefaultSuffix(QStringLiteral("zlt"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.selectFile(QStringLiteral("кубик.zlt"));
+  SetUpZltDialog(dialog, ZltChoice::kSave, QString());
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
     SaveFile(dialog.selectedFiles().front());
 }

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "app/alt_underline_style.h"
 #include "app/cube_dlg.h"
-#include "app/keys.h"
 
 CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
   // Every text the user sees is Russian, also the file dialogs' and the message

@@ -6,8 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QOffscreenSurface>
@@ -25,30 +23,37 @@
 #include "app/dialog_units.h"
 #include "app/edit_actions.h"
 #include "app/gl_view.h"
-#include "app/ids.h"
-#include "app/keys.h"
+#include "app/hand_turns.h"
+#include "app/image_export.h"
 #include "app/log_panel.h"
+#include "app/session_keeper.h"
 #include "app/status_line.h"
+#include "app/window_actions.h"
+#include "app/zlt_dialog.h"
 #include "run/run_control.h"
 #include "view/scene.h"
 
 namespace {
 
-struct ControlDef {
-  int id;
-  const char* text;
+// A place in dialog units.
+struct Place {
   int x, y, width, height;
 };
 
-// Template order, which is also the tab order.
-constexpr ControlDef kButtons[] = {
-    {ids::kViewUp, "|", 563, 32, 30, 30},         {ids::kViewLeft, "<-", 533, 69, 30, 30},
-    {ids::kAuto, "Автосборка", 532, 207, 91, 17}, {ids::kViewRight, "->", 593, 69, 30, 30},
-    {ids::kViewDown, "|", 563, 104, 30, 30},      {ids::kSmallStep, ">>", 532, 184, 37, 16},
-    {ids::kBigStep, ">>>", 586, 184, 37, 16},     {ids::kShuffle, "Перемешать", 532, 255, 91, 17},
-    {ids::kPause, "Пауза", 532, 231, 91, 17},
+// The column's buttons, each standing for its command; template order, which is also
+// the tab order.
+struct ButtonDef {
+  QAction* (CWindowActions::*action)() const;
+  Place place;
 };
-constexpr ControlDef kLogBox = {ids::kLog, "", 7, 313, 625, 98};
+constexpr ButtonDef kButtons[] = {
+    {&CWindowActions::ViewUp, {563, 32, 30, 30}},    {&CWindowActions::ViewLeft, {533, 69, 30, 30}},
+    {&CWindowActions::AutoRun, {532, 207, 91, 17}},  {&CWindowActions::ViewRight, {593, 69, 30, 30}},
+    {&CWindowActions::ViewDown, {563, 104, 30, 30}}, {&CWindowActions::SmallStep, {532, 184, 37, 16}},
+    {&CWindowActions::BigStep, {586, 184, 37, 16}},  {&CWindowActions::Shuffle, {532, 255, 91, 17}},
+    {&CWindowActions::Pause, {532, 231, 91, 17}},
+};
+constexpr Place kLogBox = {7, 313, 625, 98};
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 418;
 
@@ -63,8 +68,8 @@ constexpr int kStatusGap = 3;
 constexpr float kDragDegreesPerPixel = 0.5f;
 constexpr float kWheelStep = 0.9f;
 
-QString Id(int id) {
-  return QString::number(id);
+QRect Rect(const CDialogUnits& du, const Place& p) {
+  return du.Rect(p.x, p.y, p.width, p.height);
 }
 
 }  // namespace
@@ -73,21 +78,25 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
+  m_pActions = new CWindowActions(*this);
   CreateMenu();
   CreateControls();
   m_pRun = std::make_unique<CRunControl>(*this);
   m_pEdit = std::make_unique<CEditActions>(*this, *m_pRun);
+  m_pHandTurns = std::make_unique<CHandTurns>(*this, *m_pRun);
+  m_pSession = std::make_unique<CSessionKeeper>(*this, *m_pRun);
+  m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pSession);
+  ConnectActions();
 
   m_camera.Reset();
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
-  m_pEdit->AttachView(m_pView);
+  m_pHandTurns->AttachView(m_pView);
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
-  RestoreSession();
+  m_pSession->Restore();
   setWindowTitle(QStringLiteral("Мирвалда v. " MIRVALDA_VERSION));
-  AddKeysAndTips(*this);
   LayoutClient();
-  m_buttons.value(ids::kViewUp)->setFocus();
+  m_buttons.front()->setFocus();
 }
 
 CCubeDlg::~CCubeDlg() {
@@ -97,78 +106,37 @@ CCubeDlg::~CCubeDlg() {
 void CCubeDlg::CreateMenu() {
   m_pMenuBar = new QMenuBar(this);
   m_pMenuBar->setNativeMenuBar(false);
+  m_pActions->FillMenuBar(*m_pMenuBar);
+}
 
-  struct Item {
-    int id;  // 0: separator
-    const char* text;
-    QKeySequence key;
-  };
-  struct Menu {
-    const char* title;
-    std::initializer_list<Item> items;
-  };
-  const Menu menus[] = {
-      {"Файл",
-       {{ids::kMenuNew, "Новый", QKeySequence::New},
-        {ids::kMenuOpen, "Открыть", QKeySequence::Open},
-        {ids::kMenuSave, "Сохранить", QKeySequence::Save},
-        {ids::kMenuSaveImage, "Сохранить изображение…", {}},
-        {0, nullptr, {}},
-        {ids::kMenuExit, "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)}}},
-      {"Шаги",
-       {{ids::kMenuSmallStep, "Маленький шаг", {}},
-        {ids::kMenuBigStep, "Большой шаг", {}},
-        {0, nullptr, {}},
-        {ids::kMenuAuto, "Автосборка", {}}}},
-      {"Задержка",
-       {{146, "100 мс", {}},
-        {147, "200 мс", {}},
-        {148, "300 мс", {}},
-        {149, "400 мс", {}},
-        {150, "500 мс", {}}}},
-      {"Вид", {{ids::kMenuLogPanel, "Панель лога", {}}}},
-      {"Помощь", {{ids::kMenuAbout, "О программе...", QKeySequence(Qt::Key_F1)}}},
-  };
-  for (const Menu& m : menus) {
-    QMenu* menu = m_pMenuBar->addMenu(QString::fromUtf8(m.title));
-    for (const Item& item : m.items) {
-      if (item.id == 0) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* action = menu->addAction(QString::fromUtf8(item.text));
-      action->setObjectName(Id(item.id));
-      if (!item.key.isEmpty()) action->setShortcut(item.key);
-      m_actions.insert(item.id, action);
-    }
-  }
-
-  // A check mark shows a state kept elsewhere (the pace in the run state, the log
-  // box's visibility): a click must not flip it by itself.
-  for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id) m_actions.value(id)->setCheckable(true);
-  m_actions.value(ids::kMenuDelay100)->setChecked(true);
-  m_actions.value(ids::kMenuLogPanel)->setCheckable(true);
-  m_actions.value(ids::kMenuLogPanel)->setChecked(true);
-
-  const auto command = [this](int id, std::function<void()> fn) {
-    QAction* action = m_actions.value(id);
-    connect(action, &QAction::triggered, this, [action, fn = std::move(fn)] {
-      if (action->isCheckable()) action->setChecked(!action->isChecked());
-      fn();
-    });
-  };
-  command(ids::kMenuNew, [this] { m_pRun->OnNew(); });
-  command(ids::kMenuOpen, [this] { OnOpen(); });
-  command(ids::kMenuSave, [this] { OnSave(); });
-  command(ids::kMenuSaveImage, [this] { OnSaveImage(); });
-  command(ids::kMenuExit, [this] { OnExit(); });
-  command(ids::kMenuSmallStep, [this] { m_pRun->OnSmallStep(); });
-  command(ids::kMenuBigStep, [this] { m_pRun->OnBigStep(); });
-  command(ids::kMenuAuto, [this] { m_pRun->OnAuto(); });
-  for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id)
-    command(id, [this, id] { m_pRun->OnDelay((id - ids::kMenuDelay100 + 1) * 100); });
-  command(ids::kMenuLogPanel, [this] { OnLogPanel(); });
-  command(ids::kMenuAbout, [this] { OnAbout(); });
+void CCubeDlg::ConnectActions() {
+  const CWindowActions& a = *m_pActions;
+  const auto on = [this](QAction* action, auto fn) { connect(action, &QAction::triggered, this, fn); };
+  on(a.NewCube(), [this] { m_pRun->OnNew(); });
+  on(a.Open(), &CCubeDlg::OnOpen);
+  on(a.Save(), &CCubeDlg::OnSave);
+  on(a.SaveImage(), &CCubeDlg::OnSaveImage);
+  on(a.Exit(), &CCubeDlg::OnExit);
+  on(a.Undo(), [this] { m_pEdit->OnUndo(); });
+  on(a.Redo(), [this] { m_pEdit->OnRedo(); });
+  on(a.TypeMoves(), [this] { m_pEdit->OnMoves(); });
+  on(a.Colours(), [this] { m_pEdit->OnColours(); });
+  on(a.CopyFacelets(), [this] { m_pEdit->OnCopyFacelets(); });
+  on(a.PasteFacelets(), [this] { m_pEdit->OnPasteFacelets(); });
+  on(a.SmallStep(), [this] { m_pRun->OnSmallStep(); });
+  on(a.BigStep(), [this] { m_pRun->OnBigStep(); });
+  on(a.AutoRun(), [this] { m_pRun->OnAuto(); });
+  on(a.Pause(), [this] { m_pRun->OnPause(); });
+  on(a.Shuffle(), [this] { m_pRun->OnShuffle(); });
+  connect(m_pActions, &CWindowActions::PaceChosen, this, [this](int ms) { m_pRun->OnDelay(ms); });
+  connect(a.LogPanel(), &QAction::toggled, this, &CCubeDlg::SetLogPanel);
+  connect(a.Letters(), &QAction::toggled, this, &CCubeDlg::SetLogLetters);
+  on(a.HomeView(), &CCubeDlg::OnHomeView);
+  on(a.ViewUp(), &CCubeDlg::OnViewUp);
+  on(a.ViewDown(), &CCubeDlg::OnViewDown);
+  on(a.ViewLeft(), &CCubeDlg::OnViewLeft);
+  on(a.ViewRight(), &CCubeDlg::OnViewRight);
+  on(a.About(), &CCubeDlg::OnAbout);
 }
 
 void CCubeDlg::CreateControls() {
@@ -185,33 +153,22 @@ void CCubeDlg::CreateControls() {
   setMinimumSize(client.width() * 2 / 3, menuHeight + client.height() * 2 / 3);
 
   QWidget* previous = nullptr;
-  for (const ControlDef& def : kButtons) {
-    auto* button = new QPushButton(QString::fromUtf8(def.text), m_pClient);
-    button->setObjectName(Id(def.id));
-    button->setGeometry(du.Rect(def.x, def.y, def.width, def.height));
+  for (const ButtonDef& def : kButtons) {
+    QPushButton* button = ActionButton(*(m_pActions->*def.action)(), m_pClient);
+    button->setGeometry(Rect(du, def.place));
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
-    m_buttons.insert(def.id, button);
+    m_buttons.append(button);
     if (previous) setTabOrder(previous, button);
     previous = button;
   }
   m_log = new CLogPanel(m_pClient);
-  m_log->setObjectName(Id(kLogBox.id));
-  m_log->setGeometry(du.Rect(kLogBox.x, kLogBox.y, kLogBox.width, kLogBox.height));
+  m_log->setObjectName(QStringLiteral("log"));
+  m_log->setGeometry(Rect(du, kLogBox));
   setTabOrder(previous, m_log);
   m_pStatus = new CStatusLine(m_pClient);
   m_pStatus->setObjectName(QStringLiteral("status"));
-
-  connect(m_buttons.value(ids::kViewUp), &QPushButton::clicked, this, &CCubeDlg::OnViewUp);
-  connect(m_buttons.value(ids::kViewDown), &QPushButton::clicked, this, &CCubeDlg::OnViewDown);
-  connect(m_buttons.value(ids::kViewLeft), &QPushButton::clicked, this, &CCubeDlg::OnViewLeft);
-  connect(m_buttons.value(ids::kViewRight), &QPushButton::clicked, this, &CCubeDlg::OnViewRight);
-  connect(m_buttons.value(ids::kAuto), &QPushButton::clicked, this, [this] { m_pRun->OnAuto(); });
-  connect(m_buttons.value(ids::kSmallStep), &QPushButton::clicked, this, [this] { m_pRun->OnSmallStep(); });
-  connect(m_buttons.value(ids::kBigStep), &QPushButton::clicked, this, [this] { m_pRun->OnBigStep(); });
-  connect(m_buttons.value(ids::kShuffle), &QPushButton::clicked, this, [this] { m_pRun->OnShuffle(); });
-  connect(m_buttons.value(ids::kPause), &QPushButton::clicked, this, [this] { m_pRun->OnPause(); });
 }
 
 bool CCubeDlg::SetupPixelFormat() {
@@ -257,7 +214,7 @@ void CCubeDlg::InitGL() {
     LayoutClient();
   }
   // Without a view there is no picture to save.
-  m_actions.value(ids::kMenuSaveImage)->setEnabled(m_pView != nullptr);
+  m_pActions->SaveImage()->setEnabled(m_pView != nullptr);
 }
 
 void CCubeDlg::RenderScene() {
@@ -382,12 +339,20 @@ void CCubeDlg::LayoutClient() {
   // right edge and the log box to the bottom as the window grows or shrinks.
   const int dw = m_pClient->width() - m_startClient.width();
   const int dh = m_pClient->height() - m_startClient.height();
-  for (const ControlDef& def : kButtons)
-    m_buttons.value(def.id)->setGeometry(du.Rect(def.x, def.y, def.width, def.height).translated(dw, 0));
-  const QRect log = du.Rect(kLogBox.x, kLogBox.y, kLogBox.width, kLogBox.height);
-  m_log->setGeometry(log.x(), log.y() + dh, log.width() + dw, log.height());
-
+  int columnBottom = 0;
+  for (qsizetype i = 0; i < m_buttons.size(); ++i) {
+    const QRect place = Rect(du, kButtons[i].place).translated(dw, 0);
+    m_buttons[i]->setGeometry(place);
+    columnBottom = std::max(columnBottom, place.bottom() + 1);
+  }
   const int columnLeft = du.X(kColumnLeft) + dw;
+  const QRect log = Rect(du, kLogBox);
+  QRect logPlace(log.x(), log.y() + dh, log.width() + dw, log.height());
+  // In a short window the log box would cover the lowest buttons: it ends where the
+  // column begins, as the status line does, and the buttons stay where they are.
+  if (logPlace.top() < columnBottom + du.Y(kStatusGap)) logPlace.setRight(columnLeft - 1);
+  m_log->setGeometry(logPlace);
+
   const int bottom = m_log->isVisibleTo(this) ? m_log->y() : m_pClient->height();
   const int statusTop = bottom - du.Y(kStatusGap) - du.Y(kStatusHeight);
   m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));
@@ -411,12 +376,26 @@ void CCubeDlg::OnAbout() {
   about.exec();
 }
 
-void CCubeDlg::OnLogPanel() {
-  QAction* item = m_actions.value(ids::kMenuLogPanel);
-  const bool shown = item->isChecked();
-  item->setChecked(!shown);
-  m_log->setVisible(!shown);
+void CCubeDlg::OnSaveImage() {
+  m_pImageExport->Run();
+}
+
+void CCubeDlg::SetLogPanel(bool on) {
+  m_log->setVisible(on);
   LayoutClient();
+}
+
+void CCubeDlg::SetLogLetters(bool on) {
+  m_log->SetLetters(on);
+}
+
+void CCubeDlg::OpenFile(const QString& path) {
+  // Named as the file dialog names a chosen file: in full.
+  m_pRun->OnOpen(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+}
+
+WindowSettings CCubeDlg::CurrentSettings() const {
+  return m_pSession->CurrentSettings();
 }
 
 void CCubeDlg::OnWindowThread(const std::function<void()>& fn) {
@@ -433,21 +412,7 @@ void CCubeDlg::ShowState(const RunState& state) {
   if (state.revision <= m_nStateRevision) return;
   m_nStateRevision = state.revision;
 
-  const RunCommands& can = state.commands;
-  const std::pair<int, bool> buttons[] = {{ids::kSmallStep, can.smallStep},
-                                          {ids::kBigStep, can.bigStep},
-                                          {ids::kAuto, can.autoRun},
-                                          {ids::kShuffle, can.shuffle},
-                                          {ids::kPause, can.pause}};
-  for (const auto& [id, enable] : buttons) m_buttons.value(id)->setEnabled(enable);
-  const std::pair<int, bool> items[] = {
-      {ids::kMenuNew, can.file},        {ids::kMenuOpen, can.file},
-      {ids::kMenuSave, can.file},       {ids::kMenuSmallStep, can.smallStep},
-      {ids::kMenuBigStep, can.bigStep}, {ids::kMenuAuto, can.autoRun}};
-  for (const auto& [id, enable] : items) m_actions.value(id)->setEnabled(enable);
-
-  m_buttons.value(ids::kPause)
-      ->setText(state.paused ? QStringLiteral("Продолжить") : QStringLiteral("Пауза"));
+  m_pActions->ShowState(state);
 
   // The status line: a run starting counts its turns afresh; a small step that
   // ends without one says so.
@@ -465,13 +430,8 @@ void CCubeDlg::ShowState(const RunState& state) {
   m_bPauseWaiting = state.pauseWaiting;
   ShowStatus();
 
-  // A pace that no item offers (set without the menu) leaves the mark where it was.
-  if (state.delayMs >= 100 && state.delayMs <= 500 && state.delayMs % 100 == 0) {
-    const int chosen = ids::kMenuDelay100 + state.delayMs / 100 - 1;
-    for (int id = ids::kMenuDelay100; id <= ids::kMenuDelay500; ++id)
-      m_actions.value(id)->setChecked(id == chosen);
-  }
   m_pEdit->ShowState(state);
+  m_pHandTurns->ShowState(state);
 }
 
 QPlainTextEdit* CCubeDlg::LogBox() const {
@@ -529,23 +489,11 @@ std::optional<std::string> CCubeDlg::ChooseFile(bool save) {
   std::optional<std::string> chosen;
   OnWindowThread([&] {
     QFileDialog dialog(this);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QStringLiteral("Zelto Files (*.zlt)"));
-    dialog.setDefaultSuffix(QStringLiteral("zlt"));
-    if (save) {
-      dialog.setAcceptMode(QFileDialog::AcceptSave);
-      dialog.setFileMode(QFileDialog::AnyFile);
-    } else {
-      dialog.setAcceptMode(QFileDialog::AcceptOpen);
-      dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    dialog.setDirectory(StartFolder());
-    // A real name to save under: Enter alone must not write a hidden nameless file.
-    if (save) dialog.selectFile(QStringLiteral("кубик.zlt"));
+    SetUpZltDialog(dialog, save ? ZltChoice::kSave : ZltChoice::kOpen, m_pSession->StartFolder());
     if (dialog.exec() != QDialog::Accepted) return;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return;
-    m_lastFolder = QFileInfo(files.front()).absolutePath();
+    m_pSession->FileChosen(files.front());
     // The file system's own encoding of the name, not necessarily UTF-8.
     chosen = QFile::encodeName(files.front()).toStdString();
   });
@@ -577,5 +525,5 @@ void CCubeDlg::Shutdown() {
   // First release a worker that waits for the window, then wake and join it.
   m_dispatcher.Close();
   if (m_pRun) m_pRun->Stop();
-  KeepSession();
+  if (m_pSession) m_pSession->Keep();
 }

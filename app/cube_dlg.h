@@ -2,11 +2,11 @@
 
 // app/: the Qt 6 Widgets front end: the application object, the main window with its
 // controls, menu and log box, the About box. It drives run/ through CRunControl's
-// commands and shows it through IWindowOps; it draws the cube with view/. Control
-// ids, captions, check marks, the log panel and the view angles live here only.
+// commands and shows it through IWindowOps; it draws the cube with view/. Commands,
+// captions, check marks, the log panel and the view angles live here only.
 
 #include <QDialog>
-#include <QHash>
+#include <QList>
 #include <QSize>
 #include <array>
 #include <cstdint>
@@ -23,10 +23,13 @@
 
 class CEditActions;
 class CGLView;
+class CHandTurns;
+class CImageExportCommand;
 class CLogPanel;
 class CRunControl;
+class CSessionKeeper;
 class CStatusLine;
-class QAction;
+class CWindowActions;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -66,9 +69,11 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnOpen();
   void OnSave();
   void OnExit();
-  // "Панель лога": hides or shows the log box; its check mark says which.
-  void OnLogPanel();
-  // "Сохранить изображение…" (app/window_image.cpp).
+  // "Панель лога" checked or not: shows or hides the log box.
+  void SetLogPanel(bool on);
+  // "Буквенная запись ходов" checked or not: the log box is shown again in full.
+  void SetLogLetters(bool on);
+  // "Сохранить изображение…".
   void OnSaveImage();
 
   // Frames drawn so far, wherever the drawing came from.
@@ -85,12 +90,12 @@ class CCubeDlg : public QDialog, public IWindowOps {
   CRunControl& RunControl() { return *m_pRun; }
   // Null when no OpenGL context could be had.
   CGLView* View() const { return m_pView; }
-  QAction* MenuAction(int id) const { return m_actions.value(id); }
-  QPushButton* Button(int id) const { return m_buttons.value(id); }
   QPlainTextEdit* LogBox() const;
   CLogPanel* LogPanel() const { return m_log; }
   QMenuBar* MenuBar() const { return m_pMenuBar; }
-  // The "Правка" menu, turns by hand and the log in letters.
+  // Every command of the window.
+  CWindowActions& Actions() const { return *m_pActions; }
+  // The "Правка" commands and the log in letters.
   CEditActions& EditActions() { return *m_pEdit; }
 
   // IWindowOps.
@@ -103,7 +108,6 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void MessageBox(const std::string& text, const std::string& caption) override;
   void ErrorBox(const std::string& text) override;
 
-  // Between sessions (app/window_session.cpp).
   // Opens a file named on the command line, as "Открыть" opens a chosen one.
   void OpenFile(const QString& path);
   // The settings as the window shows them now: what the next session gets.
@@ -124,8 +128,10 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // client area's present size.
   void LayoutClient();
   void ShowStatus();
-  void CreateControls();
   void CreateMenu();
+  void CreateControls();
+  // What each command does.
+  void ConnectActions();
   // Checks that an OpenGL context with the requested format can be made; tells
   // the user which step failed otherwise.
   bool SetupPixelFormat();
@@ -139,11 +145,6 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // The file dialog for Open or Save; nothing when the user cancels.
   std::optional<std::string> ChooseFile(bool save);
   void Shutdown();
-  // The former session's settings and cube, at start-up; both kept on closing.
-  void RestoreSession();
-  void KeepSession();
-  // Where the file dialogs start: the last folder used, or the home folder.
-  QString StartFolder() const;
 
   // Everything a frame depends on: two frames with equal keys are equal pixel for
   // pixel.
@@ -169,6 +170,10 @@ class CCubeDlg : public QDialog, public IWindowOps {
   CUiDispatcher m_dispatcher;
   std::unique_ptr<CRunControl> m_pRun;
   std::unique_ptr<CEditActions> m_pEdit;
+  std::unique_ptr<CHandTurns> m_pHandTurns;
+  std::unique_ptr<CSessionKeeper> m_pSession;
+  std::unique_ptr<CImageExportCommand> m_pImageExport;
+  CWindowActions* m_pActions = nullptr;
   bool m_bShutDown = false;
   int m_nFramesDrawn = 0;
   // The revision of the run state on the controls.
@@ -187,9 +192,6 @@ class CCubeDlg : public QDialog, public IWindowOps {
   int m_nStage = 0;
   bool m_bPauseWaiting = false;
   bool m_bEmptyStep = false;
-  QHash<int, QPushButton*> m_buttons;
-  QHash<int, QAction*> m_actions;
-
-  // Kept between sessions.
-  QString m_lastFolder;
+  // In the order of the layout's table, which is also the tab order.
+  QList<QPushButton*> m_buttons;
 };

@@ -2,13 +2,18 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLWidget>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
 #include <vector>
 
+#include "app/cube_dlg.h"
+#include "app/gl_view.h"
+#include "app/session_keeper.h"
 #include "view/scene.h"
 
 CImageExportDlg::CImageExportDlg(QSize viewSize, QWidget* parent) : QDialog(parent) {
@@ -87,4 +92,38 @@ QImage RenderViewImage(QOpenGLWidget* view, const std::function<void()>& draw, Q
   }
   view->doneCurrent();
   return image;
+}
+
+CImageExportCommand::CImageExportCommand(CCubeDlg& dlg, const CSessionKeeper& session)
+    : m_dlg(dlg), m_session(session) {}
+
+void CImageExportCommand::Run() {
+  CGLView* view = m_dlg.View();
+  if (view == nullptr) return;
+  const QSize viewSize = view->size() * view->devicePixelRatio();
+  CImageExportDlg choice(viewSize, &m_dlg);
+  if (choice.exec() != QDialog::Accepted) return;
+
+  QFileDialog dialog(&m_dlg);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(QStringLiteral("Изображения PNG (*.png)"));
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDirectory(m_session.StartFolder());
+  dialog.selectFile(QStringLiteral("кубик.png"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().front();
+
+  const QSize size = viewSize * choice.Scale();
+  const QImage image = RenderViewImage(
+      view, [this, size] { m_dlg.DrawFrame(size.width(), size.height()); }, size, choice.Transparent());
+  // The picture is written whole or not at all: a failure leaves a former file as it was.
+  QSaveFile file(path);
+  const bool saved =
+      !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+  if (!saved)
+    m_dlg.ErrorBox(
+        "Ошибка при записи.\n«" + path.toStdString() +
+        "»: " + (image.isNull() ? "картинку этого размера нарисовать не удалось." : "файл записать нельзя."));
 }

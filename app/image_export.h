@@ -8,9 +8,25 @@
 #include <QSize>
 #include <functional>
 
+class CCubeDlg;
+class CSessionKeeper;
 class QCheckBox;
 class QOpenGLWidget;
 class QRadioButton;
+
+// The command: the two choices, the file, then the picture of the window's view.
+// A picture that cannot be drawn or written is an error box; nothing without a view.
+class CImageExportCommand {
+ public:
+  // The file dialog starts where the cube files' dialogs do.
+  CImageExportCommand(CCubeDlg& dlg, const CSessionKeeper& session);
+
+  void Run();
+
+ private:
+  CCubeDlg& m_dlg;
+  const CSessionKeeper& m_session;
+};
 
 // The two choices, asked before the file dialog.
 class CImageExportDlg : public QDialog {

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <cmath>
 
+#include "run/pace.h"
+
 namespace {
 
 // One name for both folders, whatever the executable is called (the tests' own
@@ -58,8 +60,7 @@ WindowSettings LoadSettings() {
   // A file the parser could not make sense of is not trusted in any part.
   if (s.status() != QSettings::NoError) return out;
 
-  if (const auto delay = Int(s, QStringLiteral("run/delay"));
-      delay && *delay >= 100 && *delay <= 500 && *delay % 100 == 0)
+  if (const auto delay = Int(s, QStringLiteral("run/delay")); delay && pace::IsMenuPace(*delay))
     out.delayMs = *delay;
   if (const auto shown = Bool(s, QStringLiteral("log/shown"))) out.logShown = *shown;
   if (const auto letters = Bool(s, QStringLiteral("log/letters"))) out.logLetters = *letters;

@@ -11,11 +11,12 @@
 #include <array>
 #include <optional>
 
+#include "run/pace.h"
 #include "view/camera.h"
 
 struct WindowSettings {
-  // The pace of the menu: 100..500 ms in steps of 100.
-  int delayMs = 100;
+  // One of the menu's paces (run/pace.h).
+  int delayMs = pace::kDefault;
   bool logShown = true;
   // The log shown in letters in place of digits ("Буквенная запись ходов").
   bool logLetters = false;

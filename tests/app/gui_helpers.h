@@ -80,6 +80,15 @@ inline void ClearStoredState() {
   QDir(StateFolder()).removeRecursively();
 }
 
+// A control or command of the main window by its object name ("pauseButton",
+// "pause", "log"); a missing one ends the test program at once, naming it.
+template <class T>
+T* Named(const QObject& window, const QString& name) {
+  T* found = window.findChild<T*>(name);
+  if (found == nullptr) qFatal("no %s named \"%s\"", T::staticMetaObject.className(), qPrintable(name));
+  return found;
+}
+
 // The main window, shown and exposed on the screen; null if it never was.
 inline std::unique_ptr<CCubeDlg> ShowWindow() {
   auto dlg = std::make_unique<CCubeDlg>();

@@ -19,7 +19,6 @@
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
-#include "app/ids.h"
 #include "tests/app/gui_helpers.h"
 
 class ImageExportTest : public QObject {
@@ -43,7 +42,7 @@ class ImageExportTest : public QObject {
       });
       d->accept();
     });
-    m_dlg->MenuAction(ids::kMenuSaveImage)->trigger();
+    Named<QAction>(*m_dlg, "saveImage")->trigger();
     return *proposed;
   }
 
@@ -59,7 +58,7 @@ class ImageExportTest : public QObject {
   void cleanup() { m_dlg.reset(); }
 
   void menuItem() {
-    QAction* item = m_dlg->MenuAction(ids::kMenuSaveImage);
+    QAction* item = Named<QAction>(*m_dlg, "saveImage");
     QVERIFY(item != nullptr);
     QCOMPARE(item->text().remove(QLatin1Char('&')), QStringLiteral("Сохранить изображение…"));
     QVERIFY(item->isEnabled());
@@ -67,8 +66,8 @@ class ImageExportTest : public QObject {
 
   // At the view's size and opaque, the picture is the frame the view shows.
   void viewSizeOpaqueIsTheViewsFrame() {
-    m_dlg->Button(ids::kViewUp)->click();
-    m_dlg->Button(ids::kViewLeft)->click();
+    Named<QPushButton>(*m_dlg, "viewUpButton")->click();
+    Named<QPushButton>(*m_dlg, "viewLeftButton")->click();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("вид.png"));
     QCOMPARE(Export(path, false, false), QStringLiteral("кубик.png"));
@@ -114,12 +113,12 @@ class ImageExportTest : public QObject {
   void cancellingWritesNothing() {
     QTemporaryDir dir;
     WhenModal<CImageExportDlg>([](CImageExportDlg* d) { d->reject(); });
-    m_dlg->MenuAction(ids::kMenuSaveImage)->trigger();
+    Named<QAction>(*m_dlg, "saveImage")->trigger();
     WhenModal<CImageExportDlg>([](CImageExportDlg* d) {
       WhenModal<QFileDialog>([](QFileDialog* f) { f->reject(); });
       d->accept();
     });
-    m_dlg->MenuAction(ids::kMenuSaveImage)->trigger();
+    Named<QAction>(*m_dlg, "saveImage")->trigger();
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(!QFileInfo::exists(QDir::home().filePath(QStringLiteral("кубик.png"))));
   }

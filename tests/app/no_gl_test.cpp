@@ -10,7 +10,6 @@
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
-#include "app/ids.h"
 #include "run/run_control.h"
 #include "tests/app/gui_helpers.h"
 
@@ -40,11 +39,11 @@ class NoGLTest : public QObject {
 
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    dlg.Button(ids::kViewUp)->click();  // draws nothing, breaks nothing
+    Named<QPushButton>(dlg, "viewUpButton")->click();  // draws nothing, breaks nothing
     const view::Quat want = view::Quat::AboutAxis(10.0f, 1.0f, 0.0f, 0.0f);
     QCOMPARE(dlg.Camera().Orientation().x, want.x);
     QCOMPARE(dlg.Camera().Orientation().w, want.w);
-    dlg.Button(ids::kSmallStep)->click();
+    Named<QPushButton>(dlg, "smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!dlg.RunControl().IsRunning() && !dlg.LogBox()->toPlainText().isEmpty(), 60000);
     QVERIFY(dlg.LogBox()->toPlainText().startsWith(QStringLiteral("АВТОМАТ #1:\n")));
   }

@@ -5,8 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,15 +25,14 @@
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
 #include "app/edit_actions.h"
-#include "app/ids.h"
-#include "app/moves_dialog.h"
 #include "app/gl_view.h"
+#include "app/moves_dialog.h"
 #include "model/facelets.h"
 #include "model/move.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
-#include "view/camera.h"
 #include "tests/app/gui_helpers.h"
+#include "view/camera.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ class OwnCubeTest : public QObject {
 
   CCubeDlg& Dlg() { return *m_dlg; }
   CRunControl& Run() { return m_dlg->RunControl(); }
-  QAction* Action(int id) { return m_dlg->findChild<QAction*>(QString::number(id)); }
-  QPlainTextEdit* Log() { return m_dlg->findChild<QPlainTextEdit*>(QString::number(ids::kLog)); }
+  QAction* Action(const QString& name) { return Named<QAction>(*m_dlg, name); }
+  QPlainTextEdit* Log() { return Named<QPlainTextEdit>(*m_dlg, QStringLiteral("log")); }
   bool Idle() { return !Run().IsRunning(); }
   std::string Facelets() {
     std::lock_guard lock(Run().CubeMutex());
@@ -110,27 +110,26 @@ class OwnCubeTest : public QObject {
 
   void menuItems() {
     const struct {
-      int id;
+      const char* name;
       const char* text;
-    } items[] = {{ids::kMenuUndo, "Отменить"},
-                 {ids::kMenuRedo, "Повторить"},
-                 {ids::kMenuMoves, "Ввести ходы…"},
-                 {ids::kMenuColours, "Раскрасить кубик…"},
-                 {ids::kMenuCopyFacelets, "Копировать как строку"},
-                 {ids::kMenuPasteFacelets, "Вставить строку"},
-                 {ids::kMenuLetters, "Буквенная запись ходов"}};
+    } items[] = {{"undo", "Отменить"},
+                 {"redo", "Повторить"},
+                 {"typeMoves", "Ввести ходы…"},
+                 {"colours", "Раскрасить кубик…"},
+                 {"copyFacelets", "Копировать как строку"},
+                 {"pasteFacelets", "Вставить строку"},
+                 {"letters", "Буквенная запись ходов"}};
     for (const auto& item : items) {
-      QAction* action = Action(item.id);
-      QVERIFY2(action != nullptr, item.text);
+      QAction* action = Action(item.name);
       QCOMPARE(action->text().remove(QLatin1Char('&')), QString::fromUtf8(item.text));
     }
-    QVERIFY(Action(ids::kMenuLetters)->isCheckable());
-    QCOMPARE(Action(ids::kMenuUndo)->shortcut(), QKeySequence(QKeySequence::Undo));
-    QVERIFY(Action(ids::kMenuRedo)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
-    QVERIFY(Action(ids::kMenuRedo)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    QVERIFY(Action("letters")->isCheckable());
+    QCOMPARE(Action("undo")->shortcut(), QKeySequence(QKeySequence::Undo));
+    QVERIFY(Action("redo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    QVERIFY(Action("redo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     // Nothing to undo or redo yet.
-    QVERIFY(!Action(ids::kMenuUndo)->isEnabled());
-    QVERIFY(!Action(ids::kMenuRedo)->isEnabled());
+    QVERIFY(!Action("undo")->isEnabled());
+    QVERIFY(!Action("redo")->isEnabled());
   }
 
   // Each key turns its face, wherever the focus is in the window.
@@ -148,14 +147,29 @@ class OwnCubeTest : public QObject {
     QTest::newRow("3") << int(Qt::Key_3) << 0 << "R" << "3 ";
     QTest::newRow("Shift+6 as the keyboard sends it") << int(Qt::Key_AsciiCircum) << int(Qt::ShiftModifier)
                                                       << "U'" << "6' ";
-    QTest::newRow("Russian В where D is") << 0x0412 << 0 << "D" << "1 ";
+    // Where a Russian layout puts each letter, as the display sends it: the capital's
+    // code, with or without Shift.
+    const struct {
+      int key;
+      const char* letter;
+      const char* move;
+      const char* digit;
+    } russian[] = {{0x0413, "Г", "U", "6"}, {0x041A, "К", "R", "3"}, {0x0410, "А", "F", "2"},
+                   {0x0412, "В", "D", "1"}, {0x0414, "Д", "L", "5"}, {0x0418, "И", "B", "4"}};
+    for (const auto& r : russian) {
+      QTest::addRow("Russian %s where %s is", r.letter, r.move)
+          << r.key << 0 << QString::fromLatin1(r.move) << QStringLiteral("%1 ").arg(QLatin1String(r.digit));
+      QTest::addRow("Shift+Russian %s", r.letter)
+          << r.key << int(Qt::ShiftModifier) << QStringLiteral("%1'").arg(QLatin1String(r.move))
+          << QStringLiteral("%1' ").arg(QLatin1String(r.digit));
+    }
   }
   void keysTurnFaces() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, move);
     QFETCH(QString, logged);
-    QWidget* focus = Dlg().findChild<QPushButton*>(QString::number(ids::kAuto));
+    QWidget* focus = Named<QPushButton>(Dlg(), QStringLiteral("autoRunButton"));
     focus->setFocus();
     // Sent as the display sends it: QTest knows no Cyrillic key codes.
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
@@ -164,7 +178,7 @@ class OwnCubeTest : public QObject {
     QApplication::sendEvent(focus, &release);
     QCOMPARE(Facelets(), FormatFacelets(After(move.toStdString().c_str())));
     QCOMPARE(QString::fromStdString(Run().LogText()), QStringLiteral("Вручную: ") + logged + QStringLiteral("\r\n"));
-    QVERIFY(Action(ids::kMenuUndo)->isEnabled());
+    QVERIFY(Action("undo")->isEnabled());
   }
 
   // A drag across a face's stickers turns the layer that carries them the drag's way.
@@ -221,13 +235,13 @@ class OwnCubeTest : public QObject {
   void undoAndRedoFromTheMenuAndKeys() {
     QTest::keyClick(&Dlg(), Qt::Key_R);
     QTest::keyClick(&Dlg(), Qt::Key_U);
-    Action(ids::kMenuUndo)->trigger();
+    Action("undo")->trigger();
     QCOMPARE(Facelets(), FormatFacelets(After("R")));
     QVERIFY(LogEndsWith("Вручную: 6 \r\nОтменено.\r\n"));
-    QVERIFY(Action(ids::kMenuRedo)->isEnabled());
+    QVERIFY(Action("redo")->isEnabled());
     QTest::keyClick(&Dlg(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Facelets(), FormatFacelets(CCube()));
-    QVERIFY(!Action(ids::kMenuUndo)->isEnabled());
+    QVERIFY(!Action("undo")->isEnabled());
     QTest::keyClick(&Dlg(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(Facelets(), FormatFacelets(After("R")));
     QTest::keyClick(&Dlg(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -247,7 +261,7 @@ class OwnCubeTest : public QObject {
       dialog->accept();
     });
     Run().SetDelay(1);
-    Action(ids::kMenuMoves)->trigger();
+    Action("typeMoves")->trigger();
     QCOMPARE(seen->size(), 3);
     QCOMPARE(seen->at(0), QStringLiteral("Неверный ход «W» в позиции 5."));
     QCOMPARE(seen->at(1), QStringLiteral("W"));
@@ -255,7 +269,7 @@ class OwnCubeTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && LogEndsWith("\r\n"), kLong);
     QCOMPARE(Run().LogText(), std::string("Ходы: 3 6 3' 6' \r\n"));
     QCOMPARE(Facelets(), FormatFacelets(After("R U R' U'")));
-    QVERIFY(Action(ids::kMenuMoves)->isEnabled());
+    QVERIFY(Action("typeMoves")->isEnabled());
   }
 
   void movesDialogCancelPlaysNothing() {
@@ -263,7 +277,7 @@ class OwnCubeTest : public QObject {
       dialog->Edit()->setText(QStringLiteral("R"));
       dialog->reject();
     });
-    Action(ids::kMenuMoves)->trigger();
+    Action("typeMoves")->trigger();
     QVERIFY(Idle());
     QCOMPARE(Run().LogText(), std::string());
   }
@@ -273,27 +287,27 @@ class OwnCubeTest : public QObject {
     Run().OnDelay(500);
     Run().OnPlayMoves(ParseMoves("R U R U R U R U R U R U").moves);
     QTRY_VERIFY_WITH_TIMEOUT(Run().LogText().size() > std::string("Ходы: ").size(), kLong);
-    QVERIFY(!Action(ids::kMenuUndo)->isEnabled());
-    QVERIFY(!Action(ids::kMenuMoves)->isEnabled());
+    QVERIFY(!Action("undo")->isEnabled());
+    QVERIFY(!Action("typeMoves")->isEnabled());
     QTest::keyClick(&Dlg(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(Idle(), kLong);
     QVERIFY2(LogEndsWith(" \r\nОстановлено.\r\n"), Run().LogText().c_str());
     QVERIFY(Dlg().isVisible());  // Esc did not close the window
-    QVERIFY(Action(ids::kMenuUndo)->isEnabled());
-    QVERIFY(Action(ids::kMenuMoves)->isEnabled());
+    QVERIFY(Action("undo")->isEnabled());
+    QVERIFY(Action("typeMoves")->isEnabled());
   }
 
   void clipboardRoundTrip() {
     QTest::keyClick(&Dlg(), Qt::Key_R);
-    Action(ids::kMenuCopyFacelets)->trigger();
+    Action("copyFacelets")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("UUFUUFUUFRRRRRRRRRFFDFFDFFDDDBDDBDDBLLLLLLLLLUBBUBBUBB"));
-    Action(ids::kMenuNew)->trigger();
+    Action("newCube")->trigger();
     QCOMPARE(Facelets(), FormatFacelets(CCube()));
-    Action(ids::kMenuPasteFacelets)->trigger();
+    Action("pasteFacelets")->trigger();
     QCOMPARE(Facelets(), FormatFacelets(After("R")));
     QVERIFY(LogEndsWith("Строка вставлена.\r\n"));
-    Action(ids::kMenuUndo)->trigger();
+    Action("undo")->trigger();
     QCOMPARE(Facelets(), FormatFacelets(CCube()));
   }
 
@@ -321,7 +335,7 @@ class OwnCubeTest : public QObject {
       *seen = box->text();
       box->accept();
     });
-    Action(ids::kMenuPasteFacelets)->trigger();
+    Action("pasteFacelets")->trigger();
     QVERIFY2(seen->contains(message), qPrintable(*seen));
     QCOMPARE(Facelets(), before);
     QCOMPARE(Run().LogText(), log);
@@ -331,8 +345,8 @@ class OwnCubeTest : public QObject {
   // while letters are on show in letters too.
   void logInLetters() {
     QTest::keyClick(&Dlg(), Qt::Key_R, Qt::ShiftModifier);
-    Action(ids::kMenuLetters)->trigger();
-    QVERIFY(Action(ids::kMenuLetters)->isChecked());
+    Action("letters")->trigger();
+    QVERIFY(Action("letters")->isChecked());
     QCOMPARE(Log()->toPlainText(), QStringLiteral("ВРУЧНУЮ: R' \n"));
     QTest::keyClick(&Dlg(), Qt::Key_2);
     Run().SetDelay(1);
@@ -340,7 +354,7 @@ class OwnCubeTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && LogEndsWith("\r\n"), kLong);
     QCOMPARE(Log()->toPlainText(), QStringLiteral("ВРУЧНУЮ: R' \nВРУЧНУЮ: F \nХОДЫ: U L' \n"));
     QCOMPARE(Run().LogText(), std::string("Вручную: 3' \r\nВручную: 2 \r\nХоды: 6 5' \r\n"));
-    Action(ids::kMenuLetters)->trigger();
+    Action("letters")->trigger();
     QCOMPARE(Log()->toPlainText(), QStringLiteral("ВРУЧНУЮ: 3' \nВРУЧНУЮ: 2 \nХОДЫ: 6 5' \n"));
   }
 
@@ -425,6 +439,56 @@ class OwnCubeTest : public QObject {
     QCOMPARE(FormatFacelets(editor.Cube()), FormatFacelets(CCube()));
   }
 
+  // The net keeps its place and size whatever the message under it says, on one line
+  // or more: the next click lands on the sticker it aims at.
+  void editorNetStaysWhateverTheMessage_data() {
+    QTest::addColumn<bool>("narrowest");
+    QTest::newRow("as it opens") << false;
+    QTest::newRow("at its narrowest") << true;
+  }
+  void editorNetStaysWhateverTheMessage() {
+    QFETCH(bool, narrowest);
+    CColourEditor editor(CCube(), &Dlg());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    if (narrowest) {
+      const QSize opened = editor.size();
+      editor.resize(editor.minimumWidth(), opened.height());
+      QTRY_VERIFY_WITH_TIMEOUT(editor.width() < opened.width(), kLong);
+    }
+    const auto settle = [] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QCoreApplication::processEvents();
+    };
+    settle();
+    const QRect net = editor.Net()->geometry();
+    // face, sticker, colour; ...: every rule a painting can break, and none.
+    const QList<QList<int>> paintings = {{},
+                                         {2, 1, 3},
+                                         {2, 3, 3, 3, 1, 2},
+                                         {6, 9, 3, 2, 3, 6, 3, 1, 2},
+                                         {6, 8, 2, 2, 2, 6},
+                                         {2, 2, 3, 3, 2, 2}};
+    int mostLines = 0;
+    for (const QList<int>& paints : paintings) {
+      editor.StartSolved();
+      for (qsizetype i = 0; i + 2 < paints.size(); i += 3)
+        editor.Paint(paints[i], paints[i + 1], paints[i + 2]);
+      settle();
+      const QLabel* message = editor.Message();
+      const QFontMetrics metrics(message->font());
+      const int height = metrics
+                             .boundingRect(QRect(0, 0, message->contentsRect().width(), 10000),
+                                           Qt::AlignLeft | Qt::TextWordWrap, message->text())
+                             .height();
+      mostLines = std::max(mostLines, height / metrics.lineSpacing());
+      QVERIFY2(message->contentsRect().height() >= height, qPrintable(message->text()));
+      QCOMPARE(editor.Net()->geometry(), net);
+    }
+    // A message did take more than one line.
+    QVERIFY(mostLines >= 2);
+  }
+
   // From the menu: Apply puts the painting on the cube like Open; Cancel leaves it.
   void editorApplyAndCancel() {
     QTest::keyClick(&Dlg(), Qt::Key_U);
@@ -432,7 +496,7 @@ class OwnCubeTest : public QObject {
       editor->Paint(2, 1, 6);  // now unreachable: Cancel
       editor->reject();
     });
-    Action(ids::kMenuColours)->trigger();
+    Action("colours")->trigger();
     QCOMPARE(Facelets(), FormatFacelets(After("U")));
     const CCube wanted = After("R2 F L'");
     WhenModal<CColourEditor>([wanted](CColourEditor* editor) {
@@ -441,7 +505,7 @@ class OwnCubeTest : public QObject {
         for (int n = 1; n <= 9; ++n) editor->Paint(f, n, wanted.GetSticker(f, n));
       editor->ApplyButton()->click();
     });
-    Action(ids::kMenuColours)->trigger();
+    Action("colours")->trigger();
     QCOMPARE(Facelets(), FormatFacelets(wanted));
     QVERIFY(LogEndsWith("Раскрашен.\r\n"));
     QVERIFY(Run().NewRun());
@@ -458,8 +522,51 @@ class OwnCubeTest : public QObject {
           if ((x == 1) + (y == 1) + (z == 1) > 1) continue;
           for (int s = 0; s < 6; ++s) QCOMPARE(applied.GetCubieColor(x, y, z, s), wanted.GetCubieColor(x, y, z, s));
         }
-    Action(ids::kMenuUndo)->trigger();
+    Action("undo")->trigger();
     QCOMPARE(Facelets(), FormatFacelets(After("U")));
+  }
+
+  // Every dialog that chooses a cube file, the window's and the colour editor's, is
+  // set up alike: the toolkit's own dialog for .zlt files, a name proposed for saving.
+  void cubeFileDialogsAreSetUpAlike_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("seen");
+    const QString open = QStringLiteral("open|existing|Zelto Files (*.zlt)|zlt|own|");
+    const QString save = QStringLiteral("save|any|Zelto Files (*.zlt)|zlt|own|кубик.zlt");
+    QTest::newRow("window, Открыть") << "window open" << open;
+    QTest::newRow("window, Сохранить") << "window save" << save;
+    QTest::newRow("editor, Открыть") << "editor open" << QStringLiteral("Открыть|") + open;
+    QTest::newRow("editor, Сохранить") << "editor save" << QStringLiteral("Сохранить|") + save;
+  }
+  void cubeFileDialogsAreSetUpAlike() {
+    QFETCH(QString, where);
+    QFETCH(QString, seen);
+    const bool editor = where.startsWith(QLatin1String("editor"));
+    auto shown = std::make_shared<QString>();
+    WhenModal<QFileDialog>([editor, shown](QFileDialog* d) {
+      const QStringList facts = {d->acceptMode() == QFileDialog::AcceptSave ? "save" : "open",
+                                 d->fileMode() == QFileDialog::ExistingFile ? "existing"
+                                 : d->fileMode() == QFileDialog::AnyFile    ? "any"
+                                                                            : "other",
+                                 d->nameFilters().join(QLatin1Char(';')),
+                                 d->defaultSuffix(),
+                                 d->testOption(QFileDialog::DontUseNativeDialog) ? "own" : "native",
+                                 d->acceptMode() == QFileDialog::AcceptSave
+                                     ? QFileInfo(d->selectedFiles().value(0)).fileName()
+                                     : QString()};
+      // The editor's dialogs are captioned; the window's have the toolkit's caption.
+      *shown = (editor ? d->windowTitle() + QLatin1Char('|') : QString()) + facts.join(QLatin1Char('|'));
+      d->reject();
+    });
+    if (editor) {
+      CColourEditor painter(CCube(), &Dlg());
+      painter.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&painter));
+      Named<QPushButton>(painter, where.endsWith(QLatin1String("open")) ? "open" : "save")->click();
+    } else {
+      Action(where.endsWith(QLatin1String("open")) ? "open" : "save")->trigger();
+    }
+    QCOMPARE(*shown, seen);
   }
 
   void editorSavesAndOpensCubeFiles() {

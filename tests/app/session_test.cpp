@@ -19,8 +19,8 @@
 
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
+#include "app/log_panel.h"
 #include "app/edit_actions.h"
-#include "app/ids.h"
 #include "app/settings.h"
 #include "run/cube_file.h"
 #include "run/run_control.h"
@@ -81,7 +81,8 @@ class SessionTest : public QObject {
   std::unique_ptr<CCubeDlg> m_dlg;
 
   CRunControl& Run() { return m_dlg->RunControl(); }
-  QAction* Action(int id) { return m_dlg->MenuAction(id); }
+  QAction* Action(const QString& name) { return Named<QAction>(*m_dlg, name); }
+  QPushButton* Button(const QString& name) { return Named<QPushButton>(*m_dlg, name); }
   std::string CubeText() { return CubeFileText(Run().Cube()); }
 
   void Start() {
@@ -96,7 +97,7 @@ class SessionTest : public QObject {
 
   void Shuffle() {
     Run().SetDelay(1);
-    m_dlg->Button(ids::kShuffle)->click();
+    Button("shuffleButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning() && Run().LogText().ends_with("Перемешан.\r\n"), kLong);
   }
 
@@ -107,7 +108,7 @@ class SessionTest : public QObject {
       d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
       static_cast<QDialog*>(d)->accept();
     });
-    return BoxesDuring([this] { Action(ids::kMenuOpen)->trigger(); });
+    return BoxesDuring([this] { Action("open")->trigger(); });
   }
 
  private slots:
@@ -159,12 +160,12 @@ class SessionTest : public QObject {
     }
     WriteFile(path, bytes);
 
-    m_dlg->MenuAction(ids::kMenuNew)->trigger();
+    Action("newCube")->trigger();
     const QStringList byDialog = OpenWithDialog(path);
     const std::string cubeByDialog = CubeText();
     const std::string logByDialog = Run().LogText();
 
-    m_dlg->MenuAction(ids::kMenuNew)->trigger();
+    Action("newCube")->trigger();
     const QStringList byName = BoxesDuring([&] { m_dlg->OpenFile(path); });
     QCOMPARE(byName, byDialog);
     QCOMPARE(byName.size(), boxes);
@@ -257,7 +258,7 @@ class SessionTest : public QObject {
       d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("кубик.zlt"));
       static_cast<QDialog*>(d)->accept();
     });
-    Action(ids::kMenuSave)->trigger();
+    Action("save")->trigger();
     QCOMPARE(*proposed, QDir::home().filePath(QStringLiteral("кубик.zlt")));
     QCOMPARE(ReadFile(dir.filePath(QStringLiteral("кубик.zlt"))), Solved());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral(".zlt"))));
@@ -273,7 +274,7 @@ class SessionTest : public QObject {
         *seen = d->directory().absolutePath();
         d->reject();
       });
-      Action(round == 1 ? ids::kMenuOpen : ids::kMenuSave)->trigger();
+      Action(round == 1 ? QStringLiteral("open") : QStringLiteral("save"))->trigger();
       QCOMPARE(*seen, QDir(dir.path()).absolutePath());
     }
   }
@@ -292,12 +293,12 @@ class SessionTest : public QObject {
     QCOMPARE(CubeText(), shuffled);
     QCOMPARE(Run().LogText(), std::string());
     // The restored cube is a new assembly: the first step writes the first header.
-    m_dlg->Button(ids::kSmallStep)->click();
+    Button("smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning(), kLong);
     QVERIFY(Run().LogText().starts_with("Автомат #1:\r\nШаг 1: "));
 
     // "Новый" still gives the solved cube, which is then kept.
-    Action(ids::kMenuNew)->trigger();
+    Action("newCube")->trigger();
     QCOMPARE(CubeText(), Solved());
     Quit();
     Start();
@@ -356,28 +357,29 @@ class SessionTest : public QObject {
   // What the user set in one session is there in the next.
   void windowRestoresItsSettings() {
     QTemporaryDir dir;
-    Action(148)->trigger();                  // 300 ms
-    Action(ids::kMenuLogPanel)->trigger();   // hidden
-    m_dlg->EditActions().Action(ids::kMenuLetters)->trigger();  // the log in letters
-    m_dlg->Button(ids::kViewUp)->click();    // 10, 0
-    m_dlg->Button(ids::kViewUp)->click();    // 20, 0
-    m_dlg->Button(ids::kViewLeft)->click();  // 20, 10
+    Action("pace300")->trigger();       // 300 ms
+    Action("logPanel")->trigger();      // hidden
+    Action("letters")->trigger();       // the log in letters
+    Button("viewUpButton")->click();    // 10, 0
+    Button("viewUpButton")->click();    // 20, 0
+    Button("viewLeftButton")->click();  // 20, 10
     m_dlg->move(40, 30);
     WhenModal<QFileDialog>([&dir](QFileDialog* d) {
       d->setDirectory(dir.path());
       static_cast<QDialog*>(d)->accept();
     });
-    Action(ids::kMenuSave)->trigger();
+    Action("save")->trigger();
     const WindowSettings before = m_dlg->CurrentSettings();
     Quit();
 
     Start();
-    for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == 148);
+    for (int ms = 100; ms <= 500; ms += 100)
+      QCOMPARE(Action(QStringLiteral("pace%1").arg(ms))->isChecked(), ms == 300);
     QCOMPARE(Run().Delay(), 300);
-    QVERIFY(!Action(ids::kMenuLogPanel)->isChecked());
+    QVERIFY(!Action("logPanel")->isChecked());
     QVERIFY(!m_dlg->LogBox()->isVisible());
-    QVERIFY(m_dlg->EditActions().Action(ids::kMenuLetters)->isChecked());
-    QVERIFY(m_dlg->EditActions().Letters());
+    QVERIFY(Action("letters")->isChecked());
+    QVERIFY(m_dlg->LogPanel()->Letters());
     QVERIFY(before.orientation != WindowSettings{}.orientation);
     QCOMPARE(m_dlg->pos(), QPoint(40, 30));
     QCOMPARE(m_dlg->CurrentSettings(), before);
@@ -397,6 +399,7 @@ class SessionTest : public QObject {
                "[run]\ndelay=7\n[log]\nshown=maybe\n[view]\nw=nan\nx=0\ny=0\nz=0\ndistance=1000\n"
                "[window]\nx=99999999999\ny=1\nwidth=-5\nheight=0\n")
         << 100 << 0.0f << 8.0f;
+    QTest::newRow("a pace no item offers") << std::string("[run]\ndelay=250\n") << 100 << 0.0f << 8.0f;
     QTest::newRow("not a rotation")
         << std::string("[run]\ndelay=300\n[view]\nw=2\nx=0\ny=0\nz=0\ndistance=1\n") << 300 << 0.0f << 8.0f;
     QTest::newRow("good keys beside bad ones")
@@ -421,13 +424,14 @@ class SessionTest : public QObject {
 
     QCOMPARE(BoxesDuring([this] { Start(); }), QStringList());
     QCOMPARE(Run().Delay(), delay);
-    for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == 146 + delay / 100 - 1);
-    QVERIFY(Action(ids::kMenuLogPanel)->isChecked());
+    for (int ms = 100; ms <= 500; ms += 100)
+      QCOMPARE(Action(QStringLiteral("pace%1").arg(ms))->isChecked(), ms == delay);
+    QVERIFY(Action("logPanel")->isChecked());
     QCOMPARE(m_dlg->Camera().Orientation().x, qx);
     QCOMPARE(m_dlg->Camera().Orientation().y, 0.0f);
     QCOMPARE(m_dlg->Camera().Distance(), distance);
     // The window works as usual.
-    m_dlg->Button(ids::kSmallStep)->click();
+    Button("smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning() && !Run().LogText().empty(), kLong);
   }
 };

@@ -38,7 +38,6 @@
 #include "app/cube_dlg.h"
 #include "app/dialog_units.h"
 #include "app/gl_view.h"
-#include "app/ids.h"
 #include "app/status_line.h"
 #include "app/turn_animation.h"
 #include "model/move.h"
@@ -53,12 +52,19 @@ namespace {
 
 constexpr int kLong = 60000;  // generous: a loaded two-core machine, sanitizers
 
-const int kAllButtons[] = {ids::kViewUp,    ids::kViewLeft, ids::kAuto,    ids::kViewRight, ids::kViewDown,
-                           ids::kSmallStep, ids::kBigStep,  ids::kShuffle, ids::kPause};
-const int kRunCommands[] = {ids::kSmallStep, ids::kBigStep, ids::kAuto, ids::kShuffle};
-const int kRunMenuItems[] = {ids::kMenuNew,       ids::kMenuOpen,    ids::kMenuSave,
-                             ids::kMenuSmallStep, ids::kMenuBigStep, ids::kMenuAuto};
-const int kFreeMenuItems[] = {ids::kMenuExit, 146, 147, 148, 149, 150, ids::kMenuLogPanel, ids::kMenuAbout};
+// In the template's order, which is also the tab order.
+const char* const kAllButtons[] = {"viewUpButton",    "viewLeftButton", "autoRunButton",
+                                   "viewRightButton", "viewDownButton", "smallStepButton",
+                                   "bigStepButton",   "shuffleButton",  "pauseButton"};
+const char* const kRunCommands[] = {"smallStepButton", "bigStepButton", "autoRunButton", "shuffleButton"};
+const char* const kRunMenuItems[] = {"newCube", "open", "save", "smallStep", "bigStep", "autoRun"};
+const char* const kFreeMenuItems[] = {"exit",    "pace100", "pace200",  "pace300",
+                                      "pace400", "pace500", "logPanel", "about"};
+
+// The item of "Задержка" for a pace.
+QString Pace(int ms) {
+  return QStringLiteral("pace%1").arg(ms);
+}
 
 QString Utf8(const std::string& s) {
   return QString::fromStdString(s);
@@ -193,9 +199,9 @@ class WindowTest : public QObject {
 
   CCubeDlg& Dlg() { return *m_dlg; }
   CRunControl& Run() { return m_dlg->RunControl(); }
-  QPushButton* Button(int id) { return m_dlg->findChild<QPushButton*>(QString::number(id)); }
-  QAction* Action(int id) { return m_dlg->findChild<QAction*>(QString::number(id)); }
-  QPlainTextEdit* Log() { return m_dlg->findChild<QPlainTextEdit*>(QString::number(ids::kLog)); }
+  QPushButton* Button(const QString& name) { return Named<QPushButton>(*m_dlg, name); }
+  QAction* Action(const QString& name) { return Named<QAction>(*m_dlg, name); }
+  QPlainTextEdit* Log() { return Named<QPlainTextEdit>(*m_dlg, QStringLiteral("log")); }
   bool Idle() { return !Run().IsRunning(); }
   QImage Frame() { return m_dlg->View()->grabFramebuffer(); }
 
@@ -247,7 +253,7 @@ class WindowTest : public QObject {
   // Plays a shuffle at the quickest pace and waits for its end.
   void Shuffle() {
     Run().SetDelay(1);
-    Button(ids::kShuffle)->click();
+    Button("shuffleButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && Run().LogText().ends_with("Перемешан.\r\n"), kLong);
   }
 
@@ -261,20 +267,20 @@ class WindowTest : public QObject {
           box->button(QMessageBox::Ok)->click();
         },
         5 * kLong);
-    Button(ids::kAuto)->click();
+    Button("autoRunButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!seen->isEmpty() && Idle(), 5 * kLong);
     *box = *seen;
   }
 
   void CheckRunCommandsEnabled(bool enabled) {
-    for (int id : kRunCommands) QCOMPARE(Button(id)->isEnabled(), enabled);
-    for (int id : kRunMenuItems) QCOMPARE(Action(id)->isEnabled(), enabled);
+    for (const char* name : kRunCommands) QCOMPARE(Button(name)->isEnabled(), enabled);
+    for (const char* name : kRunMenuItems) QCOMPARE(Action(name)->isEnabled(), enabled);
   }
 
   void CheckStillUsable() {
-    for (int id : {ids::kViewUp, ids::kViewDown, ids::kViewLeft, ids::kViewRight})
-      QVERIFY(Button(id)->isEnabled());
-    for (int id : kFreeMenuItems) QVERIFY(Action(id)->isEnabled());
+    for (const char* name : {"viewUpButton", "viewDownButton", "viewLeftButton", "viewRightButton"})
+      QVERIFY(Button(name)->isEnabled());
+    for (const char* name : kFreeMenuItems) QVERIFY(Action(name)->isEnabled());
   }
 
  private slots:
@@ -293,12 +299,12 @@ class WindowTest : public QObject {
   void startUpState() {
     QCOMPARE(Dlg().windowTitle(), QStringLiteral("Мирвалда v. 1.0b"));
     QCOMPARE(Dlg().windowTitle(), QStringLiteral("Мирвалда v. " MIRVALDA_VERSION));  // the build's version
-    for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == 146);
-    QVERIFY(Action(ids::kMenuLogPanel)->isChecked());
-    for (int id : kAllButtons) QVERIFY2(Button(id)->isEnabled(), qPrintable(QString::number(id)));
-    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Пауза"));
-    QCOMPARE(Button(ids::kAuto)->text(), QStringLiteral("Автосборка"));
-    QCOMPARE(Button(ids::kShuffle)->text(), QStringLiteral("Перемешать"));
+    for (int ms = 100; ms <= 500; ms += 100) QCOMPARE(Action(Pace(ms))->isChecked(), ms == 100);
+    QVERIFY(Action("logPanel")->isChecked());
+    for (const char* name : kAllButtons) QVERIFY2(Button(name)->isEnabled(), name);
+    QCOMPARE(Button("pauseButton")->text(), QStringLiteral("Пауза"));
+    QCOMPARE(Button("autoRunButton")->text(), QStringLiteral("Автосборка"));
+    QCOMPARE(Button("shuffleButton")->text(), QStringLiteral("Перемешать"));
     QVERIFY(Log()->toPlainText().isEmpty());
     QVERIFY(Log()->isVisible());
     QVERIFY(Log()->isReadOnly());
@@ -320,9 +326,14 @@ class WindowTest : public QObject {
     QCOMPARE(Dlg().size(), QSize(960, 679 + Dlg().MenuBar()->height()));
     QVERIFY(Dlg().minimumSize() != Dlg().maximumSize());
     QVERIFY(Dlg().windowFlags() & Qt::WindowMaximizeButtonHint);
-    // Button 1004 "Автосборка" at 532, 207, 91 x 17 units; the log box at 7, 313,
-    // 625 x 98 units.
-    QCOMPARE(Button(ids::kAuto)->geometry(), QRect(798, 336, 137, 28));
+    // "Автосборка" at 532, 207, 91 x 17 units; the log box at 7, 313, 625 x 98 units.
+    const std::pair<const char*, QRect> buttons[] = {
+        {"viewUpButton", QRect(845, 52, 45, 49)},    {"viewLeftButton", QRect(800, 112, 45, 49)},
+        {"autoRunButton", QRect(798, 336, 137, 28)}, {"viewRightButton", QRect(890, 112, 45, 49)},
+        {"viewDownButton", QRect(845, 169, 45, 49)}, {"smallStepButton", QRect(798, 299, 56, 26)},
+        {"bigStepButton", QRect(879, 299, 56, 26)},  {"shuffleButton", QRect(798, 414, 137, 28)},
+        {"pauseButton", QRect(798, 375, 137, 28)}};
+    for (const auto& [name, place] : buttons) QCOMPARE(Button(name)->geometry(), place);
     QCOMPARE(Log()->geometry(), QRect(11, 509, 937, 159));
     QCOMPARE(Dlg().View()->mapTo(&Dlg(), QPoint(0, 0)), QPoint(0, Dlg().MenuBar()->height()));
     QCOMPARE(Dlg().View()->width(), du.X(525));
@@ -333,27 +344,33 @@ class WindowTest : public QObject {
   }
 
   // Resized or maximised, the column keeps to the right edge, the log box to the
-  // bottom, the view fills the rest, and the cube stays in the middle of the view.
+  // bottom, the view fills the rest, and the cube stays in the middle of the view. In
+  // a window too short for the log box below the column, the box ends where the
+  // column begins.
   void resizeKeepsTheLayout_data() {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("larger") << QSize(1200, 900);
-    QTest::newRow("smaller") << QSize(700, 520);
+    QTest::addColumn<bool>("besideColumn");
+    QTest::newRow("larger") << QSize(1200, 900) << false;
+    QTest::newRow("smaller") << QSize(700, 520) << true;
+    QTest::newRow("narrower") << QSize(700, 697) << false;
     // A bare X server has no window manager to maximise a window: the screen's size.
-    QTest::newRow("screen") << QSize();
+    QTest::newRow("screen") << QSize() << false;
   }
   void resizeKeepsTheLayout() {
     QFETCH(QSize, size);
+    QFETCH(bool, besideColumn);
     const QSize start = Dlg().size();
-    const QRect autoButton = Button(ids::kAuto)->geometry();
+    const QRect autoButton = Button("autoRunButton")->geometry();
     const QRect log = Log()->geometry();
     Dlg().resize(size.isValid() ? size : Dlg().screen()->availableGeometry().size());
     QTRY_VERIFY_WITH_TIMEOUT(Dlg().size() != start, kLong);
     QTest::qWait(100);
     const int dw = Dlg().width() - start.width();
     const int dh = Dlg().height() - start.height();
-    QCOMPARE(Button(ids::kAuto)->geometry(), autoButton.translated(dw, 0));
-    QCOMPARE(Log()->geometry(), QRect(log.x(), log.y() + dh, log.width() + dw, log.height()));
+    QCOMPARE(Button("autoRunButton")->geometry(), autoButton.translated(dw, 0));
     QCOMPARE(Dlg().View()->width(), CDialogUnits(DialogFont()).X(525) + dw);
+    const int logWidth = besideColumn ? Dlg().View()->width() - log.x() : log.width() + dw;
+    QCOMPARE(Log()->geometry(), QRect(log.x(), log.y() + dh, logWidth, log.height()));
     const QImage image = Frame();
     QCOMPARE(image.size(), Dlg().View()->size() * Dlg().View()->devicePixelRatio());
     QVERIFY(Near(image.pixel(image.width() / 2, image.height() / 2), QColor(0, 0, 255), 0));
@@ -367,41 +384,138 @@ class WindowTest : public QObject {
                             .arg(image.height())));
   }
 
-  // Tab order is the template order.
-  void tabOrder() {
-    const int order[] = {ids::kViewUp,    ids::kViewLeft, ids::kAuto,    ids::kViewRight, ids::kViewDown,
-                         ids::kSmallStep, ids::kBigStep,  ids::kShuffle, ids::kPause,     ids::kLog};
-    QCOMPARE(Dlg().focusWidget(), static_cast<QWidget*>(Button(ids::kViewUp)));
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-      QWidget* next = Dlg().findChild<QWidget*>(QString::number(order[i]))->nextInFocusChain();
-      while (next->focusPolicy() == Qt::NoFocus || !next->isVisible()) next = next->nextInFocusChain();
-      QCOMPARE(next->objectName(), QString::number(order[i + 1]));
+  // Down to the window's minimum size every button stays whole in the window and
+  // clickable: no other control lies over it or reaches into it, the status line and
+  // the log box included. The view and the log box give way.
+  void everyButtonStaysClickable_data() {
+    // 0: the start-up size; -1: the minimum.
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("logShown");
+    QTest::newRow("start-up") << 0 << 0 << true;
+    QTest::newRow("900x650") << 900 << 650 << true;
+    QTest::newRow("800x600") << 800 << 600 << true;
+    QTest::newRow("700x520") << 700 << 520 << true;
+    QTest::newRow("minimum width") << -1 << 0 << true;
+    QTest::newRow("minimum height") << 0 << -1 << true;
+    QTest::newRow("minimum") << -1 << -1 << true;
+    QTest::newRow("minimum, log hidden") << -1 << -1 << false;
+  }
+  void everyButtonStaysClickable() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, logShown);
+    if (!logShown) Action("logPanel")->trigger();
+    const auto pick = [](int wanted, int start, int minimum) {
+      return wanted == 0 ? start : wanted < 0 ? minimum : wanted;
+    };
+    const QSize size(pick(width, Dlg().width(), Dlg().minimumWidth()),
+                     pick(height, Dlg().height(), Dlg().minimumHeight()));
+    Dlg().resize(size);
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().size(), size, kLong);
+    QCOMPARE(Log()->isVisible(), logShown);
+    const auto place = [this](const QWidget* w) { return QRect(w->mapTo(&Dlg(), QPoint(0, 0)), w->size()); };
+    QList<const QWidget*> controls = {Dlg().MenuBar(), Dlg().View(), Dlg().StatusLine(), Log()};
+    for (const char* name : kAllButtons) controls << Button(name);
+    for (const char* name : kAllButtons) {
+      const QPushButton* button = Button(name);
+      const QRect at = place(button);
+      QVERIFY2(button->isVisible(), name);
+      QVERIFY2(Dlg().rect().contains(at), name);
+      for (const QWidget* other : controls)
+        QVERIFY2(other == button || !other->isVisible() || !at.intersects(place(other)),
+                 qPrintable(QStringLiteral("%1 and %2").arg(QLatin1String(name), other->objectName())));
+      QCOMPARE(Dlg().childAt(at.center()), button);
     }
   }
 
-  void menuTexts() {
-    struct Item {
-      int id;
-      const char* text;
+  // Tab order is the template order.
+  void tabOrder() {
+    QStringList order;
+    for (const char* name : kAllButtons) order << QString::fromLatin1(name);
+    order << QStringLiteral("log");
+    QCOMPARE(Dlg().focusWidget(), static_cast<QWidget*>(Button("viewUpButton")));
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+      QWidget* next = Named<QWidget>(Dlg(), order[i])->nextInFocusChain();
+      while (next->focusPolicy() == Qt::NoFocus || !next->isVisible()) next = next->nextInFocusChain();
+      QCOMPARE(next->objectName(), order[i + 1]);
+    }
+  }
+
+  // Every command's text with its access letter, and its keys, as the user knows them.
+  void menuTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");
+    const char* const rows[][3] = {
+        {"newCube", "&Новый", "Ctrl+N"},
+        {"open", "&Открыть", "Ctrl+O"},
+        {"save", "&Сохранить", "Ctrl+S"},
+        {"saveImage", "Со&хранить изображение…", ""},
+        {"exit", "&Выход", "Ctrl+Q"},
+        {"undo", "&Отменить", "Ctrl+Z"},
+        {"redo", "&Повторить", "Ctrl+Shift+Z; Ctrl+Y"},
+        {"typeMoves", "&Ввести ходы…", "Ctrl+M"},
+        {"colours", "&Раскрасить кубик…", "Ctrl+E"},
+        {"copyFacelets", "&Копировать как строку", "Ctrl+Shift+C"},
+        {"pasteFacelets", "В&ставить строку", "Ctrl+Shift+V"},
+        {"smallStep", "&Маленький шаг", "F6"},
+        {"bigStep", "&Большой шаг", "F7"},
+        {"autoRun", "&Автосборка", "F5"},
+        {"pace100", "&100 мс", "Ctrl+1"},
+        {"pace200", "&200 мс", "Ctrl+2"},
+        {"pace300", "&300 мс", "Ctrl+3"},
+        {"pace400", "&400 мс", "Ctrl+4"},
+        {"pace500", "&500 мс", "Ctrl+5"},
+        {"logPanel", "&Панель лога", "Ctrl+L"},
+        {"letters", "&Буквенная запись ходов", ""},
+        {"homeView", "&Исходный вид", "Home"},
+        {"about", "&О программе...", "F1"},
+        // Only on the buttons.
+        {"pause", "Пауза", "F8"},
+        {"shuffle", "Перемешать", "Ctrl+R"},
+        {"viewUp", "↑", "Ctrl+Up"},
+        {"viewDown", "↓", "Ctrl+Down"},
+        {"viewLeft", "←", "Ctrl+Left"},
+        {"viewRight", "→", "Ctrl+Right"},
     };
-    const Item items[] = {{57600, "Новый"},     {57601, "Открыть"},     {57603, "Сохранить"},
-                          {135, "Выход"},       {137, "Маленький шаг"}, {139, "Большой шаг"},
-                          {145, "Автосборка"},  {146, "100 мс"},        {147, "200 мс"},
-                          {148, "300 мс"},      {149, "400 мс"},        {150, "500 мс"},
-                          {141, "Панель лога"}, {143, "О программе..."}};
-    // As shown: the access key's ampersand only underlines its letter.
-    const auto shown = [](const QAction* a) { return QString(a->text()).remove(QLatin1Char('&')); };
-    for (const Item& item : items) QCOMPARE(shown(Action(item.id)), QString::fromUtf8(item.text));
-    QStringList titles;
-    for (QAction* a : Dlg().MenuBar()->actions()) titles << shown(a);
-    QCOMPARE(titles, (QStringList{"Файл", "Правка", "Шаги", "Задержка", "Вид", "Помощь"}));
+    for (const auto& row : rows)
+      QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1])
+                            << QString::fromUtf8(row[2]);
+  }
+  void menuTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    const QAction* action = Action(name);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText), keys);
+    // The keys work wherever the focus is in the window, also for commands no menu holds.
+    QVERIFY(Dlg().actions().contains(action));
+    QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+  }
+
+  // The menus, in order, each with its commands in order ("-": a separator).
+  void menusHoldTheirCommands() {
+    QStringList menus;
+    for (QAction* menu : Dlg().MenuBar()->actions()) {
+      QStringList items;
+      for (QAction* item : menu->menu()->actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
+      menus << menu->text() + QStringLiteral(": ") + items.join(QLatin1Char(' '));
+    }
+    QCOMPARE(menus, (QStringList{"&Файл: newCube open save saveImage - exit",
+                                 "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
+                                 "&Шаги: smallStep bigStep - autoRun",
+                                 "&Задержка: pace100 pace200 pace300 pace400 pace500",
+                                 "&Вид: logPanel letters homeView", "По&мощь: about"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {
-    Button(ids::kSmallStep)->click();
+    Button("smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && !Run().LogText().empty(), kLong);
     QVERIFY(Run().LogText().starts_with("Автомат #1:\r\n"));
-    Button(ids::kSmallStep)->click();
+    Button("smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(Idle(), kLong);
     // From the solved cube the first two steps are one search turn each.
     QCOMPARE(Run().LogText(), std::string("Автомат #1:\r\nШаг 1: 6 \r\nШаг 2: 6 \r\n"));
@@ -410,7 +524,7 @@ class WindowTest : public QObject {
 
   void smallStepAfterShuffleWritesAStepLine() {
     Shuffle();
-    Button(ids::kSmallStep)->click();
+    Button("smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(
         Idle() && Run().LogText().ends_with("\r\n") && Utf8(Run().LogText()).contains(QStringLiteral("Шаг")),
         kLong);
@@ -427,27 +541,27 @@ class WindowTest : public QObject {
   }
 
   void pauseAndContinue() {
-    Button(ids::kPause)->click();
-    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Продолжить"));
+    Button("pauseButton")->click();
+    QCOMPARE(Button("pauseButton")->text(), QStringLiteral("Продолжить"));
     QVERIFY(Run().Paused());
-    Button(ids::kPause)->click();
-    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Пауза"));
+    Button("pauseButton")->click();
+    QCOMPARE(Button("pauseButton")->text(), QStringLiteral("Пауза"));
     QVERIFY(!Run().Paused());
   }
 
   // The caption follows the flag, not the runs: a small step greys the button and
   // leaves its caption; afterwards the button is back with the same caption.
   void pauseCaptionOutlivesASmallStep() {
-    Action(150)->trigger();  // 500 ms after the step's one turn: time to look
-    Button(ids::kPause)->click();
-    Button(ids::kSmallStep)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!Button(ids::kPause)->isEnabled() || Idle(), kLong);
+    Action("pace500")->trigger();  // 500 ms after the step's one turn: time to look
+    Button("pauseButton")->click();
+    Button("smallStepButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Button("pauseButton")->isEnabled() || Idle(), kLong);
     QVERIFY(Run().IsRunning());
-    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Продолжить"));
+    QCOMPARE(Button("pauseButton")->text(), QStringLiteral("Продолжить"));
     CheckRunCommandsEnabled(false);
     QTRY_VERIFY_WITH_TIMEOUT(Idle(), kLong);
-    QVERIFY(Button(ids::kPause)->isEnabled());
-    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Продолжить"));
+    QVERIFY(Button("pauseButton")->isEnabled());
+    QCOMPARE(Button("pauseButton")->text(), QStringLiteral("Продолжить"));
     CheckRunCommandsEnabled(true);
   }
 
@@ -455,22 +569,22 @@ class WindowTest : public QObject {
   // nothing else; the view buttons and the other menu items are never touched.
   void stateEnablesItsControls_data() {
     QTest::addColumn<QString>("available");
-    QTest::addColumn<QList<int>>("enabled");
-    const QList<int> all = {ids::kSmallStep,     ids::kBigStep,     ids::kAuto,     ids::kShuffle,
-                            ids::kPause,         ids::kMenuNew,     ids::kMenuOpen, ids::kMenuSave,
-                            ids::kMenuSmallStep, ids::kMenuBigStep, ids::kMenuAuto};
+    QTest::addColumn<QStringList>("enabled");
+    const QStringList all = {"smallStepButton", "bigStepButton", "autoRunButton", "shuffleButton",
+                             "pauseButton",     "newCube",       "open",          "save",
+                             "smallStep",       "bigStep",       "autoRun"};
     QTest::newRow("all") << "file small big auto shuffle pause" << all;
-    QTest::newRow("none") << "" << QList<int>{};
-    QTest::newRow("file") << "file" << QList<int>{ids::kMenuNew, ids::kMenuOpen, ids::kMenuSave};
-    QTest::newRow("small") << "small" << QList<int>{ids::kSmallStep, ids::kMenuSmallStep};
-    QTest::newRow("big") << "big" << QList<int>{ids::kBigStep, ids::kMenuBigStep};
-    QTest::newRow("auto") << "auto" << QList<int>{ids::kAuto, ids::kMenuAuto};
-    QTest::newRow("shuffle") << "shuffle" << QList<int>{ids::kShuffle};
-    QTest::newRow("pause") << "pause" << QList<int>{ids::kPause};
+    QTest::newRow("none") << "" << QStringList{};
+    QTest::newRow("file") << "file" << QStringList{"newCube", "open", "save"};
+    QTest::newRow("small") << "small" << QStringList{"smallStepButton", "smallStep"};
+    QTest::newRow("big") << "big" << QStringList{"bigStepButton", "bigStep"};
+    QTest::newRow("auto") << "auto" << QStringList{"autoRunButton", "autoRun"};
+    QTest::newRow("shuffle") << "shuffle" << QStringList{"shuffleButton"};
+    QTest::newRow("pause") << "pause" << QStringList{"pauseButton"};
   }
   void stateEnablesItsControls() {
     QFETCH(QString, available);
-    QFETCH(QList<int>, enabled);
+    QFETCH(QStringList, enabled);
     const QStringList on = available.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     RunState state = Run().State();
     state.kind = RunKind::kAuto;
@@ -482,10 +596,11 @@ class WindowTest : public QObject {
                                  .pause = on.contains("pause")};
     ++state.revision;
     Dlg().StateChanged(state);
-    for (int id : {ids::kSmallStep, ids::kBigStep, ids::kAuto, ids::kShuffle, ids::kPause})
-      QVERIFY2(Button(id)->isEnabled() == enabled.contains(id), qPrintable(QString::number(id)));
-    for (int id : kRunMenuItems)
-      QVERIFY2(Action(id)->isEnabled() == enabled.contains(id), qPrintable(QString::number(id)));
+    for (const char* name :
+         {"smallStepButton", "bigStepButton", "autoRunButton", "shuffleButton", "pauseButton"})
+      QVERIFY2(Button(name)->isEnabled() == enabled.contains(name), name);
+    for (const char* name : kRunMenuItems)
+      QVERIFY2(Action(name)->isEnabled() == enabled.contains(name), name);
     CheckStillUsable();
   }
 
@@ -496,27 +611,27 @@ class WindowTest : public QObject {
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("checked");
-    QTest::newRow("running, 100 ms") << false << 100 << "Пауза" << 146;
-    QTest::newRow("paused, 200 ms") << true << 200 << "Продолжить" << 147;
-    QTest::newRow("paused, 300 ms") << true << 300 << "Продолжить" << 148;
-    QTest::newRow("running, 400 ms") << false << 400 << "Пауза" << 149;
-    QTest::newRow("running, 500 ms") << false << 500 << "Пауза" << 150;
-    QTest::newRow("paused, 1 ms (no item)") << true << 1 << "Продолжить" << 148;
-    QTest::newRow("running, 250 ms (no item)") << false << 250 << "Пауза" << 148;
+    QTest::newRow("running, 100 ms") << false << 100 << "Пауза" << 100;
+    QTest::newRow("paused, 200 ms") << true << 200 << "Продолжить" << 200;
+    QTest::newRow("paused, 300 ms") << true << 300 << "Продолжить" << 300;
+    QTest::newRow("running, 400 ms") << false << 400 << "Пауза" << 400;
+    QTest::newRow("running, 500 ms") << false << 500 << "Пауза" << 500;
+    QTest::newRow("paused, 1 ms (no item)") << true << 1 << "Продолжить" << 300;
+    QTest::newRow("running, 250 ms (no item)") << false << 250 << "Пауза" << 300;
   }
   void stateCaptionAndPaceMark() {
     QFETCH(bool, paused);
     QFETCH(int, delayMs);
     QFETCH(QString, caption);
     QFETCH(int, checked);
-    Action(148)->trigger();  // the mark starts on "300 мс"
+    Action("pace300")->trigger();  // the mark starts on "300 мс"
     RunState state = Run().State();
     state.paused = paused;
     state.delayMs = delayMs;
     ++state.revision;
     Dlg().StateChanged(state);
-    QCOMPARE(Button(ids::kPause)->text(), caption);
-    for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == checked);
+    QCOMPARE(Button("pauseButton")->text(), caption);
+    for (int ms = 100; ms <= 500; ms += 100) QCOMPARE(Action(Pace(ms))->isChecked(), ms == checked);
   }
 
   // A state that reaches the window after a newer one is not shown.
@@ -531,8 +646,8 @@ class WindowTest : public QObject {
     older.commands = RunCommands::During(RunKind::kShuffle);
     Dlg().StateChanged(newer);
     Dlg().StateChanged(older);
-    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Продолжить"));
-    for (int id : kAllButtons) QVERIFY(Button(id)->isEnabled());
+    QCOMPARE(Button("pauseButton")->text(), QStringLiteral("Продолжить"));
+    for (const char* name : kAllButtons) QVERIFY(Button(name)->isEnabled());
   }
 
   // The log box shows the core's records in capitals, one line per record, a line
@@ -559,62 +674,62 @@ class WindowTest : public QObject {
   }
 
   void delayItemsCarryOneCheckMark_data() {
-    QTest::addColumn<int>("id");
-    for (int id = 146; id <= 150; ++id) QTest::addRow("%d", id) << id;
-    QTest::addRow("back to 100 ms") << 146;
+    QTest::addColumn<int>("ms");
+    for (int ms = 100; ms <= 500; ms += 100) QTest::addRow("%d ms", ms) << ms;
+    QTest::addRow("back to 100 ms") << 100;
   }
   void delayItemsCarryOneCheckMark() {
-    QFETCH(int, id);
-    Action(148)->trigger();  // start from another item than the one chosen
-    Action(id)->trigger();
-    for (int other = 146; other <= 150; ++other) QCOMPARE(Action(other)->isChecked(), other == id);
-    QCOMPARE(Run().Delay(), (id - 145) * 100);
+    QFETCH(int, ms);
+    Action("pace300")->trigger();  // start from another item than the one chosen
+    Action(Pace(ms))->trigger();
+    for (int other = 100; other <= 500; other += 100) QCOMPARE(Action(Pace(other))->isChecked(), other == ms);
+    QCOMPARE(Run().Delay(), ms);
   }
 
   void logPanelHidesAndShowsTheBox() {
-    Action(ids::kMenuNew)->trigger();
+    Action("newCube")->trigger();
     const QString text = Log()->toPlainText();
     QCOMPARE(text, QStringLiteral("ИНИЦИАЛИЗИРОВАН.\n"));
     const QSize size = Dlg().size();
-    const QRect autoButton = Button(ids::kAuto)->geometry();
+    const QRect autoButton = Button("autoRunButton")->geometry();
 
-    Action(ids::kMenuLogPanel)->trigger();
-    QVERIFY(!Action(ids::kMenuLogPanel)->isChecked());
+    Action("logPanel")->trigger();
+    QVERIFY(!Action("logPanel")->isChecked());
     QVERIFY(!Log()->isVisible());
     QCOMPARE(Dlg().size(), size);
 
-    Action(ids::kMenuLogPanel)->trigger();
-    QVERIFY(Action(ids::kMenuLogPanel)->isChecked());
+    Action("logPanel")->trigger();
+    QVERIFY(Action("logPanel")->isChecked());
     QVERIFY(Log()->isVisible());
     QCOMPARE(Log()->toPlainText(), text);
     QCOMPARE(Dlg().size(), size);
-    QCOMPARE(Button(ids::kAuto)->geometry(), autoButton);
+    QCOMPARE(Button("autoRunButton")->geometry(), autoButton);
   }
 
   // A worker that is not the auto run disables the pause button too.
   void shuffleDisablesCommands() {
-    Action(150)->trigger();  // 25 ms a turn: long enough to look at the controls
-    Button(ids::kShuffle)->click();
+    Action("pace500")->trigger();  // 25 ms a turn: long enough to look at the controls
+    Button("shuffleButton")->click();
     // The worker hands its state to the window thread once it has started.
-    QTRY_VERIFY_WITH_TIMEOUT(!Action(ids::kMenuAuto)->isEnabled() || Idle(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(!Action("autoRun")->isEnabled() || Idle(), kLong);
     QVERIFY(Run().IsRunning());
     CheckRunCommandsEnabled(false);
-    QVERIFY(!Button(ids::kPause)->isEnabled());
+    QVERIFY(!Button("pauseButton")->isEnabled());
     CheckStillUsable();
     QTRY_VERIFY_WITH_TIMEOUT(Idle(), kLong);
     CheckRunCommandsEnabled(true);
-    QVERIFY(Button(ids::kPause)->isEnabled());
+    QVERIFY(Button("pauseButton")->isEnabled());
   }
 
   // The auto run keeps the pause button; held by the pause flag it waits before
   // its first step, which gives the test all the time it needs to look.
   void autoRunKeepsThePauseButton() {
     Shuffle();
-    Button(ids::kPause)->click();
-    Button(ids::kAuto)->click();
+    Button("pauseButton")->click();
+    Button("autoRunButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(Run().IsPauseWaiting(), kLong);
     CheckRunCommandsEnabled(false);
-    QVERIFY(Button(ids::kPause)->isEnabled());
+    QVERIFY(Button("pauseButton")->isEnabled());
     CheckStillUsable();
     const std::string before = Run().LogText();
     QTest::qWait(300);
@@ -623,19 +738,19 @@ class WindowTest : public QObject {
     // The view buttons redraw at once while the worker waits.
     const QImage still = Frame();
     const int drawn = Dlg().FramesDrawn();
-    Button(ids::kViewLeft)->click();
+    Button("viewLeftButton")->click();
     QCOMPARE(Dlg().FramesDrawn(), drawn + 1);
     QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
     QVERIFY(Frame() != still);
 
     Run().SetDelay(1);
-    Button(ids::kPause)->click();
-    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Пауза"));
+    Button("pauseButton")->click();
+    QCOMPARE(Button("pauseButton")->text(), QStringLiteral("Пауза"));
     QString box;
     AutoRunToEnd(&box);
     QVERIFY(box.startsWith(QStringLiteral("Внимание|Сборка завершена! (")));
     CheckRunCommandsEnabled(true);
-    QVERIFY(Button(ids::kPause)->isEnabled());
+    QVERIFY(Button("pauseButton")->isEnabled());
   }
 
   // The completion box waits for the user; after it closes the total line follows,
@@ -655,7 +770,7 @@ class WindowTest : public QObject {
         QStringLiteral("БЫЛО ПРОИЗВЕДЕНО: %1 ПОВОРОТ(ОВ).\n").arg(m.captured(1))));
     for (int f = 1; f <= 6; ++f)
       for (int n = 1; n <= 9; ++n) QCOMPARE(Run().Cube().GetSticker(f, n), f);
-    for (int id : kAllButtons) QVERIFY(Button(id)->isEnabled());
+    for (const char* name : kAllButtons) QVERIFY(Button(name)->isEnabled());
   }
 
   void saveAndOpenThroughTheDialogs() {
@@ -673,7 +788,7 @@ class WindowTest : public QObject {
       Type(d, QStringLiteral("solved"));
       static_cast<QDialog*>(d)->accept();
     });
-    Action(ids::kMenuSave)->trigger();
+    Action("save")->trigger();
     QVERIFY(*looked);
     std::string solved;
     for (int i = 0; i < 27; ++i) solved += "012345";
@@ -692,14 +807,14 @@ class WindowTest : public QObject {
       Type(d, QStringLiteral("solved.zlt"));
       static_cast<QDialog*>(d)->accept();
     });
-    Action(ids::kMenuSave)->trigger();
+    Action("save")->trigger();
     QVERIFY(*asked);
     const std::string saved = ReadFile(dir.filePath("solved.zlt"));
     QCOMPARE(saved.size(), std::size_t{162});
     QVERIFY(saved != solved);
 
     // New, then Open brings the shuffled colours back.
-    Action(ids::kMenuNew)->trigger();
+    Action("newCube")->trigger();
     QCOMPARE(Run().Cube().GetSticker(2, 1), 2);
     auto opening = std::make_shared<bool>(false);
     WhenModal<QFileDialog>([&dir, opening](QFileDialog* d) {
@@ -709,7 +824,7 @@ class WindowTest : public QObject {
       Type(d, QStringLiteral("solved.zlt"));
       static_cast<QDialog*>(d)->accept();
     });
-    Action(ids::kMenuOpen)->trigger();
+    Action("open")->trigger();
     QVERIFY(*opening);
     for (int x = 0; x < 3; ++x)
       for (int y = 0; y < 3; ++y)
@@ -721,7 +836,7 @@ class WindowTest : public QObject {
 
     // Cancelling changes nothing.
     WhenModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
-    Action(ids::kMenuOpen)->trigger();
+    Action("open")->trigger();
     QCOMPARE(Run().LogText(), std::string("Инициализирован.\r\nФайл загружен.\r\n"));
     QCOMPARE(Run().Cube().GetCubieColor(0, 0, 0, 0), shuffled.GetCubieColor(0, 0, 0, 0));
 
@@ -762,7 +877,7 @@ class WindowTest : public QObject {
           ::close(fd);
         }
       });
-      Action(ids::kMenuOpen)->trigger();
+      Action("open")->trigger();
       returned = true;
       writer.join();
       QVERIFY2(!released, "Open waited for a writer on the pipe");
@@ -807,9 +922,9 @@ class WindowTest : public QObject {
       *seen = about->windowTitle() + QLatin1Char('|') + (title ? title->text() : QString()) +
               QLatin1Char('|') + QString::number(icon && !icon->pixmap().isNull()) + QLatin1Char('|') +
               (version ? version->text() : QString()) + QLatin1Char('|') + (what ? what->text() : QString());
-      about->findChild<QPushButton*>(QStringLiteral("1"))->click();
+      about->findChild<QPushButton*>(QStringLiteral("ok"))->click();
     });
-    Action(ids::kMenuAbout)->trigger();
+    Action("about")->trigger();
     QCOMPARE(*seen, QStringLiteral("О программе|Мирвалда|1|Версия " MIRVALDA_VERSION
                                    "|Показывает кубик 3×3×3 и собирает его по слоям."));
   }
@@ -877,16 +992,16 @@ class WindowTest : public QObject {
   // Each view button turns the view by 10 degrees and draws the frame before its
   // handler returns; the frame then reaches the screen without being drawn again.
   void viewButtonsDrawAtOnce_data() {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<float>("dx");
     QTest::addColumn<float>("dy");
-    QTest::newRow("top") << ids::kViewUp << 10.0f << 0.0f;
-    QTest::newRow("bottom") << ids::kViewDown << -10.0f << 0.0f;
-    QTest::newRow("left") << ids::kViewLeft << 0.0f << 10.0f;
-    QTest::newRow("right") << ids::kViewRight << 0.0f << -10.0f;
+    QTest::newRow("top") << "viewUpButton" << 10.0f << 0.0f;
+    QTest::newRow("bottom") << "viewDownButton" << -10.0f << 0.0f;
+    QTest::newRow("left") << "viewLeftButton" << 0.0f << 10.0f;
+    QTest::newRow("right") << "viewRightButton" << 0.0f << -10.0f;
   }
   void viewButtonsDrawAtOnce() {
-    QFETCH(int, id);
+    QFETCH(QString, button);
     QFETCH(float, dx);
     QFETCH(float, dy);
     auto* view = Dlg().View();
@@ -896,7 +1011,7 @@ class WindowTest : public QObject {
     const int drawn = Dlg().FramesDrawn();
     const int shownBefore = shown;
     for (int press = 1; press <= 2; ++press) {
-      Button(id)->click();
+      Button(button)->click();
       QCOMPARE(Dlg().FramesDrawn(), drawn + press);
       const view::Quat want = view::Quat::AboutAxis(dx * static_cast<float>(press), 1.0f, 0.0f, 0.0f) *
                               view::Quat::AboutAxis(dy * static_cast<float>(press), 0.0f, 1.0f, 0.0f);
@@ -908,7 +1023,7 @@ class WindowTest : public QObject {
   }
 
   void topButtonShowsTheTopFace() {
-    Button(ids::kViewUp)->click();
+    Button("viewUpButton")->click();
     QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 1.0f, 0.0f, 0.0f)));
     const QImage image = Frame();
     const QRect blue = TintBox(image, QColor(0, 0, 255));
@@ -920,7 +1035,7 @@ class WindowTest : public QObject {
   }
 
   void leftButtonShowsTheLeftFace() {
-    Button(ids::kViewLeft)->click();
+    Button("viewLeftButton")->click();
     QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
     const QImage image = Frame();
     const QRect blue = TintBox(image, QColor(0, 0, 255));
@@ -978,7 +1093,7 @@ class WindowTest : public QObject {
 
   void thirtySixTopPressesRestoreTheView() {
     const QImage start = Frame();
-    for (int i = 0; i < 36; ++i) Button(ids::kViewUp)->click();
+    for (int i = 0; i < 36; ++i) Button("viewUpButton")->click();
     QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat{}));
     const QImage after = Frame();
     // A full turn in single precision may move an edge pixel, no more.
@@ -992,7 +1107,7 @@ class WindowTest : public QObject {
     auto found = std::make_shared<bool>(false);
     WhenModal<CCubeDlg>([found](CCubeDlg* dlg) {
       *found = true;
-      dlg->MenuAction(ids::kMenuExit)->trigger();
+      Named<QAction>(*dlg, "exit")->trigger();
     });
     QCOMPARE(static_cast<CCubeApp*>(qApp)->Run(), 0);
     QVERIFY(*found);
@@ -1141,8 +1256,8 @@ class WindowTest : public QObject {
   // A turn reported by the run shows moving: a frame in the middle differs from the
   // picture before and from the one after, which is the model's new state.
   void midTurnFrameDiffersFromBothEnds() {
-    Button(ids::kViewUp)->click();
-    Button(ids::kViewLeft)->click();
+    Button("viewUpButton")->click();
+    Button("viewLeftButton")->click();
     const QImage before = Frame();
     {
       std::lock_guard lock(Run().CubeMutex());
@@ -1190,7 +1305,7 @@ class WindowTest : public QObject {
   // it gives the same log and the same count.
   void runLogAndCountsUnchangedByAnimation() {
     const auto assemble = [this](int delay, bool* animated) {
-      Action(ids::kMenuNew)->trigger();
+      Action("newCube")->trigger();
       {
         std::lock_guard lock(Run().CubeMutex());
         PlayMoves(Run().Cube(), ParseMoves("3 6 2' 5").moves);
@@ -1303,7 +1418,7 @@ class WindowTest : public QObject {
   void escapeKeepsTheWindow() {
     Dlg().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
-    for (QWidget* w : {static_cast<QWidget*>(&Dlg()), static_cast<QWidget*>(Button(ids::kAuto)),
+    for (QWidget* w : {static_cast<QWidget*>(&Dlg()), static_cast<QWidget*>(Button("autoRunButton")),
                        static_cast<QWidget*>(Log())}) {
       w->setFocus();
       QTest::keyClick(w, Qt::Key_Escape);
@@ -1313,15 +1428,15 @@ class WindowTest : public QObject {
 
   // Every button says what it does; the view buttons show arrows.
   void buttonsHaveTipsAndArrows() {
-    for (int id : kAllButtons) {
-      const QString tip = Button(id)->toolTip();
-      QVERIFY2(tip.size() > 10, qPrintable(QString::number(id)));
+    for (const char* name : kAllButtons) {
+      const QString tip = Button(name)->toolTip();
+      QVERIFY2(tip.size() > 10, name);
       QVERIFY(tip.contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))));
     }
-    QCOMPARE(Button(ids::kViewUp)->text(), QStringLiteral("↑"));
-    QCOMPARE(Button(ids::kViewLeft)->text(), QStringLiteral("←"));
-    QCOMPARE(Button(ids::kViewRight)->text(), QStringLiteral("→"));
-    QCOMPARE(Button(ids::kViewDown)->text(), QStringLiteral("↓"));
+    QCOMPARE(Button("viewUpButton")->text(), QStringLiteral("↑"));
+    QCOMPARE(Button("viewLeftButton")->text(), QStringLiteral("←"));
+    QCOMPARE(Button("viewRightButton")->text(), QStringLiteral("→"));
+    QCOMPARE(Button("viewDownButton")->text(), QStringLiteral("↓"));
   }
 
   // Access keys: each menu title and each item of a menu has its own letter.
@@ -1346,15 +1461,15 @@ class WindowTest : public QObject {
   void buttonAndItemShortcuts() {
     Dlg().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
-    Button(ids::kAuto)->setFocus();
+    Button("autoRunButton")->setFocus();
     QTest::keyClick(&Dlg(), Qt::Key_F8);
-    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Продолжить"));
+    QCOMPARE(Button("pauseButton")->text(), QStringLiteral("Продолжить"));
     QTest::keyClick(&Dlg(), Qt::Key_F8);
-    QCOMPARE(Button(ids::kPause)->text(), QStringLiteral("Пауза"));
+    QCOMPARE(Button("pauseButton")->text(), QStringLiteral("Пауза"));
     QTest::keyClick(&Dlg(), Qt::Key_Left, Qt::ControlModifier);
     QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
     QTest::keyClick(&Dlg(), Qt::Key_3, Qt::ControlModifier);
-    QVERIFY(Action(148)->isChecked());
+    QVERIFY(Action("pace300")->isChecked());
     QCOMPARE(Run().Delay(), 300);
     QTest::keyClick(&Dlg(), Qt::Key_L, Qt::ControlModifier);
     QVERIFY(!Log()->isVisible());
@@ -1370,13 +1485,13 @@ class WindowTest : public QObject {
   // Hidden, the log box gives its room to the view.
   void hiddenLogGivesItsRoomToTheView() {
     const int height = Dlg().View()->height();
-    Action(ids::kMenuLogPanel)->trigger();
+    Action("logPanel")->trigger();
     QVERIFY(Dlg().View()->height() >= height + Log()->height());
     QVERIFY(Dlg().StatusLine()->geometry().bottom() < Dlg().View()->parentWidget()->height());
     const QImage image = Frame();
     QCOMPARE(image.height(), Dlg().View()->height() * static_cast<int>(Dlg().View()->devicePixelRatio()));
     QVERIFY(Near(image.pixel(image.width() / 2, image.height() / 2), QColor(0, 0, 255), 0));
-    Action(ids::kMenuLogPanel)->trigger();
+    Action("logPanel")->trigger();
     QCOMPARE(Dlg().View()->height(), height);
   }
 
@@ -1424,7 +1539,7 @@ class WindowTest : public QObject {
     }
     const int planned = RunAssembly(copy).turns;
     QVERIFY(planned > 0);
-    Button(ids::kPause)->click();
+    Button("pauseButton")->click();
     Run().SetDelay(20);
     auto seen = std::make_shared<bool>(false);
     WhenModal<QMessageBox>(
@@ -1433,13 +1548,13 @@ class WindowTest : public QObject {
           box->button(QMessageBox::Ok)->click();
         },
         5 * kLong);
-    Button(ids::kAuto)->click();
+    Button("autoRunButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(Run().IsPauseWaiting(), kLong);
     QTRY_VERIFY_WITH_TIMEOUT(status->Text().contains(QStringLiteral("пауза")), kLong);
     QVERIFY(status->Text().contains(QStringLiteral("ход 0 из %1").arg(planned)));
     QVERIFY(status->Bar()->isVisible());
     QCOMPARE(status->Bar()->maximum(), planned);
-    Button(ids::kPause)->click();
+    Button("pauseButton")->click();
     const QRegularExpression playing(QStringLiteral("ход [1-9][0-9]* из %1$").arg(planned));
     QTRY_VERIFY_WITH_TIMEOUT(status->Text().contains(playing), kLong);
     QVERIFY(!status->Text().contains(QStringLiteral("пауза")));
@@ -1454,8 +1569,8 @@ class WindowTest : public QObject {
     bool sawTurns = false;
     for (int i = 0; i < 40 && !(sawEmpty && sawTurns); ++i) {
       const std::string before = Run().LogText();
-      Button(ids::kSmallStep)->click();
-      QTRY_VERIFY_WITH_TIMEOUT(Idle() && Button(ids::kSmallStep)->isEnabled(), kLong);
+      Button("smallStepButton")->click();
+      QTRY_VERIFY_WITH_TIMEOUT(Idle() && Button("smallStepButton")->isEnabled(), kLong);
       const bool played = Utf8(Run().LogText().substr(before.size())).contains(QStringLiteral("Шаг"));
       QCOMPARE(status->Text().contains(QStringLiteral("шаг без поворотов")), !played);
       (played ? sawTurns : sawEmpty) = true;
@@ -1478,7 +1593,7 @@ class WindowTest : public QObject {
     QCOMPARE(hit->sticker, 1);
     QVERIFY(!Dlg().PickSticker(QPoint(5, 5)).has_value());
     // Tipped towards the viewer, the top shows above the front.
-    for (int i = 0; i < 4; ++i) Button(ids::kViewUp)->click();
+    for (int i = 0; i < 4; ++i) Button("viewUpButton")->click();
     const QImage image = Frame();
     const QRect yellow = TintBox(image, QColor(255, 255, 0));
     const qreal ratio = Dlg().View()->devicePixelRatio();
@@ -1502,8 +1617,8 @@ class WindowTest : public QObject {
     QFETCH(bool, paused);
     Shuffle();
     Run().SetDelay(100);
-    if (paused) Button(ids::kPause)->click();
-    Button(ids::kAuto)->click();
+    if (paused) Button("pauseButton")->click();
+    Button("autoRunButton")->click();
     if (paused)
       QTRY_VERIFY_WITH_TIMEOUT(Run().IsPauseWaiting(), kLong);
     else
@@ -1517,7 +1632,7 @@ class WindowTest : public QObject {
       QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
       QTest::keyClick(&Dlg(), Qt::Key_Q, Qt::ControlModifier);
     } else
-      Action(ids::kMenuExit)->trigger();
+      Action("exit")->trigger();
     // The worker was stopped and joined before the window went.
     QVERIFY(!Run().IsRunning());
     QVERIFY(!Dlg().isVisible());

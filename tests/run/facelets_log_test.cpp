@@ -137,5 +137,3 @@ TEST(ReadFacelets, ReadBackGivesTheSameCubeFile) {
     EXPECT_EQ(CubeFileText(read), CubeFileText(centresUnspun(source))) << c.name;
   }
 }
-
-}  // namespace

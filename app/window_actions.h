@@ -1,0 +1,103 @@
+#pragma once
+
+// Every command of the main window as one QAction, made once: its text with the
+// access letter, its keys, its tooltip and a word for its object name (by which
+// tools and tests find it). The menus and the buttons are built from these; the
+// window connects what each command does.
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+
+#include "run/window_ops.h"
+
+class QAction;
+class QActionGroup;
+class QMenuBar;
+class QPushButton;
+class QWidget;
+
+class CWindowActions : public QObject {
+  Q_OBJECT
+
+ public:
+  // The actions are added to the window as well, so that their keys work wherever
+  // the focus is in it, also those of commands that no menu offers.
+  explicit CWindowActions(QWidget& window);
+
+  // "Файл", "Правка", "Шаги", "Задержка", "Вид", "Помощь", in this order.
+  void FillMenuBar(QMenuBar& bar) const;
+
+  // The run state on the commands: which are available, the pause's caption, the
+  // pace's check mark.
+  void ShowState(const RunState& state);
+
+  QAction* NewCube() const { return m_pNewCube; }
+  QAction* Open() const { return m_pOpen; }
+  QAction* Save() const { return m_pSave; }
+  QAction* SaveImage() const { return m_pSaveImage; }
+  QAction* Exit() const { return m_pExit; }
+  QAction* Undo() const { return m_pUndo; }
+  QAction* Redo() const { return m_pRedo; }
+  QAction* TypeMoves() const { return m_pTypeMoves; }
+  QAction* Colours() const { return m_pColours; }
+  QAction* CopyFacelets() const { return m_pCopyFacelets; }
+  QAction* PasteFacelets() const { return m_pPasteFacelets; }
+  QAction* SmallStep() const { return m_pSmallStep; }
+  QAction* BigStep() const { return m_pBigStep; }
+  QAction* AutoRun() const { return m_pAutoRun; }
+  QAction* Pause() const { return m_pPause; }
+  QAction* Shuffle() const { return m_pShuffle; }
+  // "Задержка": one checkable item per pace of the menu, exactly one checked.
+  const QList<QAction*>& Paces() const { return m_paces; }
+  QAction* LogPanel() const { return m_pLogPanel; }
+  QAction* Letters() const { return m_pLetters; }
+  QAction* HomeView() const { return m_pHomeView; }
+  QAction* ViewUp() const { return m_pViewUp; }
+  QAction* ViewDown() const { return m_pViewDown; }
+  QAction* ViewLeft() const { return m_pViewLeft; }
+  QAction* ViewRight() const { return m_pViewRight; }
+  QAction* About() const { return m_pAbout; }
+
+ signals:
+  // The user chose a pace in "Задержка" (not ShowState moving the mark).
+  void PaceChosen(int ms);
+
+ private:
+  QAction* Make(const char* name, const char* text, QList<QKeySequence> keys = {}, const char* tip = nullptr);
+
+  QWidget& m_window;
+  QAction* m_pNewCube = nullptr;
+  QAction* m_pOpen = nullptr;
+  QAction* m_pSave = nullptr;
+  QAction* m_pSaveImage = nullptr;
+  QAction* m_pExit = nullptr;
+  QAction* m_pUndo = nullptr;
+  QAction* m_pRedo = nullptr;
+  QAction* m_pTypeMoves = nullptr;
+  QAction* m_pColours = nullptr;
+  QAction* m_pCopyFacelets = nullptr;
+  QAction* m_pPasteFacelets = nullptr;
+  QAction* m_pSmallStep = nullptr;
+  QAction* m_pBigStep = nullptr;
+  QAction* m_pAutoRun = nullptr;
+  QAction* m_pPause = nullptr;
+  QAction* m_pShuffle = nullptr;
+  QActionGroup* m_pPaceGroup = nullptr;
+  QList<QAction*> m_paces;
+  QAction* m_pLogPanel = nullptr;
+  QAction* m_pLetters = nullptr;
+  QAction* m_pHomeView = nullptr;
+  QAction* m_pViewUp = nullptr;
+  QAction* m_pViewDown = nullptr;
+  QAction* m_pViewLeft = nullptr;
+  QAction* m_pViewRight = nullptr;
+  QAction* m_pAbout = nullptr;
+  // ShowState is moving the pace's mark to the run's pace: that is no choice.
+  bool m_bShowingState = false;
+};
+
+// A push button that stands for an action: a click triggers it, and the button
+// shows the action's short text (iconText), tooltip and availability as they
+// change. Named after the action ("pause" → "pauseButton").
+QPushButton* ActionButton(QAction& action, QWidget* parent);
