@@ -84,7 +84,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pRun = std::make_unique<CRunControl>(*this);
   m_pEdit = std::make_unique<CEditActions>(*this, *m_pRun);
   m_pHandTurns = std::make_unique<CHandTurns>(*this, *m_pRun);
-  m_pSession = std::make_unique<CSessionKeeper>(*this, *m_pRun);
+  m_pSession = std::make_unique<CSessionKeeper>(*this, m_camera, *m_pActions, *m_pRun);
   m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pSession);
   ConnectActions();
 

@@ -6,25 +6,27 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <mutex>
 
-#include "app/cube_dlg.h"
 #include "app/window_actions.h"
 #include "run/cube_file.h"
 #include "run/run_control.h"
+#include "view/camera.h"
 
-CSessionKeeper::CSessionKeeper(CCubeDlg& dlg, CRunControl& run) : m_dlg(dlg), m_run(run) {}
+CSessionKeeper::CSessionKeeper(QWidget& window, view::CCamera& camera, CWindowActions& actions, CRunControl& run)
+    : m_window(window), m_camera(camera), m_actions(actions), m_run(run) {}
 
 WindowSettings CSessionKeeper::CurrentSettings() const {
   WindowSettings out;
   out.delayMs = m_run.State().delayMs;
-  out.logShown = m_dlg.Actions().LogPanel()->isChecked();
-  out.logLetters = m_dlg.Actions().Letters()->isChecked();
-  out.position = m_dlg.pos();
-  out.size = m_dlg.size();
-  const view::Quat& q = m_dlg.Camera().Orientation();
+  out.logShown = m_actions.LogPanel()->isChecked();
+  out.logLetters = m_actions.Letters()->isChecked();
+  out.position = m_window.pos();
+  out.size = m_window.size();
+  const view::Quat& q = m_camera.Orientation();
   out.orientation = {q.w, q.x, q.y, q.z};
-  out.distance = m_dlg.Camera().Distance();
+  out.distance = m_camera.Distance();
   out.lastFolder = m_sLastFolder;
   return out;
 }
@@ -33,19 +35,19 @@ void CSessionKeeper::Restore() {
   const WindowSettings s = LoadSettings();
   m_run.OnDelay(s.delayMs);
   // Through the items, so that the log box follows their check marks.
-  m_dlg.Actions().LogPanel()->setChecked(s.logShown);
-  m_dlg.Actions().Letters()->setChecked(s.logLetters);
-  view::CCamera& camera = m_dlg.Camera();
+  m_actions.LogPanel()->setChecked(s.logShown);
+  m_actions.Letters()->setChecked(s.logLetters);
+  view::CCamera& camera = m_camera;
   camera.SetOrientation(view::Quat{s.orientation[0], s.orientation[1], s.orientation[2], s.orientation[3]});
   camera.SetDistance(s.distance);
   m_sLastFolder = s.lastFolder;
-  if (s.size) m_dlg.resize(*s.size);
+  if (s.size) m_window.resize(*s.size);
   // Only where a screen still shows the window's top left corner: a monitor may
   // have gone since.
   if (s.position) {
     for (const QScreen* screen : QGuiApplication::screens())
       if (screen->availableGeometry().contains(*s.position)) {
-        m_dlg.move(*s.position);
+        m_window.move(*s.position);
         break;
       }
   }

@@ -8,12 +8,19 @@
 
 #include "app/settings.h"
 
-class CCubeDlg;
 class CRunControl;
+class CWindowActions;
+class QWidget;
+namespace view {
+class CCamera;
+}
 
 class CSessionKeeper {
  public:
-  CSessionKeeper(CCubeDlg& dlg, CRunControl& run);
+  // The window whose place and size are kept, the view's camera, the actions whose
+  // check marks are kept, and the run control with the pace and the cube. None is
+  // owned; all outlive the keeper.
+  CSessionKeeper(QWidget& window, view::CCamera& camera, CWindowActions& actions, CRunControl& run);
 
   // The former session's settings and cube, at start-up.
   void Restore();
@@ -29,7 +36,9 @@ class CSessionKeeper {
   void FileChosen(const QString& path);
 
  private:
-  CCubeDlg& m_dlg;
+  QWidget& m_window;
+  view::CCamera& m_camera;
+  CWindowActions& m_actions;
   CRunControl& m_run;
   QString m_sLastFolder;
 };
