@@ -84,7 +84,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pEdit->AttachView(m_pView);
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   RestoreSession();
-  setWindowTitle(QStringLiteral("Мирвалда v. 1.0b"));
+  setWindowTitle(QStringLiteral("Мирвалда v. " MIRVALDA_VERSION));
   AddKeysAndTips(*this);
   LayoutClient();
   m_buttons.value(ids::kViewUp)->setFocus();

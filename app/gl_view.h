@@ -23,8 +23,9 @@ class CGLView : public QOpenGLWidget {
   // anything changes (twice before the first frame is shown, for one), and on a
   // software renderer a frame costs milliseconds.
   std::function<bool()> onUnchanged;
-  // Input on the surface: a left-button drag by (dx, dy) logical pixels since the
-  // last move, wheel steps (positive away from the user), and the arrow keys.
+  // Input on the surface: a left-button drag from the point of the last move to the
+  // present one (logical pixels), wheel steps (positive away from the user), and the
+  // arrow keys.
   std::function<void(QPoint from, QPoint to)> onDrag;
   std::function<void(double steps)> onWheel;
   std::function<void(int key)> onArrow;

@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_check.h"
 #include "model/cube.h"
 #include "model/move.h"
+#include "model/text.h"
 #include "run/cube_file.h"
 
 namespace {
@@ -15,15 +16,12 @@ namespace {
 bool IsCode(char c) {
   return c >= '0' && c <= '5';
 }
-bool IsWhite(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // The rule as the README states it, written out plainly.
 bool Acceptable(std::string_view bytes) {
   if (bytes.size() < kCubeFileSize || bytes.size() > kCubeFileReadLimit) return false;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i < kCubeFileSize ? !IsCode(bytes[i]) : !IsWhite(bytes[i])) return false;
+    if (i < kCubeFileSize ? !IsCode(bytes[i]) : !IsBlank(bytes[i])) return false;
   }
   return true;
 }
@@ -57,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::size_t codes = 0;
       while (codes < bytes.size() && IsCode(bytes[codes])) ++codes;
       FUZZ_CHECK(codes < kCubeFileSize);
-      for (std::size_t i = codes; i < bytes.size(); ++i) FUZZ_CHECK(IsWhite(bytes[i]));
+      for (std::size_t i = codes; i < bytes.size(); ++i) FUZZ_CHECK(IsBlank(bytes[i]));
     }
     return 0;
   }

@@ -10,15 +10,12 @@
 #include "model/cube.h"
 #include "model/facelets.h"
 #include "model/move.h"
+#include "model/text.h"
 #include "run/cube_file.h"
 #include "run/facelets_input.h"
 #include "solver/reachable.h"
 
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 // The letters, when the text is nothing but face letters and blanks.
 bool LettersOnly(std::string_view text, std::string& letters) {

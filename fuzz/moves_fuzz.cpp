@@ -8,14 +8,10 @@
 #include "fuzz/fuzz_check.h"
 #include "model/cube.h"
 #include "model/move.h"
+#include "model/text.h"
 #include "solver/reachable.h"
 
 namespace {
-
-// Positions count characters: every byte that does not continue a UTF-8 character.
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 std::string WithoutBlanks(const std::string& text) {
   std::string out;
@@ -74,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(parsed.badPosition >= 1);
     // The token stands in the text at the position given, after text that parses.
     bool found = false;
+    // Positions count characters: every byte that does not continue a UTF-8 character.
     int characters = 0;  // before text[at]
     for (std::size_t at = 0; at < text.size() && !found; ++at) {
       found = characters == parsed.badPosition - 1 && text.substr(at).starts_with(parsed.badToken) &&

@@ -4,6 +4,7 @@
 
 #include "model/cube.h"
 #include "model/move.h"
+#include "model/text.h"
 
 namespace {
 
@@ -58,29 +59,6 @@ void TurnHiddenSides(CCube& cube, int x, int y, int z) {
     for (int s = 0; s < 6; ++s) cube.SetCubieColor(x, y, z, s, o[s]);
     return;
   }
-}
-
-// A byte inside a UTF-8 character, after its first.
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// Bytes of the character at text[i]: its lead and as many continuation bytes as the
-// lead announces and the text has. A continuation byte with no lead before it is a
-// character of its own, and a foreign one.
-std::size_t CharLength(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t want = 1;
-  if (lead >= 0xC0 && lead < 0xE0) want = 2;
-  if (lead >= 0xE0 && lead < 0xF0) want = 3;
-  if (lead >= 0xF0 && lead < 0xF8) want = 4;
-  std::size_t n = 1;
-  while (n < want && i + n < text.size() && IsContinuation(text[i + n])) ++n;
-  return n;
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ struct FaceletsParse {
 
 // Reads a facelet string. Blanks anywhere are ignored, so the nine-letter groups may
 // be spaced or on lines of their own; only capital letters count. On success the cube
-// is Init()ed (its cubieSize is kept) and its 54 stickers take the string's colours,
-// whatever the counts; each edge and corner cubie whose stickers match a real piece
-// also gets that piece's hidden sides, turned with it, so that the cube equals one
-// reached by turns up to the spin of the face centres. On failure the cube is left
-// as it was.
+// is Init()ed and its 54 stickers take the string's colours, whatever the counts;
+// each edge and corner cubie whose stickers match a real piece also gets that piece's
+// hidden sides, turned with it, and each face centre keeps its solved orientation (a
+// string cannot tell how far a centre has spun), so that the cube equals one reached
+// by turns up to that spin. On failure the cube is left as it was.
 FaceletsParse ParseFacelets(std::string_view text, CCube& cube);
 
 // The cube's 54 stickers as letters. The letter of a colour is the face that carries

@@ -1,6 +1,7 @@
 #include "model/move.h"
 
 #include "model/cube.h"
+#include "model/text.h"
 
 std::string MoveText(const Move& m) {
   std::string s(1, static_cast<char>('0' + m.face));
@@ -50,25 +51,9 @@ std::string FormatMovesLetters(const MoveList& moves) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 bool IsDigitFace(char c) { return c >= '1' && c <= '6'; }
 
 bool StartsMove(char c) { return IsDigitFace(c) || LetterFace(c) != 0; }
-
-// Bytes of the UTF-8 character that starts at text[i]: its lead byte and the
-// continuation bytes that follow it, as many as the lead announces. A broken
-// sequence ends early, so that a blank after it stays a blank.
-std::size_t CharLength(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t want = 1;  // also for stray continuation bytes and invalid leads
-  if (lead >= 0xC0 && lead < 0xE0) want = 2;
-  if (lead >= 0xE0 && lead < 0xF0) want = 3;
-  if (lead >= 0xF0 && lead < 0xF8) want = 4;
-  std::size_t n = 1;
-  while (n < want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-  return n;
-}
 
 // Bytes of a prime at text[i] (' or the typographic ’), or 0.
 std::size_t PrimeLength(std::string_view text, std::size_t i) {

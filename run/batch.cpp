@@ -13,15 +13,12 @@
 #include "model/cube.h"
 #include "model/facelets.h"
 #include "model/move.h"
+#include "model/text.h"
 #include "run/cube_file.h"
 #include "solver/assembly.h"
 #include "solver/reachable.h"
 
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

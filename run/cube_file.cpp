@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "model/cube.h"
+#include "model/text.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ class CFd {
 
 bool IsCode(char byte) {
   return byte >= '0' && byte <= '5';
-}
-
-// As the C locale's isspace: blank, tab, line feed, vertical tab, form feed, CR.
-bool IsWhite(char byte) {
-  return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
 
 // A byte as the user can find it in an editor: the character when it is one,
@@ -149,10 +145,10 @@ LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why) 
                                           std::to_string(at + 1) + ": нужны цифры от 0 до 5.");
   };
   std::size_t tail = digits;
-  while (tail < bytes.size() && IsWhite(bytes[tail])) ++tail;
+  while (tail < bytes.size() && IsBlank(bytes[tail])) ++tail;
 
   if (digits < size) {
-    if (digits < bytes.size() && !IsWhite(bytes[digits])) return badByte(digits);
+    if (digits < bytes.size() && !IsBlank(bytes[digits])) return badByte(digits);
     if (overLimit) return tooBig();
     // White space that goes on to more: it interrupts the digits.
     if (tail < bytes.size()) return badByte(digits);
@@ -187,43 +183,49 @@ std::string CubeFileText(const CCube& cube) {
 
 namespace {
 
-// 0, or the system error number of the first step that failed.
-int SaveTo(fs::path target, const CCube& cube) {
+// Empty, or the reason the first step that failed gives.
+std::string SaveTo(fs::path target, const CCube& cube) {
   std::error_code ec;
   if (fs::is_symlink(target, ec)) {
     fs::path resolved = fs::canonical(target, ec);
-    if (ec) return ec.value();
+    if (ec) return SystemErrorText(ec.value());
     target = resolved;
   }
+  // Only a regular file is replaced: the rename would put a file in the place of a
+  // named pipe or a device (even /dev/null, for root), and cannot replace a folder.
+  // A target that cannot be looked up is left to the steps below to report.
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) return NotAFileText(existing.st_mode);
 
   fs::path temporary;
   CFd fd(CreateTemporary(target, temporary));
-  if (fd.Get() < 0) return errno;
+  if (fd.Get() < 0) return SystemErrorText(errno);
   int error = 0;
   const auto step = [&error](bool ok) {
     if (!ok && error == 0) error = errno;
     return ok;
   };
-  struct stat existing {};
-  // A file that is replaced keeps its permissions.
-  const bool replaces = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   // Each step runs only when the ones before it succeeded; close runs in any case.
+  // A file that is replaced keeps its permissions. The fsync is there on purpose,
+  // although nothing inside the program can see it: without it a crash of the system
+  // soon after the rename may leave an empty file where the old one was.
   if (step(WriteAll(fd.Get(), CubeFileText(cube))) &&
-      step(!replaces || ::fchmod(fd.Get(), existing.st_mode & 07777) == 0)) {
+      step(!exists || ::fchmod(fd.Get(), existing.st_mode & 07777) == 0)) {
     step(::fsync(fd.Get()) == 0);
   }
   step(fd.Close());
   if (error == 0) step(::rename(temporary.c_str(), target.c_str()) == 0);
   if (error != 0) ::unlink(temporary.c_str());
-  return error;
+  return error == 0 ? std::string() : SystemErrorText(error);
 }
 
 }  // namespace
 
 bool SaveCubeFile(const std::string& path, const CCube& cube, std::string* why) {
-  const int error = SaveTo(fs::path(path), cube);
-  if (error != 0 && why != nullptr) *why = Named(path, SystemErrorText(error));
-  return error == 0;
+  const std::string reason = SaveTo(fs::path(path), cube);
+  if (!reason.empty() && why != nullptr) *why = Named(path, reason);
+  return reason.empty();
 }
 
 std::string SystemErrorText(int error) {

@@ -40,8 +40,10 @@ std::string CubeFileText(const CCube& cube);
 // Writes the cube to a temporary file in the target's folder, flushes it to the disk
 // and renames it over the target, so that a failure never leaves a half-written or
 // emptied file behind: the target is then exactly as it was, and the temporary file
-// is removed. A symbolic link as target is kept and its destination replaced. False
-// on any failure; why, if given, then gets the file's name and the reason.
+// is removed. A symbolic link as target is kept and its destination replaced. A
+// target that exists and is not a regular file (a folder, a named pipe, a device,
+// also at the end of a link) is refused and left alone. False on any failure; why,
+// if given, then gets the file's name and the reason.
 bool SaveCubeFile(const std::string& path, const CCube& cube, std::string* why = nullptr);
 
 // The reason for a system error number, in Russian, ending with a full stop; the

@@ -9,7 +9,11 @@ namespace view {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+// The focal length of a view `height` units tall: a point at (x, y, z) in eye
+// coordinates lands x / -z * f to the right of the view's middle and y / -z * f up.
+float FocalLength(float height) {
+  return height / 2.0f / std::tan(kFieldOfView * kPi / 360.0f);
+}
 
 }  // namespace
 
@@ -44,7 +48,7 @@ void Quat::ToMatrix(float (&m)[9]) const {
   m[8] = 1 - 2 * (x * x + y * y);
 }
 
-Point Quat::Rotate(const Point& p) const {
+Vec3 Quat::Rotate(const Vec3& p) const {
   float m[9];
   ToMatrix(m);
   return {m[0] * p.x + m[3] * p.y + m[6] * p.z, m[1] * p.x + m[4] * p.y + m[7] * p.z,
@@ -73,7 +77,7 @@ void CCamera::ModelView(float (&m)[16]) const {
   float r[9];
   orientation.ToMatrix(r);
   // eye = T(0, 0, -distance) * R * T(-centre) * model
-  const Point c = orientation.Rotate({-kLatticeCentre.x, -kLatticeCentre.y, -kLatticeCentre.z});
+  const Vec3 c = orientation.Rotate(-kLatticeCentre);
   for (int col = 0; col < 3; ++col) {
     for (int row = 0; row < 3; ++row) m[col * 4 + row] = r[col * 3 + row];
     m[col * 4 + 3] = 0.0f;
@@ -84,42 +88,45 @@ void CCamera::ModelView(float (&m)[16]) const {
   m[15] = 1.0f;
 }
 
-Point CCamera::ToEye(const Point& p) const {
-  const Point r =
-      orientation.Rotate({p.x - kLatticeCentre.x, p.y - kLatticeCentre.y, p.z - kLatticeCentre.z});
+Vec3 CCamera::ToEye(const Vec3& p) const {
+  const Vec3 r = orientation.Rotate(p - kLatticeCentre);
   return {r.x, r.y, r.z - distance};
 }
 
-Point Project(const CCamera& camera, const Point& p, float width, float height) {
-  const Point e = camera.ToEye(p);
-  const float f = height / 2.0f / std::tan(kFieldOfView * kPi / 360.0f);
+Vec3 Project(const CCamera& camera, const Vec3& p, float width, float height) {
+  const Vec3 e = camera.ToEye(p);
+  const float f = FocalLength(height);
   return {width / 2.0f + e.x / -e.z * f, height / 2.0f - e.y / -e.z * f, -e.z};
+}
+
+Ray PickRay(const CCamera& camera, float px, float py, float width, float height) {
+  // In eye coordinates from the eye at the origin, then turned back into model space:
+  // the eye sits `distance` in front of the lattice's centre, which the orientation
+  // turns the cube about.
+  const float f = FocalLength(height);
+  const Vec3 dirEye = {(px - width / 2.0f) / f, (height / 2.0f - py) / f, -1.0f};
+  const Quat& q = camera.Orientation();
+  const Quat back = {q.w, -q.x, -q.y, -q.z};
+  return {back.Rotate({0.0f, 0.0f, camera.Distance()}) + kLatticeCentre, back.Rotate(dirEye)};
 }
 
 std::optional<StickerHit> PickSticker(const CCamera& camera, float px, float py, float width, float height) {
   if (width <= 0.0f || height <= 0.0f) return std::nullopt;
-  // The ray in eye coordinates from the eye at the origin, then into model space.
-  const float f = height / 2.0f / std::tan(kFieldOfView * kPi / 360.0f);
-  const Point dirEye = {(px - width / 2.0f) / f, (height / 2.0f - py) / f, -1.0f};
-  const Quat back = {camera.Orientation().w, -camera.Orientation().x, -camera.Orientation().y,
-                     -camera.Orientation().z};
-  const Point d = back.Rotate(dirEye);
-  const Point o0 = back.Rotate({0.0f, 0.0f, camera.Distance()});
-  const Point o = {o0.x + kLatticeCentre.x, o0.y + kLatticeCentre.y, o0.z + kLatticeCentre.z};
+  const Ray ray = PickRay(camera, px, py, width, height);
+  const Vec3& o = ray.origin;
+  const Vec3& d = ray.direction;
 
   std::optional<StickerHit> best;
   float bestT = 0.0f;
   for (int face = 1; face <= 6; ++face) {
     const FaceFrame frame = FaceGeometry(face);
-    const float dn = d.x * frame.normal.x + d.y * frame.normal.y + d.z * frame.normal.z;
+    const float dn = Dot(d, frame.normal);
     if (dn >= 0.0f) continue;  // seen from behind or edge on
-    const float on = o.x * frame.normal.x + o.y * frame.normal.y + o.z * frame.normal.z;
-    const float t = (frame.offset - on) / dn;
+    const float t = (frame.offset - Dot(o, frame.normal)) / dn;
     if (t <= 0.0f || (best && t >= bestT)) continue;
-    const Point hit = {o.x + d.x * t, o.y + d.y * t, o.z + d.z * t};
+    const Vec3 hit = o + d * t;
     for (int n = 1; n <= 9; ++n) {
-      const Point c = StickerCentre(face, n);
-      const Point rel = {hit.x - c.x, hit.y - c.y, hit.z - c.z};
+      const Vec3 rel = hit - StickerCentre(face, n);
       const float h = kCubieSize / 2.0f;
       if (std::abs(rel.x) <= h && std::abs(rel.y) <= h && std::abs(rel.z) <= h) {
         best = StickerHit{face, n, hit};

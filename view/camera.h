@@ -20,7 +20,7 @@ struct Quat {
   Quat Normalised() const;
   // Column-major 3x3: m[col * 3 + row].
   void ToMatrix(float (&m)[9]) const;
-  Point Rotate(const Point& p) const;
+  Vec3 Rotate(const Vec3& p) const;
 };
 
 // Distance from the eye to the lattice's centre at start-up, and the limits of the
@@ -32,7 +32,7 @@ inline constexpr float kMaxDistance = 20.0f;
 inline constexpr float kFieldOfView = 45.0f;
 
 // The lattice's centre in model units: one edge behind the model origin.
-inline constexpr Point kLatticeCentre = {0.0f, 0.0f, -kCubieSize};
+inline constexpr Vec3 kLatticeCentre = {0.0f, 0.0f, -kCubieSize};
 
 class CCamera {
  public:
@@ -51,7 +51,7 @@ class CCamera {
   // Column-major 4x4 modelview: eye from model.
   void ModelView(float (&m)[16]) const;
   // A model point in eye coordinates.
-  Point ToEye(const Point& p) const;
+  Vec3 ToEye(const Vec3& p) const;
 
  private:
   Quat orientation;
@@ -63,15 +63,23 @@ class CCamera {
 struct StickerHit {
   int face = 0;
   int sticker = 0;
-  Point point{};
+  Vec3 point{};
 };
 
-// Casts the ray through pixel (px, py) of a width x height view (origin top left,
-// any units as long as all three agree) against the 54 stickers of the still cube,
-// and returns the nearest one hit.
+// The ray from the eye through point (px, py) of a width x height view (origin top
+// left, any units as long as all three agree), in model units; the direction is not
+// of unit length.
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;
+};
+Ray PickRay(const CCamera& camera, float px, float py, float width, float height);
+
+// Casts the ray through (px, py) against the 54 stickers of the still cube, and
+// returns the nearest one hit.
 std::optional<StickerHit> PickSticker(const CCamera& camera, float px, float py, float width, float height);
 
 // Where a model point lands in a width x height view (origin top left).
-Point Project(const CCamera& camera, const Point& p, float width, float height);
+Vec3 Project(const CCamera& camera, const Vec3& p, float width, float height);
 
 }  // namespace view

@@ -12,20 +12,19 @@ namespace view {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // The cubies' bodies: black, a hair lighter than the background so that their
 // edges read where they meet it.
 constexpr Rgb kBody = {0.06f, 0.06f, 0.06f};
 
 // Outward direction of each side 0..5 of a cubie (0 -y, 1 +z, 2 +x, 3 -z, 4 -x, 5 +y).
-constexpr Point kSideNormal[6] = {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 1, 0}};
+constexpr Vec3 kSideNormal[6] = {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 1, 0}};
 
-Point Mul(const float (&m)[9], const Point& p) {
+Vec3 Mul(const float (&m)[9], const Vec3& p) {
   return {m[0] * p.x + m[3] * p.y + m[6] * p.z, m[1] * p.x + m[4] * p.y + m[7] * p.z,
           m[2] * p.x + m[5] * p.y + m[8] * p.z};
 }
 
-void AxisRotation(const Point& a, float degrees, float (&m)[9]) {
+void AxisRotation(const Vec3& a, float degrees, float (&m)[9]) {
   const float r = degrees * kPi / 180.0f;
   const float c = std::cos(r);
   const float s = std::sin(r);
@@ -52,7 +51,7 @@ void Colour(const Rgb& c, float shade) {
   glColor3f(c.r * shade, c.g * shade, c.b * shade);
 }
 
-void Vertex(const Point& p) {
+void Vertex(const Vec3& p) {
   glVertex3f(p.x, p.y, p.z);
 }
 
@@ -71,13 +70,13 @@ void Vertex(const Point& p) {
 enum class Pass { kBodies, kStickers };
 
 void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], int turningFace, Pass pass) {
-  const Point k = CubieCorner(x, y, z);
+  const Vec3 k = CubieCorner(x, y, z);
   const float s = kCubieSize;
-  const Point mid = {k.x + s / 2, k.y + s / 2, k.z - s / 2};
+  const Vec3 mid = {k.x + s / 2, k.y + s / 2, k.z - s / 2};
   const int index[3] = {x, y, z};
 
   for (int side = 0; side < 6; ++side) {
-    const Point n = kSideNormal[side];
+    const Vec3 n = kSideNormal[side];
     const int axis = n.x != 0 ? 0 : n.y != 0 ? 1 : 2;
     const int dir = n.x + n.y + n.z > 0 ? 1 : -1;
     const bool outer = index[axis] == (dir > 0 ? 2 : 0);
@@ -91,17 +90,13 @@ void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], 
     const float nz = Mul(eye, n).z;
     // u and v: the two axes of the side's plane, in the order that makes the quad
     // counter-clockwise seen from outside, so that the back sides are culled.
-    Point u = n.x != 0 ? Point{0, 1, 0} : Point{1, 0, 0};
-    Point v = n.z != 0 ? Point{0, 1, 0} : Point{0, 0, 1};
+    Vec3 u = n.x != 0 ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
+    Vec3 v = n.z != 0 ? Vec3{0, 1, 0} : Vec3{0, 0, 1};
     const float towardsNormal =
         (u.y * v.z - u.z * v.y) * n.x + (u.z * v.x - u.x * v.z) * n.y + (u.x * v.y - u.y * v.x) * n.z;
     if (towardsNormal < 0) std::swap(u, v);
     const float h = s / 2;
-    const auto at = [&](float du, float dv, float lift) {
-      return Point{mid.x + n.x * (h + lift) + u.x * du + v.x * dv,
-                   mid.y + n.y * (h + lift) + u.y * du + v.y * dv,
-                   mid.z + n.z * (h + lift) + u.z * du + v.z * dv};
-    };
+    const auto at = [&](float du, float dv, float lift) { return mid + n * (h + lift) + u * du + v * dv; };
     const float shade = Shade(nz);
     if (pass == Pass::kBodies) {
       Colour(kBody, shade);
@@ -128,19 +123,19 @@ void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], 
 }  // namespace
 
 FaceFrame FaceGeometry(int face) {
-  const Point n = kSideNormal[std::clamp(face, 1, 6) - 1];
+  const Vec3 n = kSideNormal[std::clamp(face, 1, 6) - 1];
   // Every outer plane lies 1.5 edges from the lattice's centre (0, 0, -s).
   const float offset = 1.5f * kCubieSize + (-kCubieSize) * n.z;
-  const Point u = n.x != 0 ? Point{0, 1, 0} : Point{1, 0, 0};
-  const Point v = n.z != 0 ? Point{0, 1, 0} : Point{0, 0, 1};
+  const Vec3 u = n.x != 0 ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
+  const Vec3 v = n.z != 0 ? Vec3{0, 1, 0} : Vec3{0, 0, 1};
   return {n, offset, u, v};
 }
 
-Point StickerCentre(int face, int sticker) {
+Vec3 StickerCentre(int face, int sticker) {
   const CCube::Slot slot = CCube::StickerSlot(face, sticker);
-  const Point k = CubieCorner(slot.x, slot.y, slot.z);
+  const Vec3 k = CubieCorner(slot.x, slot.y, slot.z);
   const float h = kCubieSize / 2;
-  const Point n = kSideNormal[face - 1];
+  const Vec3 n = kSideNormal[face - 1];
   return {k.x + h + n.x * h, k.y + h + n.y * h, k.z - h + n.z * h};
 }
 
@@ -170,7 +165,7 @@ float Shade(float nz) {
 void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn* turn) {
   const bool turning = turn != nullptr && turn->face >= 1 && turn->face <= 6 && turn->degrees != 0.0f;
   float layerEye[9];
-  Point axis{};
+  Vec3 axis{};
   if (turning) {
     axis = kSideNormal[turn->face - 1];
     float r[9];

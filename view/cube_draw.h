@@ -6,6 +6,8 @@
 // How the cube looks: the colour of each code and the box of each cubie. The model
 // holds codes and slots only.
 
+#include "view/geometry.h"
+
 class CCube;
 
 namespace view {
@@ -35,14 +37,10 @@ constexpr Rgb StickerColour(int code) {
   return code >= 0 && code < 6 ? kPalette[code] : kUnknownColour;
 }
 
-struct Point {
-  float x, y, z;
-};
-
 // The corner of the box of the cubie in slot x, y, z: (index - 1.5) * edge on each
 // axis. The box reaches from there towards +x, +y and -z, so the lattice's centre
 // lies one edge behind the origin the camera turns about.
-constexpr Point CubieCorner(int x, int y, int z) {
+constexpr Vec3 CubieCorner(int x, int y, int z) {
   return {(static_cast<float>(x) - 1.5f) * kCubieSize, (static_cast<float>(y) - 1.5f) * kCubieSize,
           (static_cast<float>(z) - 1.5f) * kCubieSize};
 }
@@ -55,13 +53,13 @@ inline constexpr float kStickerLift = 0.004f;
 // The outer plane of face 1..6: its outward unit normal and its distance along it
 // from the model origin; u and v span the plane.
 struct FaceFrame {
-  Point normal;
+  Vec3 normal;
   float offset;
-  Point u, v;
+  Vec3 u, v;
 };
 FaceFrame FaceGeometry(int face);
 // The centre of sticker 1..9 of face 1..6 on the face's outer plane.
-Point StickerCentre(int face, int sticker);
+Vec3 StickerCentre(int face, int sticker);
 
 // The layer of face 1..6 turned back by degrees still to go: rotated about the
 // face's outward normal, positive counter-clockwise seen from outside.

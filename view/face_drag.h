@@ -8,10 +8,6 @@
 
 namespace view {
 
-struct Vec3 {
-  float x = 0.0f, y = 0.0f, z = 0.0f;
-};
-
 // A drag from (x0, y0) to (x1, y1) of a width x height view (origin top left) as a
 // movement on the plane of `face`, in model units; false when either end's ray
 // misses that plane (seen edge-on or from behind).

@@ -59,7 +59,7 @@ std::vector<std::vector<StickerRef>> Sorted(std::vector<std::vector<StickerRef>>
 QPoint FrontPoint(const QSize& size, float x, float y) {
   // The front plane lies one and a half cubies in front of the lattice's centre.
   const double front = view::kStartDistance - 1.5 * view::kCubieSize;
-  const double scale = size.height() / 2.0 / (front * std::tan(view::kFieldOfView / 2.0 * M_PI / 180.0));
+  const double scale = size.height() / 2.0 / (front * std::tan(view::kFieldOfView / 2.0 * view::kPi / 180.0));
   return QPoint(static_cast<int>(std::lround(size.width() / 2.0 + x * scale)),
                 static_cast<int>(std::lround(size.height() / 2.0 - y * scale)));
 }

@@ -164,7 +164,7 @@ constexpr double kFrontDistance = view::kStartDistance - 1.5 * view::kCubieSize;
 // Pixels of the 3D view where a model point of the front plane lands in the
 // start-up view.
 QPoint FrontPoint(const QSize& size, float x, float y) {
-  const double scale = size.height() / 2.0 / (kFrontDistance * std::tan(22.5 * M_PI / 180.0));
+  const double scale = size.height() / 2.0 / (kFrontDistance * std::tan(22.5 * view::kPi / 180.0));
   return QPoint(static_cast<int>(std::lround(size.width() / 2.0 + x * scale)),
                 static_cast<int>(std::lround(size.height() / 2.0 - y * scale)));
 }
@@ -292,6 +292,7 @@ class WindowTest : public QObject {
 
   void startUpState() {
     QCOMPARE(Dlg().windowTitle(), QStringLiteral("Мирвалда v. 1.0b"));
+    QCOMPARE(Dlg().windowTitle(), QStringLiteral("Мирвалда v. " MIRVALDA_VERSION));  // the build's version
     for (int id = 146; id <= 150; ++id) QCOMPARE(Action(id)->isChecked(), id == 146);
     QVERIFY(Action(ids::kMenuLogPanel)->isChecked());
     for (int id : kAllButtons) QVERIFY2(Button(id)->isEnabled(), qPrintable(QString::number(id)));
@@ -835,7 +836,7 @@ class WindowTest : public QObject {
     const QImage image = Frame();
     const QSize size = image.size();
     QVERIFY(Near(image.pixel(size.width() / 2, size.height() / 2), QColor(0, 0, 255), 0));
-    const double scale = size.height() / (2 * kFrontDistance * std::tan(22.5 * M_PI / 180.0));
+    const double scale = size.height() / (2 * kFrontDistance * std::tan(22.5 * view::kPi / 180.0));
     const QRect blue = BoundingBox(image, QColor(0, 0, 255));
     const double stickers = (2.4 - 2 * view::kStickerInset) * scale;
     QVERIFY2(std::abs(blue.width() - stickers) <= 2.0, qPrintable(QString::number(blue.width())));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ int RunCli(const std::string& args) {
 // Where a point of the front plane (9.6 units from the eye, 45° field of view)
 // lands in a picture of this size with the start-up view.
 std::pair<int, int> FrontPoint(int width, int height, float x, float y) {
-  const double scale = height / 2.0 / (9.6 * std::tan(22.5 * M_PI / 180.0));
+  const double scale = height / 2.0 / (9.6 * std::tan(22.5 * std::numbers::pi / 180.0));
   return {static_cast<int>(std::lround(width / 2.0 + x * scale)),
           static_cast<int>(std::lround(height / 2.0 - y * scale))};
 }

@@ -152,6 +152,28 @@ check save-folder 3
 run save "$work/nowhere/a.zlt"
 check save-missing-folder 3 "«$work/nowhere/a.zlt»: нет такого файла или папки."
 
+# A named pipe or a device node is not replaced by a file: refused, and left as it
+# was. The device is made in the scratch folder, as root; a save to /dev/null would
+# replace the system's own if it went ahead.
+# refused_save NAME FILE TYPE REASON (TYPE as stat -c %F names it)
+refused_save() {
+  local before
+  before=$(stat -c '%F %i %t:%T' "$2")
+  run save "$2" R
+  check "$1" 3
+  [ "$(cat "$work/err")" = "mirvalda-cli: Ошибка при записи."$'\n'"«$2»: $4" ] && ok ||
+    fail "$1: stderr: $(cat "$work/err")"
+  [ "$(stat -c '%F %i %t:%T' "$2")" = "$before" ] && [ "$(stat -c %F "$2")" = "$3" ] && ok ||
+    fail "$1: now $(stat -c '%F %i %t:%T' "$2"), was $before"
+}
+mkfifo "$work/p.zlt"
+refused_save save-pipe "$work/p.zlt" fifo "это именованный канал, а не обычный файл."
+if mknod "$work/null.zlt" c 1 3 2>/dev/null; then
+  refused_save save-device "$work/null.zlt" "character special file" "это устройство, а не обычный файл."
+else
+  echo "SKIP save to a device: this user cannot make a device node"
+fi
+
 # A full disk: a small file system in a mount namespace of its own, when this user may
 # make one. The good file already there survives the failed save, and no temporary
 # file is left beside it.

@@ -1,11 +1,16 @@
 // The cube file, on its own and through the Open and Save commands.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -189,6 +194,59 @@ TEST(StrictText, TheRandomCaseHasADigitAboveFive) {
   EXPECT_EQ(kRandom.find_first_not_of("0123456789"), std::string::npos);
 }
 
+// Whether the thread tid sleeps in the kernel now, waiting for something (state S).
+// Plain system calls into a buffer on the stack: nothing here allocates, so the
+// caller never holds a lock that the thread could be waiting for.
+bool Sleeps(pid_t tid) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/self/task/%d/stat", static_cast<int>(tid));
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;  // the thread has ended
+  char text[512];
+  const ssize_t n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (n <= 0) return false;
+  text[n] = '\0';
+  // "tid (name) state ...": the name may hold anything, so the state follows the last ')'.
+  const char* const name = std::strrchr(text, ')');
+  return name != nullptr && name[1] == ' ' && name[2] == 'S';
+}
+
+// Loads path on a helper thread and waits for the load to return. A load that waits
+// for a writer (a named pipe opened without O_NONBLOCK) shows within milliseconds: its
+// thread sleeps in the kernel, look after look, which no step of a load that returns
+// by itself does (a moment's wait on a lock of the runtime, a sanitizer's say, ends
+// before the next look). Then the failure is recorded and the pipe opened for
+// writing, which lets the load go, so that the test ends at once instead of hanging;
+// kTimeout stays the far bound.
+LoadResult LoadWithoutWaiting(const fs::path& path, CCube& cube, std::string& why) {
+  std::atomic<pid_t> tid{0};
+  std::promise<LoadResult> done;
+  std::future<LoadResult> returned = done.get_future();
+  std::thread helper([&] {
+    tid = ::gettid();
+    done.set_value(LoadCubeFile(path.string(), cube, &why));
+  });
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  constexpr int kLooks = 10;
+  int asleep = 0;  // successive looks that found the load sleeping
+  while (returned.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    asleep = tid != 0 && Sleeps(tid) ? asleep + 1 : 0;
+    if (asleep == kLooks) {
+      ADD_FAILURE() << path << ": the load waited in the kernel (for a writer?)";
+      const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (writer >= 0) ::close(writer);
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "loading %s did not return within %lld s\n", path.c_str(),
+                   static_cast<long long>(kTimeout.count()));
+      std::abort();
+    }
+  }
+  helper.join();
+  return returned.get();
+}
+
 // Things that are not regular files are refused before a byte is read: a named pipe
 // with no writer must not hold the caller.
 TEST_F(FileTest, ReaderRefusesWhatIsNotARegularFile) {
@@ -213,9 +271,7 @@ TEST_F(FileTest, ReaderRefusesWhatIsNotARegularFile) {
     cube.TurnFace(2, true);
     const std::string before = CubeFileText(cube);
     std::string why;
-    LoadResult result = LoadResult::kOk;
-    MustReturn([&] { result = LoadCubeFile(c.path.string(), cube, &why); }, c.path.c_str());
-    EXPECT_EQ(result, c.result) << c.path;
+    EXPECT_EQ(LoadWithoutWaiting(c.path, cube, why), c.result) << c.path;
     EXPECT_EQ(why, "«" + c.path.string() + "»: " + c.reason);
     EXPECT_EQ(CubeFileText(cube), before) << c.path;
   }
@@ -280,6 +336,56 @@ TEST_F(FileTest, SaveFailsOnAFolderOrAMissingFolderAndSaysWhy) {
   EXPECT_TRUE(fs::is_directory(dir / "sub"));
   EXPECT_EQ(Read(dir / "plain"), "keep");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"plain", "sub"}));
+}
+
+// Saving over what exists and is not a regular file is refused, and the thing is left
+// as it was: a rename would put a file in the place of a named pipe or a device. As
+// root a device node is made in the test's folder; otherwise /dev/null stands in, and
+// only when this user cannot write to /dev, so that a save that wrongly went ahead
+// could not replace it.
+TEST_F(FileTest, SaveRefusesWhatIsNotARegularFileAndLeavesItAlone) {
+  ASSERT_EQ(::mkfifo((dir / "pipe.zlt").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.zlt");
+  fs::create_symlink(dir / "pipe.zlt", dir / "link.zlt");
+  const char* const kPipe = "это именованный канал, а не обычный файл.";
+  const char* const kDevice = "это устройство, а не обычный файл.";
+  std::vector<std::pair<fs::path, const char*>> cases = {
+      {dir / "pipe.zlt", kPipe},
+      {dir / "folder.zlt", "это папка, а не файл."},
+      {dir / "link.zlt", kPipe},  // refused at the link's end
+  };
+  if (::mknod((dir / "null.zlt").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+    cases.emplace_back(dir / "null.zlt", kDevice);
+  } else if (::access("/dev", W_OK) != 0) {
+    cases.emplace_back("/dev/null", kDevice);
+  } else {
+    ADD_FAILURE() << "no device node to try: mknod failed and /dev is writable";
+  }
+
+  // What lstat tells of each of them: its type and permissions, its inode, and the
+  // device it stands for.
+  const auto seen = [&cases] {
+    std::vector<std::string> all;
+    for (const auto& [path, reason] : cases) {
+      struct stat status {};
+      if (::lstat(path.c_str(), &status) != 0) {
+        all.push_back(path.string() + " gone");
+        continue;
+      }
+      all.push_back(path.string() + " mode " + std::to_string(status.st_mode) + " inode " +
+                    std::to_string(status.st_ino) + " device " + std::to_string(status.st_rdev));
+    }
+    return all;
+  };
+  const std::vector<std::string> before = seen();
+  const std::vector<std::string> entries = Entries();
+  for (const auto& [path, reason] : cases) {
+    std::string why;
+    EXPECT_FALSE(SaveCubeFile(path.string(), ctl.Cube(), &why)) << path;
+    EXPECT_EQ(why, "«" + path.string() + "»: " + reason);
+    EXPECT_EQ(seen(), before) << "after saving to " << path;
+  }
+  EXPECT_EQ(Entries(), entries) << "no temporary file is left";
 }
 
 // ---- Through the commands ------------------------------------------------------------------

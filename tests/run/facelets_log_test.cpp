@@ -5,8 +5,11 @@
 
 #include "model/cube.h"
 #include "model/facelets.h"
+#include "model/move.h"
+#include "run/cube_file.h"
 #include "run/facelets_input.h"
 #include "run/reach_message.h"
+#include "run/shuffle.h"
 #include "run_test_support.h"
 #include "solver/reachable.h"
 
@@ -98,4 +101,39 @@ TEST(ReadFacelets, ReachableCubesAreTaken) {
   EXPECT_EQ(reading.verdict, FaceletsVerdict::kOk);
   EXPECT_EQ(reading.message, "");
   EXPECT_EQ(FormatFacelets(cube), afterR);
+}
+
+// A string read back gives the very cube it was written from, hidden sides and all,
+// as the cube file holds it. Only the spin of a face centre is lost (a string cannot
+// tell it), and the reader gives each centre its solved orientation: so the cube the
+// string came from is compared with its centres put back that way. The cube read
+// into starts turned, so that nothing it held can pass for the answer.
+TEST(ReadFacelets, ReadBackGivesTheSameCubeFile) {
+  const auto centresUnspun = [](CCube cube) {
+    for (const int face : kFaceletFaces) {
+      const CCube::Slot centre = CCube::StickerSlot(face, 5);
+      for (int side = 0; side < 6; ++side) cube.SetCubieColor(centre.x, centre.y, centre.z, side, side);
+    }
+    return cube;
+  };
+  const struct {
+    const char* name;
+    MoveList moves;
+  } cases[] = {
+      {"solved", {}},
+      {"R", ParseMoves("R").moves},
+      {"a commutator, no centre spun", ParseMoves("R U R' U'").moves},
+      {"every face", ParseMoves("F2 B' L D2 U R'").moves},
+      {"the checkerboard", ParseMoves("R2 L2 U2 D2 F2 B2").moves},
+      {"a shuffle", ShuffleMoves(1700000000)},
+  };
+  for (const auto& c : cases) {
+    CCube source;
+    PlayMoves(source, c.moves);
+    CCube read;
+    PlayMoves(read, ParseMoves("R U F' L2").moves);
+    const FaceletsReading reading = ReadFacelets(FormatFacelets(source), read);
+    ASSERT_EQ(reading.verdict, FaceletsVerdict::kOk) << c.name << ": " << reading.message;
+    EXPECT_EQ(CubeFileText(read), CubeFileText(centresUnspun(source))) << c.name;
+  }
 }

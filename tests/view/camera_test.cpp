@@ -10,8 +10,8 @@ namespace {
 // Projects the centre of every sticker the camera sees head on and picks it back.
 void ExpectPicksBack(const view::CCamera& camera, int face) {
   for (int n = 1; n <= 9; ++n) {
-    const view::Point c = view::StickerCentre(face, n);
-    const view::Point at = view::Project(camera, c, 800.0f, 600.0f);
+    const view::Vec3 c = view::StickerCentre(face, n);
+    const view::Vec3 at = view::Project(camera, c, 800.0f, 600.0f);
     const auto hit = view::PickSticker(camera, at.x, at.y, 800.0f, 600.0f);
     ASSERT_TRUE(hit.has_value()) << face << " " << n;
     EXPECT_EQ(hit->face, face) << n;
@@ -49,6 +49,55 @@ TEST(PickSticker, NearestFaceAndMisses) {
   EXPECT_FALSE(view::PickSticker(camera, 400.0f, 300.0f, 0.0f, 0.0f).has_value());
 }
 
+// Each turn is about an axis of the screen as it stands, not about the cube's own
+// axes as they were turned by the turns before: the first turn rotates the point
+// first, in the eye's frame. Worked out here with plain rotation matrices: x then y
+// differs from y then x for this point, so the wrong order cannot pass.
+TEST(Camera, TurnsAreAboutTheScreensAxes) {
+  struct Case {
+    const char* name;
+    float first[4];  // degrees, then the screen axis
+    float second[4];
+  };
+  const Case cases[] = {
+      {"screen x then screen y", {40.0f, 1, 0, 0}, {70.0f, 0, 1, 0}},
+      {"screen y then screen x", {70.0f, 0, 1, 0}, {40.0f, 1, 0, 0}},
+      {"screen z then screen x", {-55.0f, 0, 0, 1}, {30.0f, 1, 0, 0}},
+  };
+  // Right-handed rotation by degrees about unit axis a, as the textbook matrix.
+  const auto rotate = [](const float(&turn)[4], const view::Vec3& p) {
+    const double r = turn[0] * view::kPi / 180.0, c = std::cos(r), s = std::sin(r);
+    const double ax = turn[1], ay = turn[2], az = turn[3];
+    const double dot = ax * p.x + ay * p.y + az * p.z;
+    const double cx = ay * p.z - az * p.y, cy = az * p.x - ax * p.z, cz = ax * p.y - ay * p.x;
+    return view::Vec3{static_cast<float>(p.x * c + cx * s + ax * dot * (1 - c)),
+                      static_cast<float>(p.y * c + cy * s + ay * dot * (1 - c)),
+                      static_cast<float>(p.z * c + cz * s + az * dot * (1 - c))};
+  };
+  const float width = 640.0f, height = 480.0f;
+  const view::Vec3 point = {1.1f, 0.4f, -0.3f};
+  for (const Case& c : cases) {
+    view::CCamera camera;
+    camera.TurnOnScreen(c.first[0], c.first[1], c.first[2], c.first[3]);
+    camera.TurnOnScreen(c.second[0], c.second[1], c.second[2], c.second[3]);
+    const view::Vec3 shown = view::Project(camera, point, width, height);
+
+    // The cube turns about the lattice's centre, and the eye stands kStartDistance
+    // in front of it.
+    const view::Vec3 relative = {point.x - view::kLatticeCentre.x, point.y - view::kLatticeCentre.y,
+                                 point.z - view::kLatticeCentre.z};
+    const view::Vec3 turned = rotate(c.second, rotate(c.first, relative));
+    const float depth = view::kStartDistance - turned.z;
+    const float focal = height / 2.0f / std::tan(view::kFieldOfView / 2.0f * view::kPi / 180.0f);
+    EXPECT_NEAR(shown.x, width / 2.0f + turned.x / depth * focal, 0.01f) << c.name;
+    EXPECT_NEAR(shown.y, height / 2.0f - turned.y / depth * focal, 0.01f) << c.name;
+
+    // The same turns about the cube's axes land elsewhere, by more than the tolerance.
+    const view::Vec3 wrong = rotate(c.first, rotate(c.second, relative));
+    EXPECT_GT(std::abs(wrong.x - turned.x) + std::abs(wrong.y - turned.y), 0.1f) << c.name;
+  }
+}
+
 TEST(Camera, ZoomKeepsToItsLimitsAndResetReturns) {
   view::CCamera camera;
   EXPECT_EQ(camera.Distance(), view::kStartDistance);
@@ -72,7 +121,7 @@ TEST(Camera, NearestZoomKeepsTheCubeInView) {
   for (float x : {-1.2f, 1.2f})
     for (float y : {-1.2f, 1.2f})
       for (float z : {0.4f, -2.0f}) {
-        const view::Point p = view::Project(camera, {x, y, z}, 500.0f, 500.0f);
+        const view::Vec3 p = view::Project(camera, {x, y, z}, 500.0f, 500.0f);
         EXPECT_GT(p.x, 0.0f);
         EXPECT_LT(p.x, 500.0f);
         EXPECT_GT(p.y, 0.0f);

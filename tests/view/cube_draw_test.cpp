@@ -49,15 +49,15 @@ TEST(StickerColour, UnknownCodesAreGrey) {
 
 // Slot 0 and slot 2 on each axis, and the middle: (index - 1.5) * 0.8, in floats.
 TEST(CubieCorner, FollowsTheSlot) {
-  const view::Point low = view::CubieCorner(0, 0, 0);
+  const view::Vec3 low = view::CubieCorner(0, 0, 0);
   EXPECT_FLOAT_EQ(low.x, -1.2f);
   EXPECT_FLOAT_EQ(low.y, -1.2f);
   EXPECT_FLOAT_EQ(low.z, -1.2f);
-  const view::Point high = view::CubieCorner(2, 2, 2);
+  const view::Vec3 high = view::CubieCorner(2, 2, 2);
   EXPECT_FLOAT_EQ(high.x, 0.4f);
   EXPECT_FLOAT_EQ(high.y, 0.4f);
   EXPECT_FLOAT_EQ(high.z, 0.4f);
-  const view::Point mixed = view::CubieCorner(2, 0, 1);
+  const view::Vec3 mixed = view::CubieCorner(2, 0, 1);
   EXPECT_FLOAT_EQ(mixed.x, 0.4f);
   EXPECT_FLOAT_EQ(mixed.y, -1.2f);
   EXPECT_FLOAT_EQ(mixed.z, -0.4f);

@@ -103,7 +103,7 @@ TEST(FaceDrag, TheStickerFollowsTheDrag) {
 // the plane lies one and a half cubies in front of the lattice's centre.
 void FrontPixel(float x, float y, float* px, float* py) {
   const float front = view::kStartDistance - 1.5f * view::kCubieSize;
-  const float scale = 679 / 2.0f / (front * std::tan(view::kFieldOfView / 2.0f * 3.14159265f / 180.0f));
+  const float scale = 679 / 2.0f / (front * std::tan(view::kFieldOfView / 2.0f * view::kPi / 180.0f));
   *px = 960 / 2.0f + x * scale;
   *py = 679 / 2.0f - y * scale;
 }
