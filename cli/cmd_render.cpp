@@ -9,6 +9,8 @@
 #include "cli/console_window.h"
 #include "cli/offscreen_gl.h"
 #include "model/cube.h"
+#include "model/move.h"
+#include "view/turn_arrow.h"
 
 namespace cli {
 
@@ -72,13 +74,23 @@ int CmdRender(const Args& given) {
       return Usage("поворот вида задаётся двумя числами градусов: --view X,Y, например --view 30,-40");
   }
 
+  std::optional<view::TurnArrow> arrow;
+  if (const std::optional<std::string> move = TakeOption(args, "--arrow", missing); move || missing) {
+    if (missing) return Usage("нужен ход стрелки: --arrow ХОД, например --arrow R' или --arrow 3'");
+    // The arrow shows one quarter turn; a half turn is two of them.
+    const ParseResult parsed = ParseMoves(*move);
+    if (!parsed.ok || parsed.moves.size() != 1)
+      return Usage("ход стрелки «" + *move + "» не годится: нужен один поворот грани на четверть оборота");
+    arrow = view::TurnArrow{parsed.moves.front().face, parsed.moves.front().dir};
+  }
+
   CCube cube;
   // Any colouring can be drawn, also one that turns cannot give.
   if (const int status = CubeFromArgs(args, cube, true); status != 0) return status;
 
   Picture picture;
   std::string why;
-  if (!RenderCube(cube, width, height, angleX, angleY, picture, why)) {
+  if (!RenderCube(cube, width, height, angleX, angleY, picture, why, {nullptr, arrow ? &*arrow : nullptr})) {
     std::cerr << kAppName << ": " << why << '\n';
     return kNoOffscreenGL;
   }

@@ -50,9 +50,11 @@ const Command kCommands[] = {
      "                        corner-twist, edge-flip, parity"},
 #ifdef MIRVALDA_RENDER
     {"render", cli::CmdRender,
-     "render --size ШxВ [--zlt ФАЙЛ | --facelets S] [ХОД ...] [--view X,Y] -o ФАЙЛ.png\n"
+     "render --size ШxВ [--zlt ФАЙЛ | --facelets S] [ХОД ...] [--view X,Y]\n"
+     "         [--arrow ХОД] -o ФАЙЛ.png\n"
      "                        нарисовать кубик, как его показывает окно при запуске (или\n"
-     "                        повёрнутым на X и Y градусов), в картинку PNG; экран не нужен"},
+     "                        повёрнутым на X и Y градусов), в картинку PNG; экран не нужен;\n"
+     "                        с --arrow — со стрелкой поворота ХОД (на четверть оборота)"},
 #endif
 };
 

@@ -89,7 +89,7 @@ class CEglDisplay {
 }  // namespace
 
 bool RenderCube(const CCube& cube, int width, int height, float angleX, float angleY, Picture& out,
-                std::string& why) {
+                std::string& why, const SceneExtras& extras) {
   CEglDisplay display;
   if (!display.Ok()) {
     why = "нет OpenGL без экрана (платформа EGL surfaceless из Mesa недоступна).";
@@ -126,7 +126,7 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
   // The view buttons' turns: about the screen's x axis, then about the cube's y axis.
   view::CCamera camera;
   camera.SetOrientation(view::Quat::AboutAxis(angleX, 1.0f, 0.0f, 0.0f) * view::Quat::AboutAxis(angleY, 0.0f, 1.0f, 0.0f));
-  view::RenderScene(cube, camera, width, height);
+  view::RenderScene(cube, camera, width, height, extras.turn, extras.arrow);
 
   out.width = width;
   out.height = height;

@@ -9,6 +9,11 @@
 
 class CCube;
 
+namespace view {
+struct LayerTurn;
+struct TurnArrow;
+}  // namespace view
+
 namespace cli {
 
 struct Picture {
@@ -18,11 +23,18 @@ struct Picture {
   std::vector<std::uint8_t> rgba;
 };
 
+// What the window's view may draw besides the still cube: a layer caught turning,
+// and the arrow of the next turn.
+struct SceneExtras {
+  const view::LayerTurn* turn = nullptr;
+  const view::TurnArrow* arrow = nullptr;
+};
+
 // Draws the cube as the window's view does, turned by the view angles (degrees),
 // into a picture of width x height pixels. False when no offscreen OpenGL could be
 // had; why then says which step failed, in Russian.
 bool RenderCube(const CCube& cube, int width, int height, float angleX, float angleY, Picture& out,
-                std::string& why);
+                std::string& why, const SceneExtras& extras = {});
 
 // Writes the picture as PNG. False on failure, with why saying so.
 bool WritePng(const std::string& path, const Picture& picture, std::string& why);

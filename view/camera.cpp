@@ -93,6 +93,11 @@ Vec3 CCamera::ToEye(const Vec3& p) const {
   return {r.x, r.y, r.z - distance};
 }
 
+Vec3 CCamera::Eye() const {
+  const Quat back = {orientation.w, -orientation.x, -orientation.y, -orientation.z};
+  return back.Rotate({0.0f, 0.0f, distance}) + kLatticeCentre;
+}
+
 Vec3 Project(const CCamera& camera, const Vec3& p, float width, float height) {
   const Vec3 e = camera.ToEye(p);
   const float f = FocalLength(height);
@@ -107,7 +112,7 @@ Ray PickRay(const CCamera& camera, float px, float py, float width, float height
   const Vec3 dirEye = {(px - width / 2.0f) / f, (height / 2.0f - py) / f, -1.0f};
   const Quat& q = camera.Orientation();
   const Quat back = {q.w, -q.x, -q.y, -q.z};
-  return {back.Rotate({0.0f, 0.0f, camera.Distance()}) + kLatticeCentre, back.Rotate(dirEye)};
+  return {camera.Eye(), back.Rotate(dirEye)};
 }
 
 std::optional<StickerHit> PickSticker(const CCamera& camera, float px, float py, float width, float height) {

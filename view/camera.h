@@ -52,6 +52,8 @@ class CCamera {
   void ModelView(float (&m)[16]) const;
   // A model point in eye coordinates.
   Vec3 ToEye(const Vec3& p) const;
+  // The eye's place in model units.
+  Vec3 Eye() const;
 
  private:
   Quat orientation;

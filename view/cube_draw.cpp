@@ -146,6 +146,10 @@ LayerTurn TurnStill(int face, bool dir, float fraction) {
   return {face, dir ? left : -left};
 }
 
+bool IsTurning(const LayerTurn* turn) {
+  return turn != nullptr && turn->face >= 1 && turn->face <= 6 && turn->degrees != 0.0f;
+}
+
 bool InLayer(int face, int x, int y, int z) {
   switch (face) {
     case 1: return y == 0;
@@ -163,7 +167,7 @@ float Shade(float nz) {
 }
 
 void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn* turn) {
-  const bool turning = turn != nullptr && turn->face >= 1 && turn->face <= 6 && turn->degrees != 0.0f;
+  const bool turning = IsTurning(turn);
   float layerEye[9];
   Vec3 axis{};
   if (turning) {

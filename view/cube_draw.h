@@ -71,6 +71,8 @@ struct LayerTurn {
 // in direction dir has been shown: the model has already turned, so the layer is
 // drawn turned back by what is still to go.
 LayerTurn TurnStill(int face, bool dir, float fraction);
+// Whether turn draws a layer turned at all: a face 1..6 and an angle other than 0.
+bool IsTurning(const LayerTurn* turn);
 // Whether the cubie in slot x, y, z lies in the outer layer of face.
 bool InLayer(int face, int x, int y, int z);
 

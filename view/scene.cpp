@@ -5,6 +5,7 @@
 
 #include "view/camera.h"
 #include "view/cube_draw.h"
+#include "view/turn_arrow.h"
 
 namespace view {
 
@@ -17,7 +18,8 @@ void InitGL(int, int) {
   glMatrixMode(GL_MODELVIEW);
 }
 
-void RenderScene(const CCube& cube, const CCamera& camera, int width, int height, const LayerTurn* turn) {
+void RenderScene(const CCube& cube, const CCamera& camera, int width, int height, const LayerTurn* turn,
+                 const TurnArrow* arrow) {
   if (width < 1) width = 1;
   if (height < 1) height = 1;
   // The surface may have been resized since the last frame: both follow it.
@@ -35,6 +37,7 @@ void RenderScene(const CCube& cube, const CCamera& camera, int width, int height
   float r[9];
   camera.Orientation().ToMatrix(r);
   DrawCube(cube, r, turn);
+  if (arrow != nullptr && !IsTurning(turn)) DrawTurnArrow(*arrow, camera);
   glFinish();
 }
 

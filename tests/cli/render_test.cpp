@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "view/turn_arrow.h"
 
 namespace {
 
@@ -41,6 +44,12 @@ bool ReadPng(const std::string& path, Png& out) {
   out.height = static_cast<int>(image.height);
   out.rgb.resize(PNG_IMAGE_SIZE(image));
   return png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) != 0;
+}
+
+bool IsColour(const std::array<int, 3>& p, const view::Rgb& c) {
+  return p == std::array<int, 3>{static_cast<int>(std::lround(c.r * 255.0f)),
+                                 static_cast<int>(std::lround(c.g * 255.0f)),
+                                 static_cast<int>(std::lround(c.b * 255.0f))};
 }
 
 int RunCli(const std::string& args) {
@@ -127,10 +136,96 @@ TEST_F(Render, BadCallsAreRefusedAndWriteNothing) {
       {"render --size 10x10 7 -o " + Out(), 2},
       {"render --size 10x10 --zlt " + Out("none.zlt") + " -o " + Out(), 3},
       {"render --size 10x10 -o " + (dir / "no" / "cube.png").string(), 3},
+      {"render --size 10x10 -o " + Out() + " --arrow", 2},
+      {"render --size 10x10 --arrow R2 -o " + Out(), 2},
+      {"render --size 10x10 --arrow \"R U\" -o " + Out(), 2},
+      {"render --size 10x10 --arrow 7 -o " + Out(), 2},
+      {"render --size 10x10 --arrow r -o " + Out(), 2},
+      {"render --size 10x10 --arrow \"\" -o " + Out(), 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RunCli(c.args), c.status) << c.args;
     EXPECT_FALSE(std::filesystem::exists(Out())) << c.args;
+  }
+}
+
+// The arrow takes a move in either notation, changes nothing but its own pixels, and
+// a picture without it has none of its colour.
+TEST_F(Render, ArrowInEitherNotation) {
+  ASSERT_EQ(RunCli("render --size 240x180 --view 25,-35 -o " + Out("plain.png")), 0);
+  Png plain;
+  ASSERT_TRUE(ReadPng(Out("plain.png"), plain));
+  int plainArrow = 0;
+  for (int y = 0; y < plain.height; ++y)
+    for (int x = 0; x < plain.width; ++x) plainArrow += IsColour(plain.At(x, y), view::kArrowColour);
+  EXPECT_EQ(plainArrow, 0);
+  for (const auto& [letter, digit] : {std::pair{"\"R'\"", "\"3'\""}, {"F", "2"}, {"B", "4"}}) {
+    ASSERT_EQ(RunCli(std::string("render --size 240x180 --view 25,-35 --arrow ") + letter + " -o " + Out()),
+              0);
+    ASSERT_EQ(
+        RunCli(std::string("render --size 240x180 --view 25,-35 --arrow ") + digit + " -o " + Out("d.png")),
+        0);
+    Png png, same;
+    ASSERT_TRUE(ReadPng(Out(), png));
+    ASSERT_TRUE(ReadPng(Out("d.png"), same));
+    EXPECT_EQ(png.rgb, same.rgb) << letter;
+    int arrow = 0, foreign = 0;
+    for (int y = 0; y < png.height; ++y)
+      for (int x = 0; x < png.width; ++x) {
+        if (png.At(x, y) == plain.At(x, y)) continue;
+        if (IsColour(png.At(x, y), view::kArrowColour))
+          ++arrow;
+        else if (!IsColour(png.At(x, y), view::kArrowOutline))
+          ++foreign;
+      }
+    EXPECT_GT(arrow, 100) << letter;
+    EXPECT_EQ(foreign, 0) << letter;
+  }
+}
+
+// On the front face at start-up, seen head on in the middle of the picture: going
+// clockwise on the screen from the arrow's head, its gap comes next for F and
+// last for F'. The head is the part furthest across the shaft's circle.
+TEST_F(Render, ArrowOnTheFrontFaceTurnsItsWay) {
+  for (const auto& [move, clockwise] : {std::pair{"F", true}, {"\"F'\"", false}, {"2", true}}) {
+    ASSERT_EQ(RunCli(std::string("render --size 320x240 --arrow ") + move + " -o " + Out()), 0);
+    Png png;
+    ASSERT_TRUE(ReadPng(Out(), png));
+    constexpr int kBins = 36;
+    int perBin[kBins] = {};
+    std::vector<double> angle, radius;
+    for (int y = 0; y < png.height; ++y)
+      for (int x = 0; x < png.width; ++x) {
+        if (!IsColour(png.At(x, y), view::kArrowColour)) continue;
+        // Clockwise on the screen: y grows downwards.
+        const double a = std::atan2(y + 0.5 - png.height / 2.0, x + 0.5 - png.width / 2.0);
+        angle.push_back(a);
+        radius.push_back(std::hypot(y + 0.5 - png.height / 2.0, x + 0.5 - png.width / 2.0));
+        ++perBin[static_cast<int>((a + std::numbers::pi) / (2 * std::numbers::pi) * kBins) % kBins];
+      }
+    ASSERT_GT(angle.size(), 300u) << move;
+    int gapStart = 0, gapLength = 0;
+    for (int start = 0; start < kBins; ++start) {
+      int length = 0;
+      while (length < kBins && perBin[(start + length) % kBins] == 0) ++length;
+      if (length > gapLength) gapLength = length, gapStart = start;
+    }
+    ASSERT_GE(gapLength, 3) << move;
+    const double gap = (gapStart + gapLength / 2.0) / kBins * 2 * std::numbers::pi - std::numbers::pi;
+    std::vector<double> sorted = radius;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2),
+                     sorted.end());
+    const double middle = sorted[sorted.size() / 2];
+    double widest = 0;
+    for (double r : radius) widest = std::max(widest, std::abs(r - middle));
+    double sx = 0, sy = 0;
+    for (std::size_t i = 0; i < angle.size(); ++i)
+      if (std::abs(radius[i] - middle) > 0.6 * widest) sx += std::cos(angle[i]), sy += std::sin(angle[i]);
+    const double ahead = std::fmod(gap - std::atan2(sy, sx) + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    if (clockwise)
+      EXPECT_LT(ahead, std::numbers::pi / 2) << move;
+    else
+      EXPECT_GT(ahead, 3 * std::numbers::pi / 2) << move;
   }
 }
 
