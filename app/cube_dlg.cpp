@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@
 #include "app/gl_view.h"
 #include "app/hand_turns.h"
 #include "app/image_export.h"
+#include "app/learn_mode.h"
 #include "app/log_panel.h"
 #include "app/session_keeper.h"
 #include "app/status_line.h"
@@ -86,6 +88,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pHandTurns = std::make_unique<CHandTurns>(*this, *m_pRun);
   m_pSession = std::make_unique<CSessionKeeper>(*this, m_camera, *m_pActions, *m_pRun);
   m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pSession);
+  m_pLearn = new CLearnMode(m_pClient, *m_pActions, *m_pRun, *this);
   ConnectActions();
 
   m_camera.Reset();
@@ -137,6 +140,27 @@ void CCubeDlg::ConnectActions() {
   on(a.ViewLeft(), &CCubeDlg::OnViewLeft);
   on(a.ViewRight(), &CCubeDlg::OnViewRight);
   on(a.About(), &CCubeDlg::OnAbout);
+  connect(a.Learn(), &QAction::toggled, this, [this](bool on) {
+    if (on == m_pLearn->IsOpen()) return;
+    if (on) {
+      if (!m_pLearn->Open()) {
+        const QSignalBlocker quiet(m_pActions->Learn());
+        m_pActions->Learn()->setChecked(false);
+      }
+    } else {
+      m_pLearn->Close();
+    }
+  });
+  connect(m_pLearn, &CLearnMode::openChanged, this, [this](bool open) {
+    {
+      const QSignalBlocker quiet(m_pActions->Learn());
+      m_pActions->Learn()->setChecked(open);
+    }
+    LayoutClient();
+  });
+  connect(m_pLearn, &CLearnMode::arrowChanged, this, [this] {
+    if (m_pView) m_pView->RequestFrame();
+  });
 }
 
 void CCubeDlg::CreateControls() {
@@ -223,7 +247,9 @@ void CCubeDlg::RenderScene() {
   const auto turn = m_animation.At(CTurnAnimation::Clock::now());
   {
     std::lock_guard lock(m_pRun->CubeMutex());
-    view::RenderScene(m_pRun->Cube(), m_camera, size.width(), size.height(), turn ? &*turn : nullptr);
+    const auto arrow = Arrow();
+    view::RenderScene(m_pRun->Cube(), m_camera, size.width(), size.height(), turn ? &*turn : nullptr,
+                      arrow ? &*arrow : nullptr);
     m_shownFrame = CurrentFrame(size.width(), size.height(), turn);
   }
   // The next frame of a turn comes with the display's next refresh; with nothing
@@ -233,8 +259,17 @@ void CCubeDlg::RenderScene() {
 
 void CCubeDlg::DrawFrame(int width, int height) {
   const auto turn = m_animation.At(CTurnAnimation::Clock::now());
+  const auto arrow = Arrow();
   std::lock_guard lock(m_pRun->CubeMutex());
-  view::RenderScene(m_pRun->Cube(), m_camera, width, height, turn ? &*turn : nullptr);
+  view::RenderScene(m_pRun->Cube(), m_camera, width, height, turn ? &*turn : nullptr,
+                    arrow ? &*arrow : nullptr);
+}
+
+std::optional<view::TurnArrow> CCubeDlg::Arrow() const {
+  if (!m_pLearn) return std::nullopt;
+  const std::optional<Move> next = m_pLearn->NextMove();
+  if (!next) return std::nullopt;
+  return view::TurnArrow{next->face, next->dir};
 }
 
 bool CCubeDlg::ShowsCurrentFrame() const {
@@ -261,6 +296,10 @@ CCubeDlg::FrameKey CCubeDlg::CurrentFrame(int width, int height,
   if (turn) {
     key.turnFace = turn->face;
     key.turnDegrees = turn->degrees;
+  }
+  if (const auto arrow = Arrow()) {
+    key.arrowFace = arrow->face;
+    key.arrowDir = arrow->dir;
   }
   return key;
 }
@@ -356,7 +395,15 @@ void CCubeDlg::LayoutClient() {
   const int bottom = m_log->isVisibleTo(this) ? m_log->y() : m_pClient->height();
   const int statusTop = bottom - du.Y(kStatusGap) - du.Y(kStatusHeight);
   m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));
-  if (m_pView) m_pView->setGeometry(0, 0, columnLeft, std::max(1, statusTop - du.Y(kStatusGap)));
+  // Learn mode's panel takes the lower part of the view's place.
+  int viewBottom = statusTop - du.Y(kStatusGap);
+  if (m_pLearn && m_pLearn->IsOpen()) {
+    QWidget* panel = m_pLearn->Panel();
+    const int height = std::min(panel->sizeHint().height(), std::max(0, viewBottom / 2));
+    viewBottom -= height;
+    panel->setGeometry(log.x(), viewBottom, columnLeft - log.x(), height);
+  }
+  if (m_pView) m_pView->setGeometry(0, 0, columnLeft, std::max(1, viewBottom));
 }
 
 void CCubeDlg::ShowStatus() {
@@ -387,6 +434,7 @@ void CCubeDlg::SetLogPanel(bool on) {
 
 void CCubeDlg::SetLogLetters(bool on) {
   m_log->SetLetters(on);
+  m_pLearn->SetLetters(on);
 }
 
 void CCubeDlg::OpenFile(const QString& path) {
@@ -413,6 +461,7 @@ void CCubeDlg::ShowState(const RunState& state) {
   m_nStateRevision = state.revision;
 
   m_pActions->ShowState(state);
+  if (m_pLearn) m_pLearn->ShowState(state);
 
   // The status line: a run starting counts its turns afresh; a small step that
   // ends without one says so.
@@ -456,7 +505,12 @@ void CCubeDlg::TurnPlayed(int face, bool dir, int delayMs) {
   m_dispatcher.Post([this, face, dir, delayMs] {
     ++m_nRunTurns;
     if (m_lastKind == RunKind::kAuto) ShowStatus();
-    m_animation.Start(face, dir, delayMs, CTurnAnimation::Clock::now());
+    // A learner's pace is slow on purpose: the turn takes most of it.
+    if (m_pLearn && m_pLearn->IsOpen()) {
+      m_animation.StartFor(face, dir, delayMs * 7 / 10, CTurnAnimation::Clock::now());
+    } else {
+      m_animation.Start(face, dir, delayMs, CTurnAnimation::Clock::now());
+    }
     if (m_pView) m_pView->RequestFrame();
   });
 }

@@ -20,11 +20,13 @@
 #include "model/cube.h"
 #include "run/window_ops.h"
 #include "view/camera.h"
+#include "view/turn_arrow.h"
 
 class CEditActions;
 class CGLView;
 class CHandTurns;
 class CImageExportCommand;
+class CLearnMode;
 class CLogPanel;
 class CRunControl;
 class CSessionKeeper;
@@ -97,6 +99,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   CWindowActions& Actions() const { return *m_pActions; }
   // The "Правка" commands and the log in letters.
   CEditActions& EditActions() { return *m_pEdit; }
+  // "Обучение": the solution as a timeline.
+  CLearnMode& Learn() const { return *m_pLearn; }
 
   // IWindowOps.
   void StateChanged(const RunState& state) override;
@@ -155,12 +159,16 @@ class CCubeDlg : public QDialog, public IWindowOps {
     int height = 0;
     int turnFace = 0;
     float turnDegrees = 0.0f;
+    int arrowFace = 0;  // learn mode's arrow of the next turn, 0 for none
+    bool arrowDir = true;
     bool operator==(const FrameKey&) const = default;
   };
   // The view's size in device pixels, as the frames are drawn.
   QSize ViewPixels() const;
   // The frame of the current state at width x height; the cube's lock held.
   FrameKey CurrentFrame(int width, int height, const std::optional<view::LayerTurn>& turn) const;
+  // The arrow learn mode shows on the cube, if any.
+  std::optional<view::TurnArrow> Arrow() const;
 
   view::CCamera m_camera;
   CTurnAnimation m_animation;
@@ -173,6 +181,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   std::unique_ptr<CHandTurns> m_pHandTurns;
   std::unique_ptr<CSessionKeeper> m_pSession;
   std::unique_ptr<CImageExportCommand> m_pImageExport;
+  // A child QObject: its panel is a child widget of the client area.
+  CLearnMode* m_pLearn = nullptr;
   CWindowActions* m_pActions = nullptr;
   bool m_bShutDown = false;
   int m_nFramesDrawn = 0;

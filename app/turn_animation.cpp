@@ -15,7 +15,10 @@ int CTurnAnimation::DurationMs(int delayMs) {
 }
 
 bool CTurnAnimation::Start(int face, bool dir, int delayMs, Clock::time_point now) {
-  const int ms = DurationMs(delayMs);
+  return StartFor(face, dir, DurationMs(delayMs), now);
+}
+
+bool CTurnAnimation::StartFor(int face, bool dir, int ms, Clock::time_point now) {
   m_bActive = ms > 0;
   m_nFace = face;
   m_bDir = dir;

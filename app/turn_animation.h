@@ -19,6 +19,8 @@ class CTurnAnimation {
   // A turn was played with this pause after it; replaces a turn still showing.
   // Returns whether it is animated.
   bool Start(int face, bool dir, int delayMs, Clock::time_point now);
+  // The same with the animation's own length, for a learner's slow pace.
+  bool StartFor(int face, bool dir, int durationMs, Clock::time_point now);
   void Stop() { m_bActive = false; }
   bool Active(Clock::time_point now) const;
   // The layer as it is to be drawn now; nothing once the turn has ended.

@@ -58,6 +58,35 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
   m_pLetters = Make("letters", "&Буквенная запись ходов");
   m_pLetters->setCheckable(true);
   m_pHomeView = Make("homeView", "&Исходный вид", {Qt::Key_Home});
+  m_pLearn =
+      Make("learn", "&Обучение", {Qt::Key_F9},
+           "Решение кубика на шкале: шаг за шагом, вперёд и назад, со стрелкой следующего поворота (F9)");
+  m_pLearn->setCheckable(true);
+  const auto learn = [this](const char* name, const char* text, QKeySequence key, const char* shortText,
+                            const char* tip) {
+    QAction* action = Make(name, text, {key}, tip);
+    action->setIconText(QString::fromUtf8(shortText));
+    action->setEnabled(false);
+    return action;
+  };
+  // The keys of an automatic run (F5, F8) are learn mode's while it is open.
+  m_pLearnPreviousStage =
+      learn("learnPreviousStage", "К началу этапа", QKeySequence(Qt::CTRL | Qt::Key_PageUp), "|◀ Этап",
+            "К началу этого или предыдущего этапа (Ctrl+PgUp)");
+  m_pLearnPreviousFormula = learn("learnPreviousFormula", "К началу формулы", QKeySequence(Qt::Key_PageUp),
+                                  "◀◀ Формула", "К началу этой или предыдущей формулы (PgUp)");
+  m_pLearnBack = learn("learnBack", "Поворот назад", QKeySequence(Qt::Key_Backspace), "◀ Назад",
+                       "Отменить один поворот (Backspace)");
+  m_pLearnNext = learn("learnNext", "Следующий поворот", QKeySequence(Qt::Key_Space), "Вперёд ▶",
+                       "Сделать следующий поворот (пробел)");
+  m_pLearnNextFormula = learn("learnNextFormula", "К следующей формуле", QKeySequence(Qt::Key_PageDown),
+                              "Формула ▶▶", "К началу следующей формулы (PgDn)");
+  m_pLearnNextStage = learn("learnNextStage", "К следующему этапу", QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                            "Этап ▶|", "К началу следующего этапа (Ctrl+PgDn)");
+  m_pLearnPlay = learn("learnPlay", "Играть", QKeySequence(Qt::Key_F5), "Играть",
+                       "Играть решение до конца в выбранном темпе (F5)");
+  m_pLearnPause =
+      learn("learnPause", "Пауза", QKeySequence(Qt::Key_F8), "Пауза", "Остановить или продолжить игру (F8)");
   m_pViewUp =
       Make("viewUp", "↑", {Qt::CTRL | Qt::Key_Up}, "Повернуть кубик верхом к себе (Ctrl+↑; ↑ над видом)");
   m_pViewDown =
@@ -90,7 +119,7 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
        {m_pUndo, m_pRedo, nullptr, m_pTypeMoves, m_pColours, nullptr, m_pCopyFacelets, m_pPasteFacelets}},
       {"&Шаги", {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun}},
       {"&Задержка", m_paces},
-      {"&Вид", {m_pLogPanel, m_pLetters, m_pHomeView}},
+      {"&Вид", {m_pLogPanel, m_pLetters, m_pHomeView, nullptr, m_pLearn}},
       {"По&мощь", {m_pAbout}},
   };
   for (const Menu& m : menus) {
@@ -114,7 +143,7 @@ void CWindowActions::ShowState(const RunState& state) {
   m_pShuffle->setEnabled(can.shuffle);
   m_pPause->setEnabled(can.pause);
   // Undo and redo also need an entry to go to.
-  for (QAction* edit : {m_pTypeMoves, m_pColours, m_pPasteFacelets}) edit->setEnabled(can.edit);
+  for (QAction* edit : {m_pTypeMoves, m_pColours, m_pPasteFacelets, m_pLearn}) edit->setEnabled(can.edit);
   m_pUndo->setEnabled(can.edit && state.canUndo);
   m_pRedo->setEnabled(can.edit && state.canRedo);
 

@@ -53,6 +53,18 @@ class CWindowActions : public QObject {
   QAction* LogPanel() const { return m_pLogPanel; }
   QAction* Letters() const { return m_pLetters; }
   QAction* HomeView() const { return m_pHomeView; }
+  // "Обучение": the whole solution as a timeline to step through (checked while open).
+  QAction* Learn() const { return m_pLearn; }
+  // Learn mode's own commands, available only while it is open: a quarter turn on or
+  // back, the start of the next or previous formula and stage, play and pause.
+  QAction* LearnNext() const { return m_pLearnNext; }
+  QAction* LearnBack() const { return m_pLearnBack; }
+  QAction* LearnNextFormula() const { return m_pLearnNextFormula; }
+  QAction* LearnPreviousFormula() const { return m_pLearnPreviousFormula; }
+  QAction* LearnNextStage() const { return m_pLearnNextStage; }
+  QAction* LearnPreviousStage() const { return m_pLearnPreviousStage; }
+  QAction* LearnPlay() const { return m_pLearnPlay; }
+  QAction* LearnPause() const { return m_pLearnPause; }
   QAction* ViewUp() const { return m_pViewUp; }
   QAction* ViewDown() const { return m_pViewDown; }
   QAction* ViewLeft() const { return m_pViewLeft; }
@@ -88,6 +100,15 @@ class CWindowActions : public QObject {
   QAction* m_pLogPanel = nullptr;
   QAction* m_pLetters = nullptr;
   QAction* m_pHomeView = nullptr;
+  QAction* m_pLearn = nullptr;
+  QAction* m_pLearnNext = nullptr;
+  QAction* m_pLearnBack = nullptr;
+  QAction* m_pLearnNextFormula = nullptr;
+  QAction* m_pLearnPreviousFormula = nullptr;
+  QAction* m_pLearnNextStage = nullptr;
+  QAction* m_pLearnPreviousStage = nullptr;
+  QAction* m_pLearnPlay = nullptr;
+  QAction* m_pLearnPause = nullptr;
   QAction* m_pViewUp = nullptr;
   QAction* m_pViewDown = nullptr;
   QAction* m_pViewLeft = nullptr;

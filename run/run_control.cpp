@@ -209,7 +209,7 @@ void CRunControl::OnLearnBegin() {
 }
 
 void CRunControl::OnLearnShow(const CCube& cube, const std::vector<Move>& fromStart,
-                              std::optional<Move> animated) {
+                              std::optional<Move> animated, int delayMs) {
   if (IsRunning() || !m_bLearning) return;
   {
     std::lock_guard lock(m_cubeMutex);
@@ -217,7 +217,7 @@ void CRunControl::OnLearnShow(const CCube& cube, const std::vector<Move>& fromSt
   }
   m_learnMoves = fromStart;
   if (animated) {
-    m_window.TurnPlayed(animated->face, animated->dir, m_nDelay.load());
+    m_window.TurnPlayed(animated->face, animated->dir, delayMs);
   } else {
     m_window.DrawNow();
   }

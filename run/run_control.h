@@ -112,13 +112,15 @@ class CRunControl {
   // Learn mode. OnLearnBegin keeps the cube as it is, to come back to with one undo.
   // OnLearnShow puts a position of the plan of its assembly on the cube, fromStart
   // being the plan's turns that lead there from the cube at OnLearnBegin; `animated`,
-  // if any, is the one turn from the position shown before, which the view animates.
+  // if any, is the one turn from the position shown before, which the view animates
+  // as a turn followed by a pause of delayMs.
   // Nothing is logged meanwhile. OnLearnEnd leaves the cube as it is, makes the whole
   // session one undo entry and writes "Обучение: " with fromStart, and starts the
   // assembler afresh. Any other change of the cube, and any run, ends the session
   // first, as OnLearnEnd does. Nothing while a worker runs.
   void OnLearnBegin();
-  void OnLearnShow(const CCube& cube, const std::vector<Move>& fromStart, std::optional<Move> animated);
+  void OnLearnShow(const CCube& cube, const std::vector<Move>& fromStart, std::optional<Move> animated,
+                   int delayMs = 0);
   void OnLearnEnd();
   bool Learning() const { return m_bLearning; }
 

@@ -1,0 +1,263 @@
+#include "app/learn_mode.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "app/formula_panel.h"
+#include "app/timeline_strip.h"
+#include "app/window_actions.h"
+#include "run/reach_message.h"
+#include "run/run_control.h"
+#include "solver/plan.h"
+
+namespace {
+
+// The learner's pace: a quarter of a second to three seconds a turn.
+constexpr int kPaceFirst = 250;
+constexpr int kPaceLast = 3000;
+constexpr int kPaceStep = 250;
+constexpr int kPaceDefault = 1000;
+
+}  // namespace
+
+CLearnMode::CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops)
+    : QObject(parent), m_actions(actions), m_run(run), m_ops(ops) {
+  m_pPanel = new QWidget(parent);
+  m_pPanel->setObjectName(QStringLiteral("learnPanel"));
+  m_pPanel->hide();
+  auto* rows = new QVBoxLayout(m_pPanel);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  m_pStrip = new CTimelineStrip(m_pPanel);
+  m_pStrip->setObjectName(QStringLiteral("learnStrip"));
+  rows->addWidget(m_pStrip);
+  m_pFormula = new CFormulaPanel(m_pPanel);
+  m_pFormula->setObjectName(QStringLiteral("learnFormula"));
+  rows->addWidget(m_pFormula);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(2);
+  for (QAction* action : {actions.LearnPreviousStage(), actions.LearnPreviousFormula(), actions.LearnBack(),
+                          actions.LearnNext(), actions.LearnNextFormula(), actions.LearnNextStage(),
+                          actions.LearnPlay(), actions.LearnPause()}) {
+    QPushButton* button = ActionButton(*action, m_pPanel);
+    // Space and Enter belong to the timeline while learn mode is open, not to
+    // whichever of these buttons was clicked last.
+    button->setFocusPolicy(Qt::TabFocus);
+    buttons->addWidget(button);
+  }
+  m_pNote = new QLabel(m_pPanel);
+  m_pNote->setObjectName(QStringLiteral("learnNote"));
+  buttons->addWidget(m_pNote, 1);
+  m_pPaceText = new QLabel(m_pPanel);
+  m_pPaceText->setObjectName(QStringLiteral("learnPaceText"));
+  buttons->addWidget(m_pPaceText);
+  m_pPace = new QSlider(Qt::Horizontal, m_pPanel);
+  m_pPace->setObjectName(QStringLiteral("learnPace"));
+  m_pPace->setRange(kPaceFirst / kPaceStep, kPaceLast / kPaceStep);
+  m_pPace->setValue(kPaceDefault / kPaceStep);
+  m_pPace->setMaximumWidth(120);
+  m_pPace->setToolTip(QStringLiteral("Темп обучения: сколько длится один поворот"));
+  m_pPace->setAccessibleName(QStringLiteral("Темп обучения"));
+  m_pPace->setFocusPolicy(Qt::TabFocus);
+  buttons->addWidget(m_pPace);
+  rows->addLayout(buttons);
+  ShowPace();
+  connect(m_pPace, &QSlider::valueChanged, this, [this] { ShowPace(); });
+
+  connect(m_pStrip, &CTimelineStrip::markerMoved, this, [this](int turn) {
+    StopPlaying();
+    Show(turn, false);
+  });
+  connect(m_pFormula, &CFormulaPanel::markerMoved, this, [this](int turn) {
+    StopPlaying();
+    Show(turn, false);
+  });
+  const auto jump = [this](QAction* action, auto target) {
+    connect(action, &QAction::triggered, this, [this, target] {
+      StopPlaying();
+      Show((m_timeline.*target)(), false);
+    });
+  };
+  jump(actions.LearnNextFormula(), &CTimeline::NextFormulaStart);
+  jump(actions.LearnPreviousFormula(), &CTimeline::PreviousFormulaStart);
+  jump(actions.LearnNextStage(), &CTimeline::NextStageStart);
+  jump(actions.LearnPreviousStage(), &CTimeline::PreviousStageStart);
+  connect(actions.LearnNext(), &QAction::triggered, this, &CLearnMode::Forward);
+  connect(actions.LearnBack(), &QAction::triggered, this, &CLearnMode::Back);
+  connect(actions.LearnPlay(), &QAction::triggered, this, &CLearnMode::Play);
+  connect(actions.LearnPause(), &QAction::triggered, this, &CLearnMode::PauseOrContinue);
+
+  m_play.setSingleShot(true);
+  connect(&m_play, &QTimer::timeout, this, &CLearnMode::PlayNext);
+  // Planning again waits until the command that ended the session has finished.
+  m_replan.setSingleShot(true);
+  connect(&m_replan, &QTimer::timeout, this, [this] {
+    if (!m_bOpen || m_run.IsRunning() || m_run.Learning()) return;
+    StopPlaying();
+    if (!Plan()) Close();
+  });
+}
+
+bool CLearnMode::Open() {
+  if (m_bOpen) return true;
+  if (m_run.IsRunning() || !Plan()) return false;
+  m_bOpen = true;
+  m_pPanel->show();
+  EnableCommands(true);
+  emit openChanged(true);
+  emit arrowChanged();
+  return true;
+}
+
+void CLearnMode::Close() {
+  if (!m_bOpen) return;
+  StopPlaying();
+  m_bOpen = false;
+  m_run.OnLearnEnd();
+  m_pPanel->hide();
+  EnableCommands(false);
+  emit openChanged(false);
+  emit arrowChanged();
+}
+
+bool CLearnMode::Plan() {
+  CCube cube;
+  {
+    std::lock_guard lock(m_run.CubeMutex());
+    cube = m_run.Cube();
+  }
+  SolutionPlan plan = PlanSolution(cube);
+  if (plan.rule != ReachRule::kReachable) {
+    m_ops.MessageBox(ReachMessage(plan.rule), kMessageCaption);
+    return false;
+  }
+  const bool assembled = plan.alreadyAssembled;
+  m_timeline = CTimeline(std::move(plan));
+  m_pStrip->SetTimeline(&m_timeline);
+  m_pFormula->SetTimeline(&m_timeline);
+  m_pNote->setText(assembled ? QStringLiteral("Кубик уже собран.") : QString());
+  m_run.OnLearnBegin();
+  emit arrowChanged();
+  return true;
+}
+
+void CLearnMode::ShowState(const RunState& state) {
+  if (!m_bOpen || state.learning) return;
+  if (state.kind != RunKind::kIdle) {
+    // A run of the seed's commands: it has ended the session already.
+    Close();
+  } else {
+    m_replan.start(0);
+  }
+}
+
+std::optional<Move> CLearnMode::NextMove() const {
+  if (!m_bOpen) return std::nullopt;
+  return m_timeline.NextMove();
+}
+
+int CLearnMode::PaceMs() const {
+  return m_pPace->value() * kPaceStep;
+}
+
+void CLearnMode::SetPaceMs(int ms) {
+  m_pPace->setValue(std::clamp(ms, kPaceFirst, kPaceLast) / kPaceStep);
+}
+
+void CLearnMode::ShowPace() {
+  m_pPaceText->setText(
+      QStringLiteral("Темп: %1 с").arg(QLocale(QLocale::Russian).toString(PaceMs() / 1000.0, 'f', 2)));
+}
+
+void CLearnMode::SetLetters(bool letters) {
+  m_pFormula->SetLetters(letters);
+}
+
+void CLearnMode::Forward() {
+  StopPlaying();
+  Show(m_timeline.Marker() + 1, true);
+}
+
+void CLearnMode::Back() {
+  StopPlaying();
+  Show(m_timeline.Marker() - 1, true);
+}
+
+void CLearnMode::JumpTo(int turn) {
+  StopPlaying();
+  Show(turn, false);
+}
+
+void CLearnMode::Play() {
+  if (!m_bOpen || m_timeline.Marker() >= m_timeline.Turns()) return;
+  m_bPlaying = true;
+  PlayNext();
+}
+
+void CLearnMode::PauseOrContinue() {
+  if (!m_bPlaying) return;
+  if (m_play.isActive()) {
+    m_play.stop();
+  } else {
+    PlayNext();
+  }
+}
+
+void CLearnMode::PlayNext() {
+  if (!m_bOpen || m_timeline.Marker() >= m_timeline.Turns()) {
+    StopPlaying();
+    return;
+  }
+  Show(m_timeline.Marker() + 1, true);
+  m_play.start(PaceMs());
+}
+
+void CLearnMode::StopPlaying() {
+  m_bPlaying = false;
+  m_play.stop();
+}
+
+void CLearnMode::Show(int turn, bool animate) {
+  if (!m_bOpen) return;
+  const int from = m_timeline.Marker();
+  m_timeline.MoveTo(turn);
+  const int to = m_timeline.Marker();
+  if (to == from) return;
+  std::optional<Move> animated;
+  if (animate && to == from + 1) animated = m_timeline.MoveAt(from);
+  if (animate && to == from - 1) animated = Move{m_timeline.MoveAt(to).face, !m_timeline.MoveAt(to).dir};
+  std::vector<Move> played;
+  played.reserve(static_cast<std::size_t>(to));
+  for (int i = 0; i < to; ++i) played.push_back(m_timeline.MoveAt(i));
+  m_run.OnLearnShow(m_timeline.Cube(), played, animated, PaceMs());
+  m_pStrip->SetMarker(to);
+  m_pFormula->SetMarker(to);
+  emit arrowChanged();
+}
+
+void CLearnMode::EnableCommands(bool open) {
+  for (QAction* action : {m_actions.LearnNext(), m_actions.LearnBack(), m_actions.LearnNextFormula(),
+                          m_actions.LearnPreviousFormula(), m_actions.LearnNextStage(),
+                          m_actions.LearnPreviousStage(), m_actions.LearnPlay(), m_actions.LearnPause()})
+    action->setEnabled(open);
+  // Two enabled actions on one key would both be dropped as ambiguous.
+  if (open) {
+    m_autoKeys = m_actions.AutoRun()->shortcuts();
+    m_pauseKeys = m_actions.Pause()->shortcuts();
+    m_actions.AutoRun()->setShortcuts({});
+    m_actions.Pause()->setShortcuts({});
+  } else {
+    m_actions.AutoRun()->setShortcuts(m_autoKeys);
+    m_actions.Pause()->setShortcuts(m_pauseKeys);
+  }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+// Learn mode ("Вид" → "Обучение"): the whole solution of the cube on screen as a
+// timeline to step and scrub. The plan is worked out on a copy when learn mode opens;
+// the cube shows the plan's start after exactly as many of its turns as the marker
+// says, and the view draws an arrow for the next one. The seed's commands keep their
+// meaning: any of them that changes the cube ends the session (the run control writes
+// its line), after which learn mode plans the new cube; a run closes learn mode.
+
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+#include "model/move.h"
+#include "run/timeline.h"
+#include "run/window_ops.h"
+
+class CFormulaPanel;
+class CRunControl;
+class CTimelineStrip;
+class CWindowActions;
+class QLabel;
+class QSlider;
+class QWidget;
+
+class CLearnMode : public QObject {
+  Q_OBJECT
+
+ public:
+  // The panel is made as a child of parent and stays hidden while learn mode is
+  // closed; boxes are shown through ops.
+  CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops);
+
+  // The strip, the formula, the buttons and the pace, to be placed under the view.
+  QWidget* Panel() const { return m_pPanel; }
+  bool IsOpen() const { return m_bOpen; }
+
+  // Plans the cube on screen and shows the panel. A cube that cannot be assembled
+  // gets the same message as an automatic run and learn mode stays closed (false).
+  bool Open();
+  // Leaves the cube as the timeline shows it (the run control makes the session one
+  // undo entry and one log line) and hides the panel.
+  void Close();
+  // The run state: another command has ended the session, so the new cube is planned
+  // afresh; a run has started, so learn mode closes.
+  void ShowState(const RunState& state);
+
+  const CTimeline& Timeline() const { return m_timeline; }
+  // The quarter turn the arrow shows: the next one of the plan, while open.
+  std::optional<Move> NextMove() const;
+  // The pause after a turn while stepping and playing, 250..3000 ms; the view's
+  // animation takes most of it.
+  int PaceMs() const;
+  void SetPaceMs(int ms);
+  void SetLetters(bool letters);
+  bool Playing() const { return m_play.isActive() || m_bPlaying; }
+
+  // The commands, also on the keys and the panel's buttons.
+  void Forward();
+  void Back();
+  void JumpTo(int turn);
+  void Play();
+  void PauseOrContinue();
+
+ signals:
+  // Learn mode opened or closed (the "Обучение" check mark follows it).
+  void openChanged(bool open);
+  // The arrow may have changed: the view draws again.
+  void arrowChanged();
+
+ private:
+  // Puts the cube at turn; one turn from the marker is animated when animate.
+  void Show(int turn, bool animate);
+  // Plans the cube on screen and begins the run control's session.
+  bool Plan();
+  void StopPlaying();
+  void PlayNext();
+  void ShowPace();
+  void EnableCommands(bool open);
+
+  CWindowActions& m_actions;
+  CRunControl& m_run;
+  IWindowOps& m_ops;
+  CTimeline m_timeline;
+  bool m_bOpen = false;
+  bool m_bPlaying = false;  // played by F5 (a pause holds it without ending it)
+  QTimer m_play;
+  QTimer m_replan;
+
+  QWidget* m_pPanel = nullptr;
+  CTimelineStrip* m_pStrip = nullptr;
+  CFormulaPanel* m_pFormula = nullptr;
+  QLabel* m_pNote = nullptr;
+  QSlider* m_pPace = nullptr;
+  QLabel* m_pPaceText = nullptr;
+  // The keys of an automatic run while learn mode has them.
+  QList<QKeySequence> m_autoKeys;
+  QList<QKeySequence> m_pauseKeys;
+};

@@ -1,0 +1,276 @@
+// Learn mode as a learner uses it: F9 opens it on the cube on screen, the keys and
+// the strip move through the plan one turn, one formula or one stage at a time, the
+// view draws the arrow of the next turn, and leaving keeps the cube with one undo
+// entry and one log line. Set MIRVALDA_SHOTS to a folder to keep pictures of it.
+
+#include "app/learn_mode.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <mutex>
+
+#include "app/cube_app.h"
+#include "app/cube_dlg.h"
+#include "app/gl_view.h"
+#include "app/timeline_strip.h"
+#include "model/move.h"
+#include "run/reach_message.h"
+#include "run/run_control.h"
+#include "run/shuffle.h"
+#include "tests/app/gui_helpers.h"
+#include "view/turn_arrow.h"
+
+namespace {
+
+constexpr int kLong = 60000;
+
+CCube Shuffled(std::int64_t seconds) {
+  CCube cube;
+  PlayMoves(cube, ShuffleMoves(seconds));
+  return cube;
+}
+
+bool IsArrowPixel(QRgb pixel) {
+  const auto channel = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
+  return qRed(pixel) == channel(view::kArrowColour.r) && qGreen(pixel) == channel(view::kArrowColour.g) &&
+         qBlue(pixel) == channel(view::kArrowColour.b);
+}
+
+}  // namespace
+
+class LearnModeTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CCubeDlg> m_dlg;
+
+  CCubeDlg& Dlg() { return *m_dlg; }
+  CRunControl& Run() { return m_dlg->RunControl(); }
+  CLearnMode& Learn() { return m_dlg->Learn(); }
+  QAction* Action(const QString& name) { return Named<QAction>(*m_dlg, name); }
+  CCube Cube() {
+    std::lock_guard lock(Run().CubeMutex());
+    return Run().Cube();
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_dlg.get(), Qt::Key(key),
+                    modifiers);
+  }
+  int ArrowPixels() {
+    const QImage frame = Dlg().View()->grabFramebuffer();
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x) count += IsArrowPixel(frame.pixel(x, y)) ? 1 : 0;
+    return count;
+  }
+  void Shot(const char* name) {
+    const QByteArray folder = qgetenv("MIRVALDA_SHOTS");
+    if (folder.isEmpty()) return;
+    QTest::qWait(300);
+    Dlg().grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromUtf8(name) +
+                      QStringLiteral(".png"));
+  }
+  // Opens learn mode with F9 on the cube shuffled by `seconds`.
+  void OpenOn(std::int64_t seconds) {
+    Run().OnSetCube(Shuffled(seconds), LogNote::kPasted);
+    Key(Qt::Key_F9);
+    QVERIFY(Learn().IsOpen());
+  }
+
+ private slots:
+  void initTestCase() { QVERIFY(LoadAndPinOpenGL()); }
+
+  void init() {
+    ClearStoredState();
+    m_dlg = ShowWindow();
+    QVERIFY(m_dlg != nullptr);
+    m_dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+  }
+
+  void cleanup() { m_dlg.reset(); }
+
+  void openPlansTheCubeOnScreen() {
+    const CCube start = Shuffled(12345);
+    OpenOn(12345);
+    QVERIFY(Action("learn")->isChecked());
+    QVERIFY(Named<QWidget>(Dlg(), QStringLiteral("learnPanel"))->isVisible());
+    QCOMPARE(Learn().Timeline().Plan().start, start);
+    QVERIFY(Learn().Timeline().Turns() > 0);
+    QCOMPARE(Learn().Timeline().Marker(), 0);
+    QCOMPARE(Cube(), start);
+    // The panel takes its place from the view, not from the controls beside it.
+    const QRect panel = Learn().Panel()->geometry();
+    QVERIFY(Dlg().View()->geometry().bottom() < panel.top());
+    for (QPushButton* button : Dlg().findChildren<QPushButton*>())
+      if (button->parentWidget() != Learn().Panel())
+        QVERIFY2(!button->geometry().intersects(panel), qPrintable(button->objectName()));
+    Shot("learn_open");
+    Key(Qt::Key_F9);
+    QVERIFY(!Learn().IsOpen());
+    QVERIFY(!Action("learn")->isChecked());
+    QVERIFY(!Learn().Panel()->isVisible());
+  }
+
+  // Every key lands the marker on the right boundary and the cube on the plan's
+  // prefix, whatever has the focus (a button included).
+  void keysMoveTheMarker() {
+    OpenOn(777);
+    const CTimeline& timeline = Learn().Timeline();
+    Named<QPushButton>(Dlg(), QStringLiteral("smallStepButton"))->setFocus();
+    const struct {
+      int key;
+      Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Space, Qt::NoModifier},         {Qt::Key_Space, Qt::NoModifier},
+                {Qt::Key_PageDown, Qt::NoModifier},      {Qt::Key_PageDown, Qt::NoModifier},
+                {Qt::Key_Backspace, Qt::NoModifier},     {Qt::Key_PageDown, Qt::ControlModifier},
+                {Qt::Key_PageDown, Qt::ControlModifier}, {Qt::Key_PageUp, Qt::NoModifier},
+                {Qt::Key_PageUp, Qt::ControlModifier},   {Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& k : keys) {
+      CTimeline expected = timeline;
+      switch (k.key) {
+        case Qt::Key_Space: expected.MoveTo(timeline.Marker() + 1); break;
+        case Qt::Key_Backspace: expected.MoveTo(timeline.Marker() - 1); break;
+        case Qt::Key_PageDown:
+          expected.MoveTo(k.modifiers ? timeline.NextStageStart() : timeline.NextFormulaStart());
+          break;
+        default:
+          expected.MoveTo(k.modifiers ? timeline.PreviousStageStart() : timeline.PreviousFormulaStart());
+      }
+      Key(k.key, k.modifiers);
+      QCOMPARE(timeline.Marker(), expected.Marker());
+      QCOMPARE(Cube(), timeline.CubeAt(expected.Marker()));
+      QCOMPARE(Named<CTimelineStrip>(Dlg(), QStringLiteral("learnStrip"))->Marker(), expected.Marker());
+    }
+    QVERIFY(timeline.Marker() > 0);
+    Shot("learn_keys");
+  }
+
+  // The arrow of the next turn is on the view while learn mode is open, and only then.
+  void theViewDrawsTheArrow() {
+    Run().OnSetCube(Shuffled(99), LogNote::kPasted);
+    QTRY_COMPARE_WITH_TIMEOUT(ArrowPixels(), 0, kLong);
+    Key(Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(ArrowPixels() > 50, kLong);
+    // At the end of the plan there is no next turn.
+    Learn().JumpTo(Learn().Timeline().Turns());
+    QTRY_COMPARE_WITH_TIMEOUT(ArrowPixels(), 0, kLong);
+    Learn().JumpTo(3);
+    QTRY_VERIFY_WITH_TIMEOUT(ArrowPixels() > 50, kLong);
+    Shot("learn_arrow");
+    Key(Qt::Key_F9);
+    QTRY_COMPARE_WITH_TIMEOUT(ArrowPixels(), 0, kLong);
+  }
+
+  // Leaving keeps the cube as the timeline shows it, writes one line and leaves one
+  // undo entry back to the cube before learn mode.
+  void leavingKeepsTheCubeWithOneUndo() {
+    const CCube start = Shuffled(4242);
+    OpenOn(4242);
+    Learn().JumpTo(5);
+    const CCube shown = Learn().Timeline().CubeAt(5);
+    QCOMPARE(Cube(), shown);
+    Key(Qt::Key_F9);
+    QCOMPARE(Cube(), shown);
+    LogRecord line = LogRecord::Learned({});
+    for (int i = 0; i < 5; ++i) line.moves.push_back(Learn().Timeline().MoveAt(i));
+    QVERIFY(Run().LogText().ends_with(RenderLogRecord(line)));
+    QVERIFY(Named<QPlainTextEdit>(Dlg(), QStringLiteral("log"))
+                ->toPlainText()
+                .contains(QStringLiteral("ОБУЧЕНИЕ: ")));
+    Action("undo")->trigger();
+    QCOMPARE(Cube(), start);
+  }
+
+  // A change of the cube by another command plans the new cube; a run closes learn mode.
+  void otherCommandsReplanOrClose() {
+    OpenOn(31337);
+    Learn().JumpTo(4);
+    Key(Qt::Key_R);  // a turn by hand
+    QTRY_COMPARE_WITH_TIMEOUT(Learn().Timeline().Plan().start, Cube(), kLong);
+    QVERIFY(Learn().IsOpen());
+    QCOMPARE(Learn().Timeline().Marker(), 0);
+    QVERIFY(Run().Learning());
+    QVERIFY(Run().LogText().ends_with("Вручную: 3 \r\n"));
+    QVERIFY(Utf8Contains(Run().LogText(), "Обучение: "));
+
+    WhenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+    Named<QPushButton>(Dlg(), QStringLiteral("autoRunButton"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Learn().IsOpen(), kLong);
+    QVERIFY(!Action("learn")->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning(), kLong);
+    QVERIFY(IsSolvedCube(Cube()));
+    // F5 is the automatic run's again.
+    QCOMPARE(Action("autoRun")->shortcut(), QKeySequence(Qt::Key_F5));
+  }
+
+  void anUnreachableCubeGetsTheMessage() {
+    CCube twisted;
+    // One corner turned in place: stickers of the top-front-right corner rotated.
+    const CCube::Slot corner = CCube::StickerSlot(6, 9);
+    int colours[6];
+    for (int s = 0; s < 6; ++s) colours[s] = twisted.GetCubieColor(corner.x, corner.y, corner.z, s);
+    const int sides[3] = {5, 1, 2};
+    for (int i = 0; i < 3; ++i)
+      twisted.SetCubieColor(corner.x, corner.y, corner.z, sides[i], colours[sides[(i + 1) % 3]]);
+    Run().OnSetCube(twisted, LogNote::kPasted);
+    const ReachRule rule = CheckReachable(twisted);
+    QVERIFY(rule != ReachRule::kReachable);
+    QString shown;
+    WhenModal<QMessageBox>([&shown](QMessageBox* box) {
+      shown = box->text();
+      box->accept();
+    });
+    Key(Qt::Key_F9);
+    QCOMPARE(shown, QString::fromStdString(ReachMessage(rule)));
+    QVERIFY(!Learn().IsOpen());
+    QVERIFY(!Action("learn")->isChecked());
+  }
+
+  void aSolvedCubeHasNoPlan() {
+    Key(Qt::Key_F9);
+    QVERIFY(Learn().IsOpen());
+    QCOMPARE(Learn().Timeline().Turns(), 0);
+    QCOMPARE(Named<QLabel>(Dlg(), QStringLiteral("learnNote"))->text(), QStringLiteral("Кубик уже собран."));
+    QCOMPARE(ArrowPixels(), 0);
+  }
+
+  // F5 plays from the marker at the learner's pace, F8 holds and goes on.
+  void playAndPause() {
+    OpenOn(2024);
+    Learn().SetPaceMs(250);
+    Key(Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(Learn().Timeline().Marker() >= 3, kLong);
+    Key(Qt::Key_F8);
+    const int held = Learn().Timeline().Marker();
+    QTest::qWait(800);
+    QCOMPARE(Learn().Timeline().Marker(), held);
+    Key(Qt::Key_F8);
+    QTRY_VERIFY_WITH_TIMEOUT(Learn().Timeline().Marker() > held, kLong);
+    QVERIFY2(!Run().IsRunning(), "no worker: learn mode plays on the window thread");
+    Key(Qt::Key_Space);  // a step of one's own ends the playing
+    const int stepped = Learn().Timeline().Marker();
+    QTest::qWait(800);
+    QCOMPARE(Learn().Timeline().Marker(), stepped);
+    QCOMPARE(Cube(), Learn().Timeline().CubeAt(stepped));
+  }
+
+ private:
+  static bool Utf8Contains(const std::string& text, const char* piece) {
+    return text.find(piece) != std::string::npos;
+  }
+};
+
+int main(int argc, char** argv) {
+  IsolateStoredState();
+  CCubeApp app(argc, argv);
+  LearnModeTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "learn_mode_test.moc"
