@@ -508,7 +508,7 @@ class WindowTest : public QObject {
                                  "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
                                  "&Шаги: smallStep bigStep - autoRun",
                                  "&Задержка: pace100 pace200 pace300 pace400 pace500",
-                                 "&Вид: logPanel letters homeView", "По&мощь: about"}));
+                                 "&Вид: logPanel letters homeView - learn", "По&мощь: about"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {
