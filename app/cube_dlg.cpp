@@ -33,6 +33,7 @@
 #include "app/window_actions.h"
 #include "app/zlt_dialog.h"
 #include "run/run_control.h"
+#include "solver/plan.h"
 #include "view/scene.h"
 
 namespace {
@@ -159,6 +160,7 @@ void CCubeDlg::ConnectActions() {
     LayoutClient();
   });
   connect(m_pLearn, &CLearnMode::arrowChanged, this, [this] {
+    ShowStatus();
     if (m_pView) m_pView->RequestFrame();
   });
 }
@@ -263,6 +265,26 @@ void CCubeDlg::DrawFrame(int width, int height) {
   std::lock_guard lock(m_pRun->CubeMutex());
   view::RenderScene(m_pRun->Cube(), m_camera, width, height, turn ? &*turn : nullptr,
                     arrow ? &*arrow : nullptr);
+}
+
+int CCubeDlg::StageOfCube() const {
+  // In learn mode, the stage of the formula at the marker.
+  if (m_pLearn && m_pLearn->IsOpen()) {
+    const CTimeline& timeline = m_pLearn->Timeline();
+    if (timeline.Marker() >= timeline.Turns()) return 7;
+    return timeline.StageAtMarker();
+  }
+  // Otherwise the stage with something to do: the solver's own stage says only how far
+  // its pass has got, which a solved cube or one brought back by undo does not tell.
+  CCube cube;
+  {
+    std::lock_guard lock(m_pRun->CubeMutex());
+    cube = m_pRun->Cube();
+  }
+  const SolutionPlan plan = PlanSolution(cube);
+  // A cube that cannot be assembled has no plan: the solver's stage it is.
+  if (plan.rule != ReachRule::kReachable) return m_nStage;
+  return StageToDo(plan);
 }
 
 std::optional<view::TurnArrow> CCubeDlg::Arrow() const {
@@ -409,7 +431,7 @@ void CCubeDlg::LayoutClient() {
 void CCubeDlg::ShowStatus() {
   if (!m_pStatus) return;
   StatusFacts facts;
-  facts.stage = m_nStage;
+  facts.stage = m_bIdle ? StageOfCube() : m_nStage;
   facts.autoRun = m_lastKind == RunKind::kAuto;
   facts.turnsPlayed = m_nRunTurns;
   facts.turnsPlanned = m_nPlannedTurns;
@@ -476,6 +498,7 @@ void CCubeDlg::ShowState(const RunState& state) {
   m_lastKind = state.kind;
   m_nPlannedTurns = state.plannedTurns;
   m_nStage = state.finished ? 7 : state.stage;
+  m_bIdle = state.kind == RunKind::kIdle;
   m_bPauseWaiting = state.pauseWaiting;
   ShowStatus();
 

@@ -167,6 +167,9 @@ class CCubeDlg : public QDialog, public IWindowOps {
   QSize ViewPixels() const;
   // The frame of the current state at width x height; the cube's lock held.
   FrameKey CurrentFrame(int width, int height, const std::optional<view::LayerTurn>& turn) const;
+  // The stage that the status line names while no run goes on: 0..6, or 7 for an
+  // assembled cube.
+  int StageOfCube() const;
   // The arrow learn mode shows on the cube, if any.
   std::optional<view::TurnArrow> Arrow() const;
 
@@ -200,6 +203,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   int m_nRunTurns = 0;
   int m_nPlannedTurns = 0;
   int m_nStage = 0;
+  // No worker runs: the status line names the stage the cube is at (StageOfCube).
+  bool m_bIdle = true;
   bool m_bPauseWaiting = false;
   bool m_bEmptyStep = false;
   // In the order of the layout's table, which is also the tab order.

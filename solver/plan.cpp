@@ -54,3 +54,15 @@ CCube CubeAtTurn(const SolutionPlan& plan, int turn) {
   }
   return cube;
 }
+
+int StageToDo(const SolutionPlan& plan) {
+  CCube cube = plan.start;
+  std::size_t i = 0;
+  while (i < plan.steps.size()) {
+    const int stage = plan.steps[i].stage;
+    const CCube before = cube;
+    for (; i < plan.steps.size() && plan.steps[i].stage == stage; ++i) PlayMoves(cube, plan.steps[i].moves);
+    if (!(cube == before)) return stage;
+  }
+  return 7;
+}

@@ -37,6 +37,11 @@ struct SolutionPlan {
 // Plans the assembly of cube from its present state; the cube is not changed.
 SolutionPlan PlanSolution(const CCube& cube);
 
+// The stage the cube is at: the first stage whose steps leave the cube changed (a stage
+// with nothing to do may still turn the top round while it looks for its case, and
+// bring it back). 0..6; 7 for an assembled cube or a plan without steps.
+int StageToDo(const SolutionPlan& plan);
+
 // The plan's start after its first `turn` quarter turns (clamped to 0..plan.turns):
 // where a timeline shows the cube at that turn.
 CCube CubeAtTurn(const SolutionPlan& plan, int turn);

@@ -43,6 +43,7 @@
 #include "model/move.h"
 #include "run/run_control.h"
 #include "solver/assembly.h"
+#include "solver/plan.h"
 #include "tests/app/gui_helpers.h"
 #include "view/camera.h"
 #include "view/cube_draw.h"
@@ -1525,18 +1526,20 @@ class WindowTest : public QObject {
     QCOMPARE(bar->value(), bar->maximum());
   }
 
-  // The status line: the stage in words; "ход k из N" with a bar during an
-  // automatic run, N worked out beforehand; a run held by the pause; a small step
-  // without a turn.
+  // The status line: the stage in words, while idle the stage the cube is at (that
+  // of its plan's next step that turns something, "Кубик собран" when solved); "ход k
+  // из N" with a bar during an automatic run, N worked out beforehand; a run held by
+  // the pause; a small step without a turn.
   void statusLineTellsWhereTheRunIs() {
     CStatusLine* status = Dlg().StatusLine();
-    QCOMPARE(status->Text(), QStringLiteral("Крест нижнего слоя"));
+    QCOMPARE(status->Text(), QStringLiteral("Кубик собран"));
     Shuffle();
     CCube copy;
     {
       std::lock_guard lock(Run().CubeMutex());
       copy = Run().Cube();
     }
+    QCOMPARE(status->Text(), StageName(StageToDo(PlanSolution(copy))));
     const int planned = RunAssembly(copy).turns;
     QVERIFY(planned > 0);
     Button("pauseButton")->click();
@@ -1561,6 +1564,12 @@ class WindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(*seen && Idle(), 5 * kLong);
     QCOMPARE(status->Text(), QStringLiteral("Кубик собран"));
     QVERIFY(!status->Bar()->isVisible());
+    // One turn of the top from the solved cube leaves the first layers done: the
+    // status line names the top's stage, not the cross; undo brings back the solved cube.
+    Run().OnTurn(6, true);
+    QCOMPARE(status->Text(), StageName(4));
+    Action("undo")->trigger();
+    QCOMPARE(status->Text(), QStringLiteral("Кубик собран"));
 
     // Small steps: the assembler's bookkeeping steps play no turn, and say so.
     Shuffle();

@@ -183,3 +183,31 @@ TEST(PlanTest, CubeAtTurnPlaysThatManyTurns) {
 }
 
 }  // namespace
+
+// The stage the cube is at skips the stages whose only turns are the top going round
+// while they look for a case (the assembled cube itself plays sixteen of those).
+TEST(PlanTest, StageToDoIsTheFirstStageThatChangesTheCube) {
+  const struct {
+    const char* moves;
+    int stage;
+  } cases[] = {
+      {"", 7},     // assembled
+      {"6", 4},    // the top turned: the first layers and the top cross are done
+      {"6 6", 4},  //
+      {"2", 0},    // the front turned: the cross is broken
+      {"1", 0},    // the bottom turned: so is it
+  };
+  for (const auto& c : cases) {
+    const SolutionPlan plan = PlanSolution(testcubes::After(c.moves));
+    EXPECT_EQ(StageToDo(plan), c.stage) << c.moves;
+  }
+  // Whatever the stage, the stages before it leave the cube as they found it.
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    const SolutionPlan plan = PlanSolution(Scrambled(seed));
+    const int todo = StageToDo(plan);
+    CCube cube = plan.start;
+    for (const PlanStep& step : plan.steps)
+      if (step.stage < todo) PlayMoves(cube, step.moves);
+    EXPECT_EQ(cube, plan.start) << seed;
+  }
+}
