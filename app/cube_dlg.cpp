@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -34,6 +35,7 @@
 #include "app/zlt_dialog.h"
 #include "run/run_control.h"
 #include "solver/plan.h"
+#include "view/layer_view.h"
 #include "view/scene.h"
 
 namespace {
@@ -61,6 +63,8 @@ constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 418;
 
 constexpr float kViewStep = 10.0f;
+// Learn mode's turn of the view to a stage's layer.
+constexpr int kViewTurnMs = 600;
 // The control column starts 7 units left of its buttons; the status line is this
 // high, with this gap above the log box.
 constexpr int kColumnLeft = 525;
@@ -152,7 +156,11 @@ void CCubeDlg::ConnectActions() {
       m_pLearn->Close();
     }
   });
+  connect(m_pLearn, &CLearnMode::stageChanged, this, [this](int stage) {
+    if (!m_bViewTurnedByUser) TurnViewTo(view::LayerView(stage));
+  });
   connect(m_pLearn, &CLearnMode::openChanged, this, [this](bool open) {
+    if (open) m_bViewTurnedByUser = false;
     {
       const QSignalBlocker quiet(m_pActions->Learn());
       m_pActions->Learn()->setChecked(open);
@@ -331,21 +339,25 @@ bool CCubeDlg::Animating() const {
 }
 
 void CCubeDlg::OnViewUp() {
+  m_bViewTurnedByUser = true;
   m_camera.TurnOnScreen(kViewStep, 1.0f, 0.0f, 0.0f);
   DrawNow();
 }
 
 void CCubeDlg::OnViewDown() {
+  m_bViewTurnedByUser = true;
   m_camera.TurnOnScreen(-kViewStep, 1.0f, 0.0f, 0.0f);
   DrawNow();
 }
 
 void CCubeDlg::OnViewLeft() {
+  m_bViewTurnedByUser = true;
   m_camera.TurnOnScreen(kViewStep, 0.0f, 1.0f, 0.0f);
   DrawNow();
 }
 
 void CCubeDlg::OnViewRight() {
+  m_bViewTurnedByUser = true;
   m_camera.TurnOnScreen(-kViewStep, 0.0f, 1.0f, 0.0f);
   DrawNow();
 }
@@ -362,8 +374,32 @@ void CCubeDlg::OnViewDrag(QPoint from, QPoint to) {
   const float dy = static_cast<float>(to.y() - from.y());
   const float length = std::sqrt(dx * dx + dy * dy);
   if (length == 0.0f) return;
+  m_bViewTurnedByUser = true;
   m_camera.TurnOnScreen(length * kDragDegreesPerPixel, dy, dx, 0.0f);
   DrawNow();
+}
+
+void CCubeDlg::TurnViewTo(const view::Quat& q) {
+  if (m_pViewTurn == nullptr) {
+    m_pViewTurn = new QVariantAnimation(this);
+    m_pViewTurn->setDuration(kViewTurnMs);
+    m_pViewTurn->setEasingCurve(QEasingCurve::InOutSine);
+  }
+  m_pViewTurn->stop();
+  m_pViewTurn->disconnect(this);
+  const view::Quat from = m_camera.Orientation();
+  m_pViewTurn->setStartValue(0.0);
+  m_pViewTurn->setEndValue(1.0);
+  connect(m_pViewTurn, &QVariantAnimation::valueChanged, this, [this, from, q](const QVariant& t) {
+    // The user took the view over: it stays where the user turns it.
+    if (m_bViewTurnedByUser) {
+      m_pViewTurn->stop();
+      return;
+    }
+    m_camera.SetOrientation(view::Quat::Slerp(from, q, t.toFloat()));
+    if (m_pView) m_pView->RequestFrame();
+  });
+  m_pViewTurn->start();
 }
 
 void CCubeDlg::OnViewWheel(double steps) {

@@ -33,6 +33,7 @@ class CSessionKeeper;
 class CStatusLine;
 class CWindowActions;
 class QMenuBar;
+class QVariantAnimation;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -61,6 +62,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnViewRight();
   // "Исходный вид": the start-up orientation and zoom.
   void OnHomeView();
+  // Turns the view to q, animated (learn mode shows the layer of a stage).
+  void TurnViewTo(const view::Quat& q);
   // A left-button drag on the view from one point to the next turns the cube like
   // a trackball; the wheel zooms.
   void OnViewDrag(QPoint from, QPoint to);
@@ -186,6 +189,10 @@ class CCubeDlg : public QDialog, public IWindowOps {
   std::unique_ptr<CImageExportCommand> m_pImageExport;
   // A child QObject: its panel is a child widget of the client area.
   CLearnMode* m_pLearn = nullptr;
+  // The view turning by itself to show a stage's layer (learn mode), and whether the
+  // user has turned it since learn mode opened: then it is left where the user put it.
+  QVariantAnimation* m_pViewTurn = nullptr;
+  bool m_bViewTurnedByUser = false;
   CWindowActions* m_pActions = nullptr;
   bool m_bShutDown = false;
   int m_nFramesDrawn = 0;

@@ -116,6 +116,7 @@ bool CLearnMode::Open() {
   EnableCommands(true);
   emit openChanged(true);
   emit arrowChanged();
+  TellStage(true);
   return true;
 }
 
@@ -148,7 +149,15 @@ bool CLearnMode::Plan() {
   m_pNote->setText(assembled ? QStringLiteral("Кубик уже собран.") : QString());
   m_run.OnLearnBegin();
   emit arrowChanged();
+  if (m_bOpen) TellStage(true);
   return true;
+}
+
+void CLearnMode::TellStage(bool always) {
+  const int stage = m_timeline.Marker() >= m_timeline.Turns() ? 7 : m_timeline.StageAtMarker();
+  if (!always && stage == m_nToldStage) return;
+  m_nToldStage = stage;
+  emit stageChanged(stage);
 }
 
 void CLearnMode::ShowState(const RunState& state) {
@@ -243,6 +252,7 @@ void CLearnMode::Show(int turn, bool animate) {
   m_pStrip->SetMarker(to);
   m_pFormula->SetMarker(to);
   emit arrowChanged();
+  TellStage(false);
 }
 
 void CLearnMode::EnableCommands(bool open) {

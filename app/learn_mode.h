@@ -67,6 +67,9 @@ class CLearnMode : public QObject {
   void openChanged(bool open);
   // The arrow may have changed: the view draws again.
   void arrowChanged();
+  // Learn mode opened, planned anew, or its marker crossed into another stage: the
+  // stage the formula at the marker belongs to (7 at the end of the plan).
+  void stageChanged(int stage);
 
  private:
   // Puts the cube at turn; one turn from the marker is animated when animate.
@@ -77,6 +80,8 @@ class CLearnMode : public QObject {
   void PlayNext();
   void ShowPace();
   void EnableCommands(bool open);
+  // Emits stageChanged when the stage at the marker is not the one last told.
+  void TellStage(bool always);
 
   CWindowActions& m_actions;
   CRunControl& m_run;
@@ -86,6 +91,7 @@ class CLearnMode : public QObject {
   bool m_bPlaying = false;  // played by F5 (a pause holds it without ending it)
   QTimer m_play;
   QTimer m_replan;
+  int m_nToldStage = -1;
 
   QWidget* m_pPanel = nullptr;
   CTimelineStrip* m_pStrip = nullptr;

@@ -143,4 +143,25 @@ std::optional<StickerHit> PickSticker(const CCamera& camera, float px, float py,
   return best;
 }
 
+Quat Quat::Slerp(const Quat& a, const Quat& b, float t) {
+  float dot = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
+  // q and -q are the same rotation: take the one nearer a.
+  Quat to = b;
+  if (dot < 0.0f) {
+    dot = -dot;
+    to = Quat{-b.w, -b.x, -b.y, -b.z};
+  }
+  float wa = 1.0f - t;
+  float wb = t;
+  // Nearly the same rotation: the straight line is as good and never divides by ~0.
+  if (dot < 0.9995f) {
+    const float angle = std::acos(dot);
+    const float sine = std::sin(angle);
+    wa = std::sin((1.0f - t) * angle) / sine;
+    wb = std::sin(t * angle) / sine;
+  }
+  return Quat{wa * a.w + wb * to.w, wa * a.x + wb * to.x, wa * a.y + wb * to.y, wa * a.z + wb * to.z}
+      .Normalised();
+}
+
 }  // namespace view

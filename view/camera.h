@@ -18,6 +18,8 @@ struct Quat {
   static Quat AboutAxis(float degrees, float ax, float ay, float az);
   friend Quat operator*(const Quat& a, const Quat& b);
   Quat Normalised() const;
+  // The rotation t of the way (0..1) from a to b along the shorter arc.
+  static Quat Slerp(const Quat& a, const Quat& b, float t);
   // Column-major 3x3: m[col * 3 + row].
   void ToMatrix(float (&m)[9]) const;
   Vec3 Rotate(const Vec3& p) const;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <mutex>
 
 #include "app/cube_app.h"
@@ -23,6 +24,7 @@
 #include "run/run_control.h"
 #include "run/shuffle.h"
 #include "tests/app/gui_helpers.h"
+#include "view/layer_view.h"
 #include "view/turn_arrow.h"
 
 namespace {
@@ -207,6 +209,35 @@ class LearnModeTest : public QObject {
     QVERIFY(IsSolvedCube(Cube()));
     // F5 is the automatic run's again.
     QCOMPARE(Action("autoRun")->shortcut(), QKeySequence(Qt::Key_F5));
+  }
+
+  // Opening turns the view to the layer the stage works on, and so does each new
+  // stage, until the user turns the view.
+  void theViewShowsTheLayerOfTheStage() {
+    const auto looksAt = [this](int stage) {
+      const view::Quat q = Dlg().Camera().Orientation();
+      const view::Quat want = view::LayerView(stage);
+      return std::abs(std::abs(q.w * want.w + q.x * want.x + q.y * want.y + q.z * want.z) - 1.0f) < 1e-4f;
+    };
+    OpenOn(5150);
+    const CTimeline& timeline = Learn().Timeline();
+    QTRY_VERIFY_WITH_TIMEOUT(looksAt(timeline.StageAtMarker()), kLong);
+    Learn().JumpTo(timeline.StageInfo(5).first);
+    QCOMPARE(timeline.StageAtMarker(), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(looksAt(5), kLong);
+    Shot("learn_layer");
+    Action("viewLeft")->trigger();
+    const view::Quat turned = Dlg().Camera().Orientation();
+    Learn().JumpTo(0);
+    QTest::qWait(1000);
+    const view::Quat now = Dlg().Camera().Orientation();
+    QCOMPARE(now.w, turned.w);
+    QCOMPARE(now.y, turned.y);
+    // Home still gives the start-up view.
+    Action("homeView")->trigger();
+    view::CCamera start;
+    start.Reset();
+    QCOMPARE(Dlg().Camera().Orientation().w, start.Orientation().w);
   }
 
   void anUnreachableCubeGetsTheMessage() {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "view/layer_view.h"
+
 namespace {
 
 // Projects the centre of every sticker the camera sees head on and picks it back.
@@ -147,4 +149,40 @@ TEST(TurnStill, AngleLeftAndItsSign) {
   EXPECT_EQ(view::TurnStill(3, true, 1.0f).degrees, 0.0f);
   EXPECT_EQ(view::TurnStill(3, true, 2.0f).degrees, 0.0f);
   EXPECT_EQ(view::TurnStill(3, true, 0.0f).face, 3);
+}
+
+// The view's turn to the layer of a stage: the ends are the two orientations, the
+// middle is halfway round, and q and -q (one rotation) give the same path.
+TEST(Quat, SlerpGoesTheShorterWayAtAnEvenPace) {
+  const view::Quat a = view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f);
+  const view::Quat b = view::Quat::AboutAxis(70.0f, 0.0f, 1.0f, 0.0f);
+  const auto near = [](const view::Quat& p, const view::Quat& q) {
+    const float dot = p.w * q.w + p.x * q.x + p.y * q.y + p.z * q.z;
+    return std::abs(std::abs(dot) - 1.0f) < 1e-5f;
+  };
+  EXPECT_TRUE(near(view::Quat::Slerp(a, b, 0.0f), a));
+  EXPECT_TRUE(near(view::Quat::Slerp(a, b, 1.0f), b));
+  EXPECT_TRUE(near(view::Quat::Slerp(a, b, 0.5f), view::Quat::AboutAxis(40.0f, 0.0f, 1.0f, 0.0f)));
+  const view::Quat minusB{-b.w, -b.x, -b.y, -b.z};
+  EXPECT_TRUE(near(view::Quat::Slerp(a, minusB, 0.25f), view::Quat::AboutAxis(25.0f, 0.0f, 1.0f, 0.0f)));
+}
+
+// The view of each stage shows the layer it works on: the bottom for the first two,
+// the top for the last four, neither for the middle; the front and the right always.
+TEST(LayerView, ShowsTheLayerOfEachStage) {
+  for (int stage = 0; stage <= 6; ++stage) {
+    const view::Quat q = view::LayerView(stage);
+    EXPECT_GT(view::Facing(q, 2), 0.3f) << "front, stage " << stage;
+    EXPECT_GT(view::Facing(q, 3), 0.3f) << "right, stage " << stage;
+    if (stage < 2) {
+      EXPECT_GT(view::Facing(q, 1), 0.3f) << stage;
+      EXPECT_LT(view::Facing(q, 6), 0.0f) << stage;
+    } else if (stage == 2) {
+      EXPECT_NEAR(view::Facing(q, 1), 0.0f, 1e-4f);
+      EXPECT_NEAR(view::Facing(q, 6), 0.0f, 1e-4f);
+    } else {
+      EXPECT_GT(view::Facing(q, 6), 0.3f) << stage;
+      EXPECT_LT(view::Facing(q, 1), 0.0f) << stage;
+    }
+  }
 }
