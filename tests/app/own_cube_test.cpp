@@ -38,6 +38,10 @@ namespace {
 
 constexpr int kLong = 60000;
 
+bool Utf8Contains(const std::string& text, const char* piece) {
+  return text.find(piece) != std::string::npos;
+}
+
 CCube After(const char* moves) {
   CCube cube;
   PlayMoves(cube, ParseMoves(moves).moves);
@@ -46,9 +50,9 @@ CCube After(const char* moves) {
 
 std::vector<std::vector<StickerRef>> Sorted(std::vector<std::vector<StickerRef>> pieces) {
   const auto less = [](const std::vector<StickerRef>& a, const std::vector<StickerRef>& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](StickerRef x, StickerRef y) {
-      return x.face != y.face ? x.face < y.face : x.n < y.n;
-    });
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](StickerRef x, StickerRef y) { return x.face != y.face ? x.face < y.face : x.n < y.n; });
   };
   std::sort(pieces.begin(), pieces.end(), less);
   return pieces;
@@ -66,7 +70,8 @@ QPoint FrontPoint(const QSize& size, float x, float y) {
 
 // A left-button drag as the display sends it: press, a few moves, release.
 void DragMouse(QWidget* widget, QPoint from, QPoint to) {
-  const auto send = [widget](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  const auto send = [widget](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                             Qt::MouseButtons buttons) {
     QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
   };
@@ -138,15 +143,23 @@ class OwnCubeTest : public QObject {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("move");
     QTest::addColumn<QString>("logged");
-    QTest::newRow("U") << int(Qt::Key_U) << 0 << "U" << "6 ";
-    QTest::newRow("Shift+R") << int(Qt::Key_R) << int(Qt::ShiftModifier) << "R'" << "3' ";
-    QTest::newRow("F") << int(Qt::Key_F) << 0 << "F" << "2 ";
-    QTest::newRow("Shift+D") << int(Qt::Key_D) << int(Qt::ShiftModifier) << "D'" << "1' ";
-    QTest::newRow("L") << int(Qt::Key_L) << 0 << "L" << "5 ";
-    QTest::newRow("B") << int(Qt::Key_B) << 0 << "B" << "4 ";
-    QTest::newRow("3") << int(Qt::Key_3) << 0 << "R" << "3 ";
-    QTest::newRow("Shift+6 as the keyboard sends it") << int(Qt::Key_AsciiCircum) << int(Qt::ShiftModifier)
-                                                      << "U'" << "6' ";
+    QTest::newRow("U") << int(Qt::Key_U) << 0 << "U"
+                       << "6 ";
+    QTest::newRow("Shift+R") << int(Qt::Key_R) << int(Qt::ShiftModifier) << "R'"
+                             << "3' ";
+    QTest::newRow("F") << int(Qt::Key_F) << 0 << "F"
+                       << "2 ";
+    QTest::newRow("Shift+D") << int(Qt::Key_D) << int(Qt::ShiftModifier) << "D'"
+                             << "1' ";
+    QTest::newRow("L") << int(Qt::Key_L) << 0 << "L"
+                       << "5 ";
+    QTest::newRow("B") << int(Qt::Key_B) << 0 << "B"
+                       << "4 ";
+    QTest::newRow("3") << int(Qt::Key_3) << 0 << "R"
+                       << "3 ";
+    QTest::newRow("Shift+6 as the keyboard sends it")
+        << int(Qt::Key_AsciiCircum) << int(Qt::ShiftModifier) << "U'"
+        << "6' ";
     // Where a Russian layout puts each letter, as the display sends it: the capital's
     // code, with or without Shift.
     const struct {
@@ -177,7 +190,8 @@ class OwnCubeTest : public QObject {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers));
     QApplication::sendEvent(focus, &release);
     QCOMPARE(Facelets(), FormatFacelets(After(move.toStdString().c_str())));
-    QCOMPARE(QString::fromStdString(Run().LogText()), QStringLiteral("Вручную: ") + logged + QStringLiteral("\r\n"));
+    QCOMPARE(QString::fromStdString(Run().LogText()),
+             QStringLiteral("Вручную: ") + logged + QStringLiteral("\r\n"));
     QVERIFY(Action("undo")->isEnabled());
   }
 
@@ -256,7 +270,8 @@ class OwnCubeTest : public QObject {
     WhenModal<CMovesDialog>([seen](CMovesDialog* dialog) {
       dialog->Edit()->setText(QStringLiteral("R U W F"));
       dialog->accept();
-      *seen << dialog->Error()->text() << dialog->Edit()->selectedText() << QString::number(dialog->isVisible());
+      *seen << dialog->Error()->text() << dialog->Edit()->selectedText()
+            << QString::number(dialog->isVisible());
       dialog->Edit()->setText(QStringLiteral("RUR'U'"));
       dialog->accept();
     });
@@ -297,6 +312,29 @@ class OwnCubeTest : public QObject {
     QVERIFY(Action("typeMoves")->isEnabled());
   }
 
+  // Esc also ends an automatic run or a big step after the turn in hand: the cube
+  // stays where it is and New, Open, Save and Undo are available at once.
+  void escapeStopsAnAutomaticRunOrABigStep_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("automatic run") << QStringLiteral("autoRun");
+    QTest::newRow("big step") << QStringLiteral("bigStep");
+  }
+  void escapeStopsAnAutomaticRunOrABigStep() {
+    QFETCH(QString, command);
+    Run().OnSetCube(After("R U F' L2 D B' R2 U'"), LogNote::kPasted);
+    Run().OnDelay(500);
+    Action(command)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(Utf8Contains(Run().LogText(), "Шаг 1: "), kLong);
+    QVERIFY(!Action("newCube")->isEnabled());
+    QTest::keyClick(&Dlg(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kLong);
+    QVERIFY2(LogEndsWith(" \r\nОстановлено.\r\n"), Run().LogText().c_str());
+    QVERIFY(!IsSolvedCube(Run().Cube()));
+    for (const char* name : {"newCube", "open", "save", "undo", "smallStep", "autoRun"})
+      QVERIFY2(Action(name)->isEnabled(), name);
+    QVERIFY(Dlg().isVisible());
+  }
+
   void clipboardRoundTrip() {
     QTest::keyClick(&Dlg(), Qt::Key_R);
     Action("copyFacelets")->trigger();
@@ -314,7 +352,8 @@ class OwnCubeTest : public QObject {
   void badClipboardStringsAreRefusedWithTheReason_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("short") << "UUUU" << "Строка должна содержать 54 буквы, а в ней букв: 4.";
+    QTest::newRow("short") << "UUUU"
+                           << "Строка должна содержать 54 буквы, а в ней букв: 4.";
     // The solved string with one corner twisted (U9 F3 R1): U9 R, F3 U, R1 F.
     QString twisted = QStringLiteral("UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB");
     twisted[8] = QLatin1Char('R');
@@ -369,7 +408,8 @@ class OwnCubeTest : public QObject {
     QTest::newRow("unknown sticker") << QList<int>{2, 1, 0} << int(ReachRule::kColourCounts) << 0;
     QTest::newRow("mirrored corner") << QList<int>{2, 3, 3, 3, 1, 2} << int(ReachRule::kPieces) << 1;
     QTest::newRow("duplicated edge") << QList<int>{2, 2, 3, 3, 8, 2} << int(ReachRule::kPieces) << 4;
-    QTest::newRow("twisted corner") << QList<int>{6, 9, 3, 2, 3, 6, 3, 1, 2} << int(ReachRule::kCornerTwist) << 1;
+    QTest::newRow("twisted corner") << QList<int>{6, 9, 3, 2, 3, 6, 3, 1, 2} << int(ReachRule::kCornerTwist)
+                                    << 1;
     QTest::newRow("flipped edge") << QList<int>{6, 8, 2, 2, 2, 6} << int(ReachRule::kEdgeFlip) << 1;
     QTest::newRow("swapped edges") << QList<int>{2, 2, 3, 3, 2, 2} << int(ReachRule::kParity) << 0;
   }
@@ -386,7 +426,8 @@ class OwnCubeTest : public QObject {
       if (colour == 0) {
         QTest::mouseClick(editor.Net(), Qt::RightButton, {}, at);
       } else {
-        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("colour%1").arg(colour)), Qt::LeftButton);
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("colour%1").arg(colour)),
+                          Qt::LeftButton);
         QTest::mouseClick(editor.Net(), Qt::LeftButton, {}, at);
       }
     }
@@ -425,8 +466,9 @@ class OwnCubeTest : public QObject {
     const QRect last = editor.Net()->StickerRect(2, 3);
     QTest::mousePress(editor.Net(), Qt::LeftButton, {}, first.center());
     for (int x = first.center().x(); x <= last.center().x(); x += 4) {
-      QMouseEvent move(QEvent::MouseMove, QPointF(x, first.center().y()), editor.Net()->mapToGlobal(QPointF(x, first.center().y())),
-                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QMouseEvent move(QEvent::MouseMove, QPointF(x, first.center().y()),
+                       editor.Net()->mapToGlobal(QPointF(x, first.center().y())), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(editor.Net(), &move);
     }
     QTest::mouseRelease(editor.Net(), Qt::LeftButton, {}, last.center());
@@ -520,7 +562,8 @@ class OwnCubeTest : public QObject {
       for (int y = 0; y < 3; ++y)
         for (int z = 0; z < 3; ++z) {
           if ((x == 1) + (y == 1) + (z == 1) > 1) continue;
-          for (int s = 0; s < 6; ++s) QCOMPARE(applied.GetCubieColor(x, y, z, s), wanted.GetCubieColor(x, y, z, s));
+          for (int s = 0; s < 6; ++s)
+            QCOMPARE(applied.GetCubieColor(x, y, z, s), wanted.GetCubieColor(x, y, z, s));
         }
     Action("undo")->trigger();
     QCOMPARE(Facelets(), FormatFacelets(After("U")));
