@@ -3,9 +3,9 @@
 // the time of one RenderScene (the cube drawn and finished, without the toolkit's
 // composition) and of one whole repaint of the view, over a few hundred frames each.
 //
-// It then measures the frames of an animated quarter turn, the CPU time the idle
-// window uses, and the time from a key press and from a drag to the changed frame
-// on screen.
+// It then measures the frames of an animated quarter turn and of a drag across
+// learn mode's timeline, the CPU time the idle window uses, and the time from a key
+// press and from a drag to the changed frame on screen.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" ./gui_frame_timing [frames [launch-ns [screen]]]
 //
@@ -19,14 +19,16 @@
 
 #include <sys/resource.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,8 +41,12 @@
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
-#include "run/run_control.h"
+#include "app/learn_mode.h"
+#include "app/timeline_strip.h"
+#include "app/window_actions.h"
 #include "bench/gui/first_frame.h"
+#include "run/run_control.h"
+#include "run/shuffle.h"
 
 namespace {
 
@@ -151,6 +157,46 @@ int main(int argc, char** argv) {
     }
     Report("animated frame interval", intervals);
     std::printf("%.1f frames per 250 ms turn\n", static_cast<double>(turnFrames) / turns);
+  }
+
+  // Learn mode: a drag across the whole timeline, a mouse move per turn boundary as
+  // soon as the frame before it is on screen. Each frame's interval on screen, to set
+  // beside the animated turn's.
+  {
+    dlg.RunControl().OnSetCube(
+        [] {
+          CCube cube;
+          PlayMoves(cube, ShuffleMoves(12345));
+          return cube;
+        }(),
+        LogNote::kPasted);
+    dlg.Actions().Learn()->trigger();
+    QTest::qWait(800);  // the view's own turn to the first stage's layer
+    CTimelineStrip* strip = dlg.findChild<CTimelineStrip*>(QStringLiteral("learnStrip"));
+    const int turns = dlg.Learn().Timeline().Turns();
+    const auto mouse = [strip](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+      const QPointF at(x, strip->height() / 2);
+      QMouseEvent event(type, at, strip->mapToGlobal(at),
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+      QApplication::sendEvent(strip, &event);
+    };
+    std::vector<double> intervals;
+    mouse(QEvent::MouseButtonPress, strip->BoundaryX(0), Qt::LeftButton);
+    auto last = Clock::now();
+    for (int turn = 1; turn <= turns; ++turn) {
+      const int seen = swaps;
+      mouse(QEvent::MouseMove, strip->BoundaryX(turn), Qt::LeftButton);
+      if (!QTest::qWaitFor([&] { return swaps != seen; }, 1000)) continue;
+      const auto now = Clock::now();
+      intervals.push_back(ms(now - last));
+      last = now;
+    }
+    mouse(QEvent::MouseButtonRelease, strip->BoundaryX(turns), Qt::NoButton);
+    if (!intervals.empty()) Report("timeline scrub interval", intervals);
+    std::printf("timeline of %d turns, at turn %d after the drag\n", turns, dlg.Learn().Timeline().Marker());
+    dlg.Actions().Learn()->trigger();
+    // The view's own turn to the last stage's layer ends before the idle time begins.
+    QTest::qWait(1000);
   }
 
   // CPU time while idle.
