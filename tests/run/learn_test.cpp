@@ -32,6 +32,13 @@ class LearnTest : public RunTest {
     return RenderLogRecord(record);
   }
 
+  // A cube file of the solved cube, in a folder of the test's own.
+  std::string SavedSolved() {
+    const std::string path = ::testing::TempDir() + "learn_test_solved.zlt";
+    EXPECT_TRUE(SaveCubeFile(path, CCube()));
+    return path;
+  }
+
   CCube start;
   CTimeline timeline;
 };
@@ -75,6 +82,9 @@ TEST_F(LearnTest, OtherCommandsEndTheSessionFirst) {
   const Case cases[] = {
       {"turn", [](CRunControl& c) { c.OnTurn(3, true); }, "Вручную: 3 \r\n"},
       {"new", [](CRunControl& c) { c.OnNew(); }, "Инициализирован.\r\n"},
+      {"open", [this](CRunControl& c) { c.OnOpen(SavedSolved()); }, "Файл загружен.\r\n"},
+      {"typed moves", [](CRunControl& c) { c.OnPlayMoves(ParseMoves("R U").moves); }, "Ходы: 3 6 \r\n"},
+      {"shuffle", [](CRunControl& c) { c.OnShuffle(); }, "Перемешан.\r\n"},
       {"set", [](CRunControl& c) { c.OnSetCube(CCube(), LogNote::kPasted); }, "Строка вставлена.\r\n"},
       {"small step", [](CRunControl& c) { c.OnSmallStep(); }, "Автомат #1:\r\n"},
       {"undo", [](CRunControl& c) { c.OnUndo(); }, "Отменено.\r\n"},
