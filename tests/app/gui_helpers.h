@@ -96,3 +96,14 @@ inline std::unique_ptr<CCubeDlg> ShowWindow() {
   if (!QTest::qWaitForWindowExposed(dlg.get())) return nullptr;
   return dlg;
 }
+
+// A fresh main window with nothing kept from before, shown and active, so that keys
+// reach it; null if it never became so.
+inline std::unique_ptr<CCubeDlg> ShowActiveWindow() {
+  ClearStoredState();
+  auto dlg = ShowWindow();
+  if (dlg == nullptr) return nullptr;
+  dlg->activateWindow();
+  if (!QTest::qWaitForWindowActive(dlg.get())) return nullptr;
+  return dlg;
+}

@@ -104,11 +104,8 @@ class OwnCubeTest : public QObject {
   void initTestCase() { QVERIFY(LoadAndPinOpenGL()); }
 
   void init() {
-    ClearStoredState();
-    m_dlg = ShowWindow();
+    m_dlg = ShowActiveWindow();
     QVERIFY(m_dlg != nullptr);
-    m_dlg->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
   }
 
   void cleanup() { m_dlg.reset(); }
