@@ -231,6 +231,7 @@ void CCubeDlg::InitGL() {
   if (SetupPixelFormat()) {
     m_pView = new CGLView(m_pClient);
     m_pView->setObjectName(QStringLiteral("view"));
+    m_pView->setAccessibleName(QStringLiteral("Кубик"));
     m_pView->onInit = [](int width, int height) { view::InitGL(width, height); };
     m_pView->onPaint = [this] { RenderScene(); };
     m_pView->onUnchanged = [this] { return ShowsCurrentFrame(); };
@@ -474,6 +475,37 @@ void CCubeDlg::ShowStatus() {
   facts.pauseWaiting = m_bPauseWaiting;
   facts.emptyStep = m_bEmptyStep;
   m_pStatus->Show(facts);
+  if (m_pView) m_pView->setAccessibleDescription(ViewDescription(facts.stage));
+}
+
+QString CCubeDlg::ViewDescription(int stage) const {
+  CCube cube;
+  {
+    std::lock_guard lock(m_pRun->CubeMutex());
+    cube = m_pRun->Cube();
+  }
+  QString text = QStringLiteral("Этап: %1. ").arg(StageName(stage));
+  if (IsSolvedCube(cube)) {
+    text += QStringLiteral("Кубик собран.");
+  } else {
+    // The 20 pieces that move: every slot but the centres and the middle.
+    const CCube solved;
+    int home = 0;
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 3; ++y)
+        for (int z = 0; z < 3; ++z) {
+          if ((x == 1) + (y == 1) + (z == 1) >= 2) continue;
+          bool same = true;
+          for (int side = 0; side < 6; ++side)
+            same = same && cube.GetCubieColor(x, y, z, side) == solved.GetCubieColor(x, y, z, side);
+          home += same ? 1 : 0;
+        }
+    text += QStringLiteral("На своих местах %1 из 20 кубиков.").arg(home);
+  }
+  if (m_lastTurn)
+    text +=
+        QStringLiteral(" Последний поворот: %1.").arg(QString::fromStdString(MoveLetterText(*m_lastTurn)));
+  return text;
 }
 
 void CCubeDlg::OnAbout() {
@@ -531,12 +563,15 @@ void CCubeDlg::ShowState(const RunState& state) {
       m_bEmptyStep = m_nRunTurns == 0;
     }
   }
+  // The end of a run is told to assistive tools, not only drawn.
+  const bool runEnded = m_lastKind != RunKind::kIdle && state.kind == RunKind::kIdle;
   m_lastKind = state.kind;
   m_nPlannedTurns = state.plannedTurns;
   m_nStage = state.finished ? 7 : state.stage;
   m_bIdle = state.kind == RunKind::kIdle;
   m_bPauseWaiting = state.pauseWaiting;
   ShowStatus();
+  if (runEnded) m_pStatus->Announce();
 
   m_pEdit->ShowState(state);
   m_pHandTurns->ShowState(state);
@@ -563,7 +598,8 @@ void CCubeDlg::TurnPlayed(int face, bool dir, int delayMs) {
   // the new state at once when the pace leaves no time for it.
   m_dispatcher.Post([this, face, dir, delayMs] {
     ++m_nRunTurns;
-    if (m_lastKind == RunKind::kAuto) ShowStatus();
+    m_lastTurn = Move{face, dir};
+    if (m_lastKind == RunKind::kAuto || m_bIdle) ShowStatus();
     // A learner's pace is slow on purpose: the turn takes most of it.
     if (m_pLearn && m_pLearn->IsOpen()) {
       m_animation.StartFor(face, dir, delayMs * 7 / 10, CTurnAnimation::Clock::now());

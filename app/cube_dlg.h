@@ -170,6 +170,9 @@ class CCubeDlg : public QDialog, public IWindowOps {
   QSize ViewPixels() const;
   // The frame of the current state at width x height; the cube's lock held.
   FrameKey CurrentFrame(int width, int height, const std::optional<view::LayerTurn>& turn) const;
+  // What the view shows, in words for assistive tools: the stage, the pieces at home
+  // or "Кубик собран", the last turn.
+  QString ViewDescription(int stage) const;
   // The stage that the status line names while no run goes on: 0..6, or 7 for an
   // assembled cube.
   int StageOfCube() const;
@@ -212,6 +215,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   int m_nStage = 0;
   // No worker runs: the status line names the stage the cube is at (StageOfCube).
   bool m_bIdle = true;
+  // The last turn the view was told of.
+  std::optional<Move> m_lastTurn;
   bool m_bPauseWaiting = false;
   bool m_bEmptyStep = false;
   // In the order of the layout's table, which is also the tab order.

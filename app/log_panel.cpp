@@ -22,6 +22,8 @@ CLogPanel::CLogPanel(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
   setFocusPolicy(Qt::StrongFocus);
   setUndoRedoEnabled(false);
+  setAccessibleName(QStringLiteral("Журнал ходов"));
+  setAccessibleDescription(QStringLiteral("Все повороты и события с последнего нажатия «Новый»"));
 }
 
 LogNotation CLogPanel::Notation() const {

@@ -1,5 +1,6 @@
 #include "app/status_line.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -34,6 +35,9 @@ CStatusLine::CStatusLine(QWidget* parent) : QWidget(parent) {
   m_pBar->setTextVisible(false);
   m_pBar->setMaximumWidth(200);
   m_pBar->hide();
+  setAccessibleName(QStringLiteral("Строка состояния"));
+  m_pText->setAccessibleName(QStringLiteral("Этап сборки"));
+  m_pBar->setAccessibleName(QStringLiteral("Ход автосборки"));
   layout->addWidget(m_pText, 1);
   layout->addWidget(m_pBar);
   Show({});
@@ -41,6 +45,11 @@ CStatusLine::CStatusLine(QWidget* parent) : QWidget(parent) {
 
 void CStatusLine::Show(const StatusFacts& facts) {
   m_pText->setText(StatusText(facts));
+  if (facts.stage != m_nShownStage) {
+    const bool first = m_nShownStage < 0;
+    m_nShownStage = facts.stage;
+    if (!first) Announce();
+  }
   const bool progress = facts.autoRun && facts.turnsPlanned > 0;
   m_pBar->setVisible(progress);
   if (progress) {
@@ -51,4 +60,11 @@ void CStatusLine::Show(const StatusFacts& facts) {
 
 QString CStatusLine::Text() const {
   return m_pText->text();
+}
+
+void CStatusLine::Announce() {
+  // An alert is what screen readers speak at once, whatever has the focus.
+  QAccessibleEvent event(m_pText, QAccessible::Alert);
+  QAccessible::updateAccessibility(&event);
+  emit announced(m_pText->text());
 }

@@ -28,11 +28,19 @@ class CStatusLine : public QWidget {
  public:
   explicit CStatusLine(QWidget* parent = nullptr);
 
+  // Shows the facts; a stage that changes is announced to assistive tools.
   void Show(const StatusFacts& facts);
   QString Text() const;
+  // Tells assistive tools the line as it is now (the end of a run).
+  void Announce();
   QProgressBar* Bar() const { return m_pBar; }
+
+ signals:
+  // The line was announced to assistive tools, with this text.
+  void announced(const QString& text);
 
  private:
   QLabel* m_pText = nullptr;
   QProgressBar* m_pBar = nullptr;
+  int m_nShownStage = -1;
 };

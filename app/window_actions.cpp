@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QWidget>
+#include <algorithm>
 
 #include "run/pace.h"
 
@@ -163,6 +164,13 @@ QPushButton* ActionButton(QAction& action, QWidget* parent) {
     button->setText(action.iconText());
     button->setToolTip(action.toolTip());
     button->setEnabled(action.isEnabled());
+    // A short caption such as ">>" or an arrow says nothing read aloud: the button is
+    // named by its command, and described by its tip.
+    QString name = action.text().remove(QLatin1Char('&'));
+    if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }))
+      name = action.toolTip().section(QStringLiteral(" ("), 0, 0);
+    button->setAccessibleName(name);
+    button->setAccessibleDescription(action.toolTip());
   };
   follow();
   QObject::connect(&action, &QAction::changed, button, follow);
