@@ -8,6 +8,7 @@
 
 #include "app/alt_underline_style.h"
 #include "app/cube_dlg.h"
+#include "app/title_bar.h"
 
 CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
   // Every text the user sees is Russian, also the file dialogs' and the message
@@ -29,6 +30,7 @@ int CCubeApp::Run() {
 
 int CCubeApp::Run(const QStringList& arguments) {
   CCubeDlg dlg;
+  ShowTitleBarFromTheStart(dlg);
   if (const std::optional<QString> file = FileArgument(arguments))
     // Any message about the file comes over the shown window, as with "Открыть".
     QTimer::singleShot(0, &dlg, [&dlg, path = *file] { dlg.OpenFile(path); });

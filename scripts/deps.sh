@@ -7,9 +7,12 @@ mirvalda_packages=(
   clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-translations-l10n
+  # The toolkit's Wayland platform plugin, for the window in a Wayland session.
+  qt6-wayland
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev libegl-mesa0 libpng-dev
   fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth
+  # Displays for the window's tests: an X server and a Wayland compositor.
+  xvfb xauth weston
   desktop-file-utils appstream shared-mime-info groff-base dpkg-dev
 )
 
