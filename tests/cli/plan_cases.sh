@@ -21,8 +21,8 @@ solved_zlt=$(printf '012345%.0s' {1..27})
 printf '%s' "${solved_zlt:0:156}025341" >"$tmp/twisted.zlt"  # corner 6-2-3 turned in place
 "$cli" save "$tmp/cube.zlt" "2 6' 3 1 4"
 
-# The readable form: the first steps of a cube whose first step finds case 11, and the
-# closing line with solve's own count of turns.
+# The readable form: the first steps of a cube whose first step finds case 11, each with
+# its words under it, and the closing line with solve's own count of turns.
 expect_head() {
   local name=$1 lines=$2 want=$3
   shift 4
@@ -35,7 +35,7 @@ expect_head plan-readable 6 "Шаг 1. Этап 1, случай 11, формул
 Шаг 2. Этап 1: без поворотов
     Формула сыграна: снова смотрим на кубик, какое ребро ставить дальше.
 Шаг 3. Этап 1, случай 5, формула 5: U' R' F R (повороты 4–7)
-    На месте верх-перед, над своим местом низ-перед, стоит бело-синее ребро, но белым цветом вперёд. Поворот верха уводит его на правую грань, оттуда оно опускается в средний слой и поворотом боковой грани встаёт на место белым цветом вниз; ребро креста справа на время уходит и возвращается." -- plan "R U F"
+    На месте верх-перед, над своим местом низ-перед, стоит бело-синее ребро, но белым цветом вперёд. Поворот верха уводит его на соседнюю грань справа, если смотреть на грань под ним, оттуда оно опускается в средний слой и поворотом своей грани встаёт на место белым цветом вниз; ребро креста под соседней гранью на время уходит и возвращается." -- plan "R U F"
 expect_last plan-readable-total 0 "Будет произведено: 143 поворот(ов) за 70 шаг(ов)." -- plan "R U F"
 expect_last solve-same-total 0 "turns=143 solved=yes" -- solve "R U F"
 expect_head plan-json 2 '{"step":1,"stage":1,"case":11,"formula":11,"moves":"L'"'"' U'"'"' L","turn":0,"text":"На месте перед-лево, в среднем слое, стоит бело-синее ребро белым цветом влево. Боковая грань поднимает его в верхний слой, верх отводит его в сторону, и грань возвращается; опустить его на место низ-перед помогут следующие шаги.","focus":["FL"],"piece":"DF","at":"FL"}
