@@ -13,6 +13,8 @@
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/shuffle.h"
+#include "solver/solver.h"
+#include "tests/solver/solver_probe.h"
 
 namespace {
 
@@ -133,6 +135,35 @@ TEST(ExplainTest, EveryStepTheDriverCanTakeHasItsText) {
     EXPECT_NE(text, nullptr) << "stage " << key.stage << " case " << key.caseFound << " formula "
                              << key.formula << " phase " << key.phase;
   }
+}
+
+// The driver itself, put at every phase of every stage on cubes from all through many
+// assemblies: whatever its row records, a text is there for it.
+TEST(ExplainTest, EveryOutcomeOfTheDriverHasItsText) {
+  constexpr int kLastPhase[7] = {28, 28, 17, 8, 8, 7, 18};
+  std::set<std::vector<int>> seen;
+  for (std::int64_t seed = 1; seed <= 20; ++seed) {
+    CCube start;
+    PlayMoves(start, ShuffleMoves(seed * 104729));
+    const SolutionPlan plan = PlanSolution(start);
+    for (const PlanStep& step : plan.steps) {
+      const CCube cube = CubeAtTurn(plan, step.firstTurn);
+      for (int stage = 0; stage < 7; ++stage) {
+        for (int phase = 0; phase <= kLastPhase[stage]; ++phase) {
+          CSolver solver(&cube);
+          CSolverProbe::Place(solver, stage, phase);
+          solver.NextStep();
+          const StepChoice choice = solver.LastChoice();
+          if (seen.insert({stage, choice.caseFound, choice.formula, phase}).second) {
+            EXPECT_NE(StepTemplate(stage, choice.caseFound, choice.formula, phase), nullptr)
+                << "stage " << stage << " case " << choice.caseFound << " formula " << choice.formula
+                << " phase " << phase;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(seen.size(), 200u);
 }
 
 TEST(ExplainTest, TextsOfManyPlansAreWholeAndTheirPlacesTrue) {
