@@ -5,7 +5,6 @@
 #include "solver/explain.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "model/cube.h"
