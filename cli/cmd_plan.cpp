@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/common.h"
 #include "cli/cube_source.h"
 #include "model/cube.h"
 #include "run/reach_message.h"
+#include "solver/explain.h"
 #include "solver/plan.h"
 
 namespace cli {
@@ -36,12 +39,37 @@ void PrintStep(std::ostream& out, int number, const PlanStep& step) {
   }
 }
 
+// A JSON string; the texts are plain Russian, but a quote or a backslash must not
+// break the line.
+void PrintJsonString(std::ostream& out, const std::string& text) {
+  out << '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out << '\\';
+    out << c;
+  }
+  out << '"';
+}
+
 // One JSON object a line; the moves hold only letters, blanks and primes, so they
-// need no escaping.
-void PrintStepJson(std::ostream& out, int number, const PlanStep& step) {
+// need no escaping. The explanation's fields follow the plan's own.
+void PrintStepJson(std::ostream& out, int number, const PlanStep& step, const StepExplanation& words) {
   out << "{\"step\":" << number << ",\"stage\":" << step.stage + 1 << ",\"case\":" << step.caseFound
       << ",\"formula\":" << step.formula << ",\"moves\":\"" << FormatMovesLetters(step.moves)
-      << "\",\"turn\":" << step.firstTurn << "}\n";
+      << "\",\"turn\":" << step.firstTurn << ",\"text\":";
+  PrintJsonString(out, words.text);
+  out << ",\"focus\":[";
+  for (std::size_t i = 0; i < words.focus.size(); ++i) {
+    if (i != 0) out << ',';
+    PrintJsonString(out, words.focus[i]);
+  }
+  out << ']';
+  if (!words.piece.empty()) {
+    out << ",\"piece\":";
+    PrintJsonString(out, words.piece);
+    out << ",\"at\":";
+    PrintJsonString(out, words.at);
+  }
+  out << "}\n";
 }
 
 }  // namespace
@@ -72,12 +100,15 @@ int CmdPlan(const Args& args) {
     if (!json) std::cout << "Кубик уже собран.\n";
     return 0;
   }
+  const std::vector<StepExplanation> words = ExplainPlan(plan);
   int number = 0;
   for (const PlanStep& step : plan.steps) {
+    const StepExplanation& said = words[static_cast<std::size_t>(number)];
     if (json) {
-      PrintStepJson(std::cout, ++number, step);
+      PrintStepJson(std::cout, ++number, step, said);
     } else {
       PrintStep(std::cout, ++number, step);
+      std::cout << "    " << said.text << '\n';
     }
   }
   if (!json) {

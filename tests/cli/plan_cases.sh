@@ -21,8 +21,8 @@ solved_zlt=$(printf '012345%.0s' {1..27})
 printf '%s' "${solved_zlt:0:156}025341" >"$tmp/twisted.zlt"  # corner 6-2-3 turned in place
 "$cli" save "$tmp/cube.zlt" "2 6' 3 1 4"
 
-# The readable form: the first steps of a cube whose first step finds case 11, and the
-# closing line with solve's own count of turns.
+# The readable form: the first steps of a cube whose first step finds case 11, each with
+# its words under it, and the closing line with solve's own count of turns.
 expect_head() {
   local name=$1 lines=$2 want=$3
   shift 4
@@ -30,14 +30,21 @@ expect_head() {
   got=$("$cli" "$@" 2>"$tmp/err" | head -n "$lines")
   [ "$got" = "$want" ] && ok || fail "$name: got: $got"
 }
-expect_head plan-readable 3 "Шаг 1. Этап 1, случай 11, формула 11: L' U' L (повороты 1–3)
+expect_head plan-readable 6 "Шаг 1. Этап 1, случай 11, формула 11: L' U' L (повороты 1–3)
+    На месте перед-лево, в среднем слое, стоит бело-синее ребро белым цветом влево. Боковая грань поднимает его в верхний слой, верх отводит его в сторону, и грань возвращается; опустить его на место низ-перед помогут следующие шаги.
 Шаг 2. Этап 1: без поворотов
-Шаг 3. Этап 1, случай 5, формула 5: U' R' F R (повороты 4–7)" -- plan "R U F"
+    Формула сыграна: снова смотрим на кубик, какое ребро ставить дальше.
+Шаг 3. Этап 1, случай 5, формула 5: U' R' F R (повороты 4–7)
+    На месте верх-перед, над своим местом низ-перед, стоит бело-синее ребро, но белым цветом вперёд. Поворот верха уводит его на соседнюю грань справа, если смотреть на грань под ним, оттуда оно опускается в средний слой и поворотом своей грани встаёт на место белым цветом вниз; ребро креста под соседней гранью на время уходит и возвращается." -- plan "R U F"
 expect_last plan-readable-total 0 "Будет произведено: 143 поворот(ов) за 70 шаг(ов)." -- plan "R U F"
 expect_last solve-same-total 0 "turns=143 solved=yes" -- solve "R U F"
-expect_head plan-json 3 '{"step":1,"stage":1,"case":11,"formula":11,"moves":"L'"'"' U'"'"' L","turn":0}
+expect_head plan-json 2 '{"step":1,"stage":1,"case":11,"formula":11,"moves":"L'"'"' U'"'"' L","turn":0,"text":"На месте перед-лево, в среднем слое, стоит бело-синее ребро белым цветом влево. Боковая грань поднимает его в верхний слой, верх отводит его в сторону, и грань возвращается; опустить его на место низ-перед помогут следующие шаги.","focus":["FL"],"piece":"DF","at":"FL"}
+{"step":2,"stage":1,"case":0,"formula":0,"moves":"","turn":3,"text":"Формула сыграна: снова смотрим на кубик, какое ребро ставить дальше.","focus":[]}' -- plan --json "R U F"
+# The plan's own keys come first, as they always did.
+got=$("$cli" plan --json "R U F" | head -n 3 | sed 's/,"text":.*/}/')
+[ "$got" = '{"step":1,"stage":1,"case":11,"formula":11,"moves":"L'"'"' U'"'"' L","turn":0}
 {"step":2,"stage":1,"case":0,"formula":0,"moves":"","turn":3}
-{"step":3,"stage":1,"case":5,"formula":5,"moves":"U'"'"' R'"'"' F R","turn":3}' -- plan --json "R U F"
+{"step":3,"stage":1,"case":5,"formula":5,"moves":"U'"'"' R'"'"' F R","turn":3}' ] && ok || fail "plan-json-keys: got: $got"
 
 # The turns that solve's log plays, in digits, one a line.
 solve_turns() {
@@ -48,11 +55,11 @@ plan_turns() {
   "$cli" plan --json "$@" 2>/dev/null | sed 's/.*"moves":"\([^"]*\)".*/\1/' | tr 'URFDLB' '632154' |
     tr -s ' ' '\n' | sed '/^$/d'
 }
-# Each line is one object with the fields in order; steps count from 1, stages never
+# Each line is one object with the fields in order, the step's words and places last; steps count from 1, stages never
 # go down, and each turn index is the number of turns before it.
 json_well_formed() {
   awk '
-    !/^\{"step":[0-9]+,"stage":[1-7],"case":[0-9]+,"formula":[0-9]+,"moves":"[URFDLB'"'"' ]*","turn":[0-9]+\}$/ {
+    !/^\{"step":[0-9]+,"stage":[1-7],"case":[0-9]+,"formula":[0-9]+,"moves":"[URFDLB'"'"' ]*","turn":[0-9]+,"text":"[^"\\]+","focus":\[("[UDFBRL]+"(,"[UDFBRL]+")*)?\](,"piece":"[UDFBRL]+","at":"[UDFBRL]+")?\}$/ {
       print "line " NR ": " $0; bad = 1; exit }
     {
       split($0, f, /[:,]/)
@@ -61,6 +68,22 @@ json_well_formed() {
       n = split(moves, m, " ")
       if (step != NR || stage < last || turn != turns) { print "line " NR ": " $0; bad = 1; exit }
       last = stage; turns += n
+    }
+    END { exit bad }'
+}
+# Where the places are: a case of the first two stages other than the search turn
+# (25) names its piece and where it stands; a step that found no case looks at
+# nothing and names no piece; their search turns look at the four top places.
+json_places_fit() {
+  awk '
+    {
+      split($0, f, /[:,]/); stage = f[4]; k = f[6]
+      piece = /"piece":"[UDFBRL]+","at":"[UDFBRL]+"/
+      if (stage <= 2 && k >= 1 && k <= 24 && !piece) { print "line " NR ": " $0; bad = 1; exit }
+      if (k == 0 && (piece || !/"focus":\[\]/)) { print "line " NR ": " $0; bad = 1; exit }
+      if (stage <= 2 && k == 25 && !/"focus":\["U[A-Z]+","U[A-Z]+","U[A-Z]+","U[A-Z]+"\]/) {
+        print "line " NR ": " $0; bad = 1; exit
+      }
     }
     END { exit bad }'
 }
@@ -75,6 +98,10 @@ for args in "R U F" "--shuffle 12345" "--shuffle 1" "--shuffle 1700000000 D" "--
   json_well_formed <"$tmp/plan.json" && ok || fail "plan --json $args: malformed"
   [ "$("$cli" plan $args | grep -c '^Шаг ')" = "$(wc -l <"$tmp/plan.json")" ] && ok ||
     fail "plan $args: not one readable line per step"
+  # Under each step line its words, indented.
+  "$cli" plan $args | awk '/^Шаг / { want = 1; next } want && !/^    [^ ]/ { bad = 1 } { want = 0 } END { exit bad }' &&
+    ok || fail "plan $args: a step without its words"
+  json_places_fit <"$tmp/plan.json" && ok || fail "plan --json $args: places missing or out of place"
 done
 
 # The assembled cube: said so, nothing listed; solve still plays its search turns.

@@ -1,0 +1,36 @@
+#pragma once
+
+// Each step of a plan in words, for a learner: the stage's goal, what the stage
+// recognised on the cube before the step and what the formula does about it, how far
+// the stage has got, and which places of the cube the step is about. The words are
+// data (explain.cpp), filled with the colours and places read from the cube.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/move.h"
+#include "solver/plan.h"
+
+// Places are named by the faces as the learner holds the cube, U/D first, then F/B,
+// then R/L: "UF", "DFR"; a face letter alone for a centre.
+struct StepExplanation {
+  std::string goal;                // the stage's goal, one sentence
+  std::string text;                // the situation, what the step does, what to expect
+  std::string progress;            // "ребро 2 из 4": the stage's pieces home before the step
+  std::vector<std::string> focus;  // the places whose stickers the recognised case looked at
+  std::string piece;               // where the piece the step is about belongs; empty if none
+  std::string at;                  // where that piece is before the step; empty if none
+};
+
+// The explanation of plan.steps[step]; an empty one past the last step.
+StepExplanation Explain(const SolutionPlan& plan, std::size_t step);
+// All the steps at once, in order: what Explain gives for each, in one pass.
+std::vector<StepExplanation> ExplainPlan(const SolutionPlan& plan);
+
+// "R — правая грань по часовой стрелке, если смотреть на неё".
+std::string MoveInWords(const Move& move);
+
+// The text template for a step of `stage` that found `caseFound`, played `formula`
+// and was taken at `phase` of the stage's pass; nullptr when there is none.
+const char* StepTemplate(int stage, int caseFound, int formula, int phase);
