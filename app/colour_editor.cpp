@@ -143,9 +143,7 @@ void CNetWidget::paintEvent(QPaintEvent*) {
           font.setPixelSize(std::max(6, inner.height() * 3 / 5));
           painter.setFont(font);
           painter.setPen(LetterColour(colour, m_options));
-          // Under the centre's dot: shifted up a little so that both read.
-          painter.drawText(n == 5 ? inner.adjusted(0, 0, 0, -inner.height() / 3) : inner, Qt::AlignCenter,
-                           Letter(colour));
+          painter.drawText(inner, Qt::AlignCenter, Letter(colour));
         }
       } else {
         painter.fillRect(inner, QColor(160, 160, 160));
@@ -156,7 +154,11 @@ void CNetWidget::paintEvent(QPaintEvent*) {
         // Centres are fixed: a small dot says they cannot be painted.
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        painter.drawEllipse(r.center(), r.width() / 10, r.width() / 10);
+        // Under the letter, when there is one, so that both read.
+        const QPoint at =
+            m_options.letters ? QPoint(r.center().x(), r.bottom() - r.height() / 9) : r.center();
+        const int radius = m_options.letters ? r.width() / 16 : r.width() / 10;
+        painter.drawEllipse(at, radius, radius);
         painter.setBrush(Qt::NoBrush);
       }
     }
