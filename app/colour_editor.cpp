@@ -28,9 +28,24 @@ constexpr QPoint kFaceOrigin[7] = {{0, 0}, {3, 6}, {3, 3}, {6, 3}, {9, 3}, {0, 3
 const char* const kColourNames[7] = {"не раскрашено", "белый",   "синий", "пурпурный",
                                      "зелёный",       "красный", "жёлтый"};
 
-QColor Colour(int colour) {
-  const view::Rgb c = view::StickerColour(colour - 1);
+QColor Colour(int colour, const view::DrawOptions& options) {
+  const view::Rgb c = view::StickerColour(colour - 1, options);
   return QColor::fromRgbF(c.r, c.g, c.b);
+}
+
+// The letter of colour 1..6 and the colour it is written in, as the view writes it.
+QString Letter(int colour) {
+  return QString(QLatin1Char(view::ColourLetter(colour - 1)));
+}
+QColor LetterColour(int colour, const view::DrawOptions& options) {
+  const view::Rgb c = view::LetterColour(view::StickerColour(colour - 1, options));
+  return QColor::fromRgbF(c.r, c.g, c.b);
+}
+
+// The colour's name in the palette's tooltip: magenta shown orange says what it is.
+QString ColourTip(int colour, const view::DrawOptions& options) {
+  if (options.orange && colour == 3) return QStringLiteral("пурпурный — на обычном кубике оранжевый");
+  return QString::fromUtf8(kColourNames[colour]);
 }
 
 // What the line under the net says of a painting.
@@ -75,7 +90,8 @@ void SetSticker(CCube& cube, int face, int n, int colour) {
 
 // ---- The net -----------------------------------------------------------------------
 
-CNetWidget::CNetWidget(QWidget* parent) : QWidget(parent) {
+CNetWidget::CNetWidget(QWidget* parent, const view::DrawOptions& options)
+    : QWidget(parent), m_options(options) {
   setObjectName(QStringLiteral("net"));
   setMinimumSize(12 * 22 + 1, 9 * 22 + 1);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -120,7 +136,15 @@ void CNetWidget::paintEvent(QPaintEvent*) {
       painter.fillRect(r, Qt::black);
       const QRect inner = r.adjusted(2, 2, -2, -2);
       if (colour >= 1 && colour <= 6) {
-        painter.fillRect(inner, Colour(colour));
+        painter.fillRect(inner, Colour(colour, m_options));
+        if (m_options.letters) {
+          QFont font = painter.font();
+          font.setBold(true);
+          font.setPixelSize(std::max(6, inner.height() * 3 / 5));
+          painter.setFont(font);
+          painter.setPen(LetterColour(colour, m_options));
+          painter.drawText(inner, Qt::AlignCenter, Letter(colour));
+        }
       } else {
         painter.fillRect(inner, QColor(160, 160, 160));
         painter.setPen(Qt::black);
@@ -130,7 +154,11 @@ void CNetWidget::paintEvent(QPaintEvent*) {
         // Centres are fixed: a small dot says they cannot be painted.
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        painter.drawEllipse(r.center(), r.width() / 10, r.width() / 10);
+        // Under the letter, when there is one, so that both read.
+        const QPoint at =
+            m_options.letters ? QPoint(r.center().x(), r.bottom() - r.height() / 9) : r.center();
+        const int radius = m_options.letters ? r.width() / 16 : r.width() / 10;
+        painter.drawEllipse(at, radius, radius);
         painter.setBrush(Qt::NoBrush);
       }
     }
@@ -168,7 +196,8 @@ void CNetWidget::PaintAt(QPoint point, Qt::MouseButtons buttons) {
 
 // ---- The editor ----------------------------------------------------------------------
 
-CColourEditor::CColourEditor(const CCube& current, QWidget* parent) : QDialog(parent), m_current(current) {
+CColourEditor::CColourEditor(const CCube& current, QWidget* parent, const view::DrawOptions& options)
+    : QDialog(parent), m_current(current) {
   setWindowTitle(QStringLiteral("Раскрасить кубик"));
   auto* layout = new QVBoxLayout(this);
 
@@ -198,7 +227,7 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent) : QDialog(pa
   layout->addLayout(starts);
 
   auto* middle = new QHBoxLayout;
-  m_pNet = new CNetWidget(this);
+  m_pNet = new CNetWidget(this, options);
   middle->addWidget(m_pNet, 1);
   connect(m_pNet, &CNetWidget::Painted, this,
           [this](int face, int n, bool erase) { Paint(face, n, erase ? 0 : m_nBrush); });
@@ -212,10 +241,19 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent) : QDialog(pa
     button->setCheckable(true);
     button->setAutoDefault(false);
     button->setFixedSize(40, 28);
-    button->setToolTip(QString::fromUtf8(kColourNames[colour]));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 2px solid #808080; }"
-                                         "QPushButton:checked { border: 4px solid black; }")
-                              .arg(Colour(colour).name()));
+    button->setToolTip(ColourTip(colour, options));
+    if (options.letters) {
+      button->setText(Letter(colour));
+      button->setStyleSheet(
+          QStringLiteral(
+              "QPushButton { background: %1; color: %2; font-weight: bold; border: 2px solid #808080; }"
+              "QPushButton:checked { border: 4px solid black; }")
+              .arg(Colour(colour, options).name(), LetterColour(colour, options).name()));
+    } else {
+      button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 2px solid #808080; }"
+                                           "QPushButton:checked { border: 4px solid black; }")
+                                .arg(Colour(colour, options).name()));
+    }
     m_pPalette->addButton(button, colour);
     side->addWidget(button, colour, 0);
     m_pCounts[colour] = new QLabel(this);

@@ -10,6 +10,7 @@
 
 #include "model/cube.h"
 #include "solver/reachable.h"
+#include "view/cube_draw.h"
 
 class QButtonGroup;
 class QLabel;
@@ -21,7 +22,7 @@ class CNetWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CNetWidget(QWidget* parent = nullptr);
+  explicit CNetWidget(QWidget* parent = nullptr, const view::DrawOptions& options = {});
 
   // The arrangement shown and the pieces to frame.
   void Show(const CCube& cube, const std::vector<std::vector<StickerRef>>& framed);
@@ -45,6 +46,7 @@ class CNetWidget : public QWidget {
   int Cell() const;
   void PaintAt(QPoint point, Qt::MouseButtons buttons);
 
+  view::DrawOptions m_options;
   CCube m_cube;
   std::vector<std::vector<StickerRef>> m_framed;
   StickerRef m_last;
@@ -54,8 +56,9 @@ class CColourEditor : public QDialog {
   Q_OBJECT
 
  public:
-  // Starts from the cube as it is now.
-  CColourEditor(const CCube& current, QWidget* parent = nullptr);
+  // Starts from the cube as it is now; the stickers drawn as the view draws them
+  // (letters, orange).
+  CColourEditor(const CCube& current, QWidget* parent = nullptr, const view::DrawOptions& options = {});
 
   // The arrangement being painted; centres always show their own face's colour.
   const CCube& Cube() const { return m_cube; }

@@ -139,6 +139,12 @@ void CCubeDlg::ConnectActions() {
   connect(m_pActions, &CWindowActions::PaceChosen, this, [this](int ms) { m_pRun->OnDelay(ms); });
   connect(a.LogPanel(), &QAction::toggled, this, &CCubeDlg::SetLogPanel);
   connect(a.Letters(), &QAction::toggled, this, &CCubeDlg::SetLogLetters);
+  for (auto [action, option] : {std::pair{a.StickerLetters(), &view::DrawOptions::letters},
+                                std::pair{a.Orange(), &view::DrawOptions::orange}})
+    connect(action, &QAction::toggled, this, [this, option](bool on) {
+      m_drawOptions.*option = on;
+      if (m_pView) m_pView->RequestFrame();
+    });
   on(a.HomeView(), &CCubeDlg::OnHomeView);
   on(a.ViewUp(), &CCubeDlg::OnViewUp);
   on(a.ViewDown(), &CCubeDlg::OnViewDown);
@@ -260,7 +266,7 @@ void CCubeDlg::RenderScene() {
     std::lock_guard lock(m_pRun->CubeMutex());
     const auto arrow = Arrow();
     view::RenderScene(m_pRun->Cube(), m_camera, size.width(), size.height(), turn ? &*turn : nullptr,
-                      arrow ? &*arrow : nullptr);
+                      arrow ? &*arrow : nullptr, &m_drawOptions);
     m_shownFrame = CurrentFrame(size.width(), size.height(), turn);
   }
   // The next frame of a turn comes with the display's next refresh; with nothing
@@ -273,7 +279,7 @@ void CCubeDlg::DrawFrame(int width, int height) {
   const auto arrow = Arrow();
   std::lock_guard lock(m_pRun->CubeMutex());
   view::RenderScene(m_pRun->Cube(), m_camera, width, height, turn ? &*turn : nullptr,
-                    arrow ? &*arrow : nullptr);
+                    arrow ? &*arrow : nullptr, &m_drawOptions);
 }
 
 int CCubeDlg::StageOfCube() const {
@@ -332,6 +338,7 @@ CCubeDlg::FrameKey CCubeDlg::CurrentFrame(int width, int height,
     key.arrowFace = arrow->face;
     key.arrowDir = arrow->dir;
   }
+  key.options = m_drawOptions;
   return key;
 }
 

@@ -80,6 +80,9 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void SetLogLetters(bool on);
   // "Сохранить изображение…".
   void OnSaveImage();
+  // How the stickers are drawn: their letters and orange ("Вид"), in the view, the
+  // saved pictures and the colour editor.
+  const view::DrawOptions& DrawOptions() const { return m_drawOptions; }
 
   // Frames drawn so far, wherever the drawing came from.
   int FramesDrawn() const { return m_nFramesDrawn; }
@@ -164,6 +167,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
     float turnDegrees = 0.0f;
     int arrowFace = 0;  // learn mode's arrow of the next turn, 0 for none
     bool arrowDir = true;
+    view::DrawOptions options{};
     bool operator==(const FrameKey&) const = default;
   };
   // The view's size in device pixels, as the frames are drawn.
@@ -180,6 +184,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   std::optional<view::TurnArrow> Arrow() const;
 
   view::CCamera m_camera;
+  view::DrawOptions m_drawOptions;
   CTurnAnimation m_animation;
   // The frame last drawn into the view's buffer by RenderScene.
   std::optional<FrameKey> m_shownFrame;

@@ -42,7 +42,7 @@ void CEditActions::OnColours() {
     std::lock_guard lock(m_run.CubeMutex());
     current = m_run.Cube();
   }
-  CColourEditor editor(current, &m_dlg);
+  CColourEditor editor(current, &m_dlg, m_dlg.DrawOptions());
   if (editor.exec() == QDialog::Accepted && editor.Report().rule == ReachRule::kReachable)
     m_run.OnSetCube(editor.Result(), LogNote::kPainted);
 }

@@ -22,6 +22,8 @@ WindowSettings CSessionKeeper::CurrentSettings() const {
   out.delayMs = m_run.State().delayMs;
   out.logShown = m_actions.LogPanel()->isChecked();
   out.logLetters = m_actions.Letters()->isChecked();
+  out.stickerLetters = m_actions.StickerLetters()->isChecked();
+  out.orange = m_actions.Orange()->isChecked();
   out.position = m_window.pos();
   out.size = m_window.size();
   const view::Quat& q = m_camera.Orientation();
@@ -37,6 +39,8 @@ void CSessionKeeper::Restore() {
   // Through the items, so that the log box follows their check marks.
   m_actions.LogPanel()->setChecked(s.logShown);
   m_actions.Letters()->setChecked(s.logLetters);
+  m_actions.StickerLetters()->setChecked(s.stickerLetters);
+  m_actions.Orange()->setChecked(s.orange);
   view::CCamera& camera = m_camera;
   camera.SetOrientation(view::Quat{s.orientation[0], s.orientation[1], s.orientation[2], s.orientation[3]});
   camera.SetDistance(s.distance);

@@ -64,6 +64,8 @@ WindowSettings LoadSettings() {
     out.delayMs = *delay;
   if (const auto shown = Bool(s, QStringLiteral("log/shown"))) out.logShown = *shown;
   if (const auto letters = Bool(s, QStringLiteral("log/letters"))) out.logLetters = *letters;
+  if (const auto letters = Bool(s, QStringLiteral("view/stickerLetters"))) out.stickerLetters = *letters;
+  if (const auto orange = Bool(s, QStringLiteral("view/orange"))) out.orange = *orange;
 
   const auto x = Int(s, QStringLiteral("window/x"));
   const auto y = Int(s, QStringLiteral("window/y"));
@@ -105,6 +107,8 @@ bool SaveSettings(const WindowSettings& settings) {
   s.setValue(QStringLiteral("run/delay"), settings.delayMs);
   s.setValue(QStringLiteral("log/shown"), settings.logShown);
   s.setValue(QStringLiteral("log/letters"), settings.logLetters);
+  s.setValue(QStringLiteral("view/stickerLetters"), settings.stickerLetters);
+  s.setValue(QStringLiteral("view/orange"), settings.orange);
   if (settings.position) {
     s.setValue(QStringLiteral("window/x"), settings.position->x());
     s.setValue(QStringLiteral("window/y"), settings.position->y());

@@ -20,6 +20,9 @@ struct WindowSettings {
   bool logShown = true;
   // The log shown in letters in place of digits ("Буквенная запись ходов").
   bool logLetters = false;
+  // The stickers' letters and code 2 in orange ("Вид").
+  bool stickerLetters = false;
+  bool orange = false;
   // The window's frame position and size, when a former session left them.
   std::optional<QPoint> position;
   std::optional<QSize> size;

@@ -58,6 +58,12 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
   m_pLogPanel->setChecked(true);
   m_pLetters = Make("letters", "&Буквенная запись ходов");
   m_pLetters->setCheckable(true);
+  m_pStickerLetters = Make("stickerLetters", "Буквы на &наклейках", {},
+                           "Буква грани на каждой наклейке: U R F D L B — для тех, кто путает цвета");
+  m_pStickerLetters->setCheckable(true);
+  m_pOrange = Make("orange", "Оран&жевый вместо пурпурного", {},
+                   "Показывать пурпурные наклейки оранжевыми, как на обычном кубике");
+  m_pOrange->setCheckable(true);
   m_pHomeView = Make("homeView", "&Исходный вид", {Qt::Key_Home});
   m_pLearn =
       Make("learn", "&Обучение", {Qt::Key_F9},
@@ -120,7 +126,7 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
        {m_pUndo, m_pRedo, nullptr, m_pTypeMoves, m_pColours, nullptr, m_pCopyFacelets, m_pPasteFacelets}},
       {"&Шаги", {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun}},
       {"&Задержка", m_paces},
-      {"&Вид", {m_pLogPanel, m_pLetters, m_pHomeView, nullptr, m_pLearn}},
+      {"&Вид", {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn}},
       {"По&мощь", {m_pAbout}},
   };
   for (const Menu& m : menus) {

@@ -53,6 +53,9 @@ class CWindowActions : public QObject {
   QAction* LogPanel() const { return m_pLogPanel; }
   QAction* Letters() const { return m_pLetters; }
   QAction* HomeView() const { return m_pHomeView; }
+  // "Буквы на наклейках" and "Оранжевый вместо пурпурного": how the stickers are drawn.
+  QAction* StickerLetters() const { return m_pStickerLetters; }
+  QAction* Orange() const { return m_pOrange; }
   // "Обучение": the whole solution as a timeline to step through (checked while open).
   QAction* Learn() const { return m_pLearn; }
   // Learn mode's own commands, available only while it is open: a quarter turn on or
@@ -100,6 +103,8 @@ class CWindowActions : public QObject {
   QAction* m_pLogPanel = nullptr;
   QAction* m_pLetters = nullptr;
   QAction* m_pHomeView = nullptr;
+  QAction* m_pStickerLetters = nullptr;
+  QAction* m_pOrange = nullptr;
   QAction* m_pLearn = nullptr;
   QAction* m_pLearnNext = nullptr;
   QAction* m_pLearnBack = nullptr;

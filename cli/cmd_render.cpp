@@ -10,6 +10,7 @@
 #include "cli/offscreen_gl.h"
 #include "model/cube.h"
 #include "model/move.h"
+#include "view/cube_draw.h"
 #include "view/turn_arrow.h"
 
 namespace cli {
@@ -48,6 +49,14 @@ bool ParsePair(const std::string& text, char sep, T& a, T& b) {
          ParseNumber(std::string_view(text).substr(at + 1), b);
 }
 
+// Takes the flag name out of args; whether it was there.
+bool TakeFlag(Args& args, const std::string& name) {
+  const auto at = std::find(args.begin(), args.end(), name);
+  if (at == args.end()) return false;
+  args.erase(at);
+  return true;
+}
+
 int Usage(const std::string& what) {
   std::cerr << kAppName << ": " << what << '\n';
   return kUsage;
@@ -84,13 +93,18 @@ int CmdRender(const Args& given) {
     arrow = view::TurnArrow{parsed.moves.front().face, parsed.moves.front().dir};
   }
 
+  view::DrawOptions options;
+  options.letters = TakeFlag(args, "--letters");
+  options.orange = TakeFlag(args, "--orange");
+
   CCube cube;
   // Any colouring can be drawn, also one that turns cannot give.
   if (const int status = CubeFromArgs(args, cube, true); status != 0) return status;
 
   Picture picture;
   std::string why;
-  if (!RenderCube(cube, width, height, angleX, angleY, picture, why, {nullptr, arrow ? &*arrow : nullptr})) {
+  if (!RenderCube(cube, width, height, angleX, angleY, picture, why,
+                  {nullptr, arrow ? &*arrow : nullptr, &options})) {
     std::cerr << kAppName << ": " << why << '\n';
     return kNoOffscreenGL;
   }

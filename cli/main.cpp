@@ -51,10 +51,12 @@ const Command kCommands[] = {
 #ifdef MIRVALDA_RENDER
     {"render", cli::CmdRender,
      "render --size ШxВ [--zlt ФАЙЛ | --facelets S] [ХОД ...] [--view X,Y]\n"
-     "         [--arrow ХОД] -o ФАЙЛ.png\n"
+     "         [--arrow ХОД] [--letters] [--orange] -o ФАЙЛ.png\n"
      "                        нарисовать кубик, как его показывает окно при запуске (или\n"
      "                        повёрнутым на X и Y градусов), в картинку PNG; экран не нужен;\n"
-     "                        с --arrow — со стрелкой поворота ХОД (на четверть оборота)"},
+     "                        с --arrow — со стрелкой поворота ХОД (на четверть оборота);\n"
+     "                        --letters — с буквой грани U R F D L B на каждой наклейке,\n"
+     "                        --orange — оранжевым вместо пурпурного"},
 #endif
 };
 

@@ -126,7 +126,7 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
   // The view buttons' turns: about the screen's x axis, then about the cube's y axis.
   view::CCamera camera;
   camera.SetOrientation(view::Quat::AboutAxis(angleX, 1.0f, 0.0f, 0.0f) * view::Quat::AboutAxis(angleY, 0.0f, 1.0f, 0.0f));
-  view::RenderScene(cube, camera, width, height, extras.turn, extras.arrow);
+  view::RenderScene(cube, camera, width, height, extras.turn, extras.arrow, extras.options);
 
   out.width = width;
   out.height = height;

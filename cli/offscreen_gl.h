@@ -10,6 +10,7 @@
 class CCube;
 
 namespace view {
+struct DrawOptions;
 struct LayerTurn;
 struct TurnArrow;
 }  // namespace view
@@ -24,10 +25,11 @@ struct Picture {
 };
 
 // What the window's view may draw besides the still cube: a layer caught turning,
-// and the arrow of the next turn.
+// the arrow of the next turn, and the stickers' letters and orange.
 struct SceneExtras {
   const view::LayerTurn* turn = nullptr;
   const view::TurnArrow* arrow = nullptr;
+  const view::DrawOptions* options = nullptr;
 };
 
 // Draws the cube as the window's view does, turned by the view angles (degrees),

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/cube.h"
+#include "model/move.h"
 
 namespace view {
 
@@ -55,6 +56,83 @@ void Vertex(const Vec3& p) {
   glVertex3f(p.x, p.y, p.z);
 }
 
+// The letters as strokes: polylines in a cell 0.6 wide and 1 high (y up), drawn as
+// thick quads so that they scale with the sticker and read at every zoom, with no
+// font to load.
+struct Pt2 {
+  float x, y;
+};
+struct Stroke {
+  const Pt2* points;
+  int count;
+};
+constexpr Pt2 kU[] = {{0, 1}, {0, 0.3f}, {0.08f, 0.08f}, {0.3f, 0}, {0.52f, 0.08f}, {0.6f, 0.3f}, {0.6f, 1}};
+constexpr Pt2 kRStem[] = {{0, 0},        {0, 1},         {0.4f, 1},    {0.56f, 0.92f},
+                          {0.6f, 0.75f}, {0.56f, 0.58f}, {0.4f, 0.5f}, {0, 0.5f}};
+constexpr Pt2 kRLeg[] = {{0.3f, 0.5f}, {0.6f, 0}};
+constexpr Pt2 kFStem[] = {{0, 0}, {0, 1}, {0.6f, 1}};
+constexpr Pt2 kFBar[] = {{0, 0.52f}, {0.45f, 0.52f}};
+constexpr Pt2 kD[] = {{0, 0},       {0, 1},         {0.3f, 1}, {0.52f, 0.88f},
+                      {0.6f, 0.5f}, {0.52f, 0.12f}, {0.3f, 0}, {0, 0}};
+constexpr Pt2 kL[] = {{0, 1}, {0, 0}, {0.55f, 0}};
+constexpr Pt2 kBUpper[] = {{0, 0},         {0, 1},       {0.38f, 1},     {0.52f, 0.92f},
+                           {0.55f, 0.76f}, {0.5f, 0.6f}, {0.38f, 0.53f}, {0, 0.53f}};
+constexpr Pt2 kBLower[] = {{0.38f, 0.53f}, {0.54f, 0.45f}, {0.6f, 0.27f}, {0.54f, 0.08f}, {0.38f, 0}, {0, 0}};
+
+struct Glyph {
+  char letter;
+  Stroke strokes[2];
+};
+constexpr Glyph kGlyphs[] = {
+    {'U', {{kU, 7}, {nullptr, 0}}}, {'R', {{kRStem, 8}, {kRLeg, 2}}}, {'F', {{kFStem, 3}, {kFBar, 2}}},
+    {'D', {{kD, 8}, {nullptr, 0}}}, {'L', {{kL, 3}, {nullptr, 0}}},   {'B', {{kBUpper, 8}, {kBLower, 6}}},
+};
+// The cell's size on the sticker (an inset sticker is 0.68 across), the strokes'
+// half width in cell units, and the letters' lift: over the sticker, under the arrow.
+constexpr float kLetterHeight = 0.42f;
+constexpr float kLetterHalfStroke = 0.075f;
+constexpr float kLetterLift = 2.0f * kStickerLift;
+
+// The letter of code on the sticker centred at c, on the plane with outward normal
+// n; up is the screen's up in the same coordinates, so that the letter stands
+// upright, turned to the nearest of the sticker's own edges.
+void DrawLetter(int code, const Vec3& c, const Vec3& n, const Vec3& u, const Vec3& v, const Vec3& up,
+                const Rgb& sticker) {
+  const char letter = ColourLetter(code);
+  const Glyph* glyph = nullptr;
+  for (const Glyph& g : kGlyphs)
+    if (g.letter == letter) glyph = &g;
+  if (glyph == nullptr) return;
+  Vec3 y = u;
+  float best = -2.0f;
+  for (const Vec3& d : {u, -u, v, -v})
+    if (Dot(d, up) > best) best = Dot(d, up), y = d;
+  // Seen from outside: x, y and n right-handed.
+  const Vec3 x = {y.y * n.z - y.z * n.y, y.z * n.x - y.x * n.z, y.x * n.y - y.y * n.x};
+  const Vec3 origin = c + n * kLetterLift;
+  const auto at = [&](float a, float b) {
+    return origin + x * ((a - 0.3f) * kLetterHeight) + y * ((b - 0.5f) * kLetterHeight);
+  };
+  const Rgb mark = LetterColour(sticker);
+  glColor3f(mark.r, mark.g, mark.b);
+  glBegin(GL_QUADS);
+  for (const Stroke& stroke : glyph->strokes) {
+    for (int i = 0; i + 1 < stroke.count; ++i) {
+      const Pt2 p = stroke.points[i];
+      const Pt2 q = stroke.points[i + 1];
+      const float length = std::hypot(q.x - p.x, q.y - p.y);
+      // Square ends, half a stroke past each point: the joints close.
+      const float dx = (q.x - p.x) / length * kLetterHalfStroke;
+      const float dy = (q.y - p.y) / length * kLetterHalfStroke;
+      Vertex(at(p.x - dx + dy, p.y - dy - dx));
+      Vertex(at(q.x + dx + dy, q.y + dy - dx));
+      Vertex(at(q.x + dx - dy, q.y + dy + dx));
+      Vertex(at(p.x - dx - dy, p.y - dy + dx));
+    }
+  }
+  glEnd();
+}
+
 // One cubie: the black box, then a sticker on each side that faces out of the
 // lattice. Inner sides carry no sticker: they show only while a layer turns, and a
 // real cube is black there.
@@ -69,7 +147,8 @@ void Vertex(const Vec3& p) {
 // the bodies' back sides are culled.
 enum class Pass { kBodies, kStickers };
 
-void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], int turningFace, Pass pass) {
+void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], int turningFace, Pass pass,
+               const DrawOptions& options) {
   const Vec3 k = CubieCorner(x, y, z);
   const float s = kCubieSize;
   const Vec3 mid = {k.x + s / 2, k.y + s / 2, k.z - s / 2};
@@ -110,17 +189,34 @@ void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], 
     }
     if (!outer) continue;
     const float e = h - kStickerInset;
-    Colour(StickerColour(cubie.GetColor(side)), shade);
+    const int code = cubie.GetColor(side);
+    const Rgb colour = StickerColour(code, options);
+    Colour(colour, shade);
     glBegin(GL_QUADS);
     Vertex(at(-e, -e, kStickerLift));
     Vertex(at(e, -e, kStickerLift));
     Vertex(at(e, e, kStickerLift));
     Vertex(at(-e, e, kStickerLift));
     glEnd();
+    if (options.letters) {
+      // The screen's up in the cubie's coordinates: the eye rotation's second row.
+      DrawLetter(code, mid + n * h, n, u, v, {eye[1], eye[4], eye[7]}, colour);
+    }
   }
 }
 
 }  // namespace
+
+char ColourLetter(int code) {
+  return code >= 0 && code < 6 ? FaceLetter(code + 1) : '?';
+}
+
+Rgb LetterColour(const Rgb& c) {
+  // Relative luminance: yellow, white, green and orange are light, blue, red and
+  // magenta dark.
+  const float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return luminance > 0.45f ? kLetterDark : kLetterLight;
+}
 
 FaceFrame FaceGeometry(int face) {
   const Vec3 n = kSideNormal[std::clamp(face, 1, 6) - 1];
@@ -166,7 +262,8 @@ float Shade(float nz) {
   return 1.0f - 0.5f * (1.0f - std::clamp(nz, 0.0f, 1.0f));
 }
 
-void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn* turn) {
+void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn* turn,
+              const DrawOptions& options) {
   const bool turning = IsTurning(turn);
   float layerEye[9];
   Vec3 axis{};
@@ -203,10 +300,10 @@ void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn*
             glTranslatef(0.0f, 0.0f, -kCubieSize);
             glRotatef(turn->degrees, axis.x, axis.y, axis.z);
             glTranslatef(0.0f, 0.0f, kCubieSize);
-            DrawCubie(cubie, x, y, z, layerEye, turningFace, pass);
+            DrawCubie(cubie, x, y, z, layerEye, turningFace, pass, options);
             glPopMatrix();
           } else {
-            DrawCubie(cubie, x, y, z, eyeRotation, turningFace, pass);
+            DrawCubie(cubie, x, y, z, eyeRotation, turningFace, pass, options);
           }
         }
   }

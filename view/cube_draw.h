@@ -37,6 +37,35 @@ constexpr Rgb StickerColour(int code) {
   return code >= 0 && code < 6 ? kPalette[code] : kUnknownColour;
 }
 
+// What the user may ask the stickers to show besides their colours: the letter of
+// each colour's face (U R F D L B), for whoever cannot tell the colours apart, and
+// code 2 in orange, the colour that sticker has on most real cubes. Both off draw
+// the cube exactly as before.
+struct DrawOptions {
+  bool letters = false;
+  bool orange = false;
+  friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
+};
+
+// Code 2's colour with the orange option: as far from red as from yellow.
+inline constexpr Rgb kOrange = {1.0f, 140.0f / 255.0f, 0.0f};
+
+constexpr Rgb StickerColour(int code, const DrawOptions& options) {
+  return options.orange && code == 2 ? kOrange : StickerColour(code);
+}
+
+// The letter of colour code 0..5: the face that carries it when solved ('?' for any
+// other code).
+char ColourLetter(int code);
+
+// The letters are drawn unlit in one of these, dark on a light sticker and light on
+// a dark one; neither is a colour of the cube's, shaded or not, so that they stay
+// apart from every sticker.
+inline constexpr Rgb kLetterDark = {40.0f / 255.0f, 40.0f / 255.0f, 40.0f / 255.0f};
+inline constexpr Rgb kLetterLight = {1.0f, 1.0f, 220.0f / 255.0f};
+// The one of the two that reads on a sticker of colour c.
+Rgb LetterColour(const Rgb& c);
+
 // The corner of the box of the cubie in slot x, y, z: (index - 1.5) * edge on each
 // axis. The box reaches from there towards +x, +y and -z, so the lattice's centre
 // lies one edge behind the origin the camera turns about.
@@ -83,9 +112,11 @@ float Shade(float nz);
 
 // Draws the 27 cubies: each a black body with six inset stickers, lit from the
 // viewer. eyeRotation is the rotation part of the modelview matrix (column-major
-// 3x3), used for the lighting; turn, if any, is drawn rotated about its face's
-// axis. Needs a current OpenGL context with the camera on the modelview matrix;
-// leaves only the current colour changed.
-void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn* turn = nullptr);
+// 3x3), used for the lighting and to stand the letters upright on the screen;
+// turn, if any, is drawn rotated about its face's axis. Needs a current OpenGL
+// context with the camera on the modelview matrix; leaves only the current colour
+// changed.
+void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn* turn = nullptr,
+              const DrawOptions& options = {});
 
 }  // namespace view

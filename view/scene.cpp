@@ -19,7 +19,7 @@ void InitGL(int, int) {
 }
 
 void RenderScene(const CCube& cube, const CCamera& camera, int width, int height, const LayerTurn* turn,
-                 const TurnArrow* arrow) {
+                 const TurnArrow* arrow, const DrawOptions* options) {
   if (width < 1) width = 1;
   if (height < 1) height = 1;
   // The surface may have been resized since the last frame: both follow it.
@@ -36,7 +36,7 @@ void RenderScene(const CCube& cube, const CCamera& camera, int width, int height
   glLoadMatrixf(m);
   float r[9];
   camera.Orientation().ToMatrix(r);
-  DrawCube(cube, r, turn);
+  DrawCube(cube, r, turn, options != nullptr ? *options : DrawOptions{});
   if (arrow != nullptr && !IsTurning(turn)) DrawTurnArrow(*arrow, camera);
   glFinish();
 }

@@ -470,6 +470,8 @@ class WindowTest : public QObject {
         {"pace500", "&500 мс", "Ctrl+5"},
         {"logPanel", "&Панель лога", "Ctrl+L"},
         {"letters", "&Буквенная запись ходов", ""},
+        {"stickerLetters", "Буквы на &наклейках", ""},
+        {"orange", "Оран&жевый вместо пурпурного", ""},
         {"homeView", "&Исходный вид", "Home"},
         {"about", "&О программе...", "F1"},
         // Only on the buttons.
@@ -509,7 +511,7 @@ class WindowTest : public QObject {
                                  "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
                                  "&Шаги: smallStep bigStep - autoRun",
                                  "&Задержка: pace100 pace200 pace300 pace400 pace500",
-                                 "&Вид: logPanel letters homeView - learn", "По&мощь: about"}));
+                                 "&Вид: logPanel letters stickerLetters orange homeView - learn", "По&мощь: about"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {

@@ -229,6 +229,40 @@ TEST_F(Render, ArrowOnTheFrontFaceTurnsItsWay) {
   }
 }
 
+// --letters and --orange as a user gives them: in any order among the other
+// arguments, each changing the picture its own way (the pictures are checked in
+// full by the view's own tests).
+TEST_F(Render, LettersAndOrangeOptions) {
+  const std::string common = "render --size 240x180 --view 25,-35 ";
+  const struct {
+    std::string args;
+    bool letters, orange;
+  } cases[] = {
+      {"", false, false},
+      {"--letters", true, false},
+      {"--orange", false, true},
+      {"--orange --letters", true, true},
+      {"R2 --letters L2 --orange R2 L2", true, true},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(RunCli(common + c.args + " -o " + Out()), 0) << c.args;
+    Png png;
+    ASSERT_TRUE(ReadPng(Out(), png));
+    int marks = 0, magenta = 0, orange = 0;
+    for (int y = 0; y < png.height; ++y)
+      for (int x = 0; x < png.width; ++x) {
+        const std::array<int, 3> p = png.At(x, y);
+        marks += IsColour(p, view::kLetterDark) || IsColour(p, view::kLetterLight);
+        // Shaded magenta keeps blue over green; shaded orange has no blue.
+        magenta += p[0] > 60 && p[2] > 2 * p[1] && p[2] > p[0] / 2;
+        orange += p[0] > 100 && p[2] == 0 && p[1] > p[0] / 3 && p[1] < p[0] * 2 / 3;
+      }
+    EXPECT_EQ(marks > 100, c.letters) << c.args << ": " << marks;
+    EXPECT_EQ(magenta == 0, c.orange) << c.args << ": " << magenta;
+    EXPECT_EQ(orange > 500, c.orange) << c.args << ": " << orange;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
