@@ -42,7 +42,18 @@ CLearnMode::CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& ru
   rows->addWidget(m_pStrip);
   m_pFormula = new CFormulaPanel(m_pPanel);
   m_pFormula->setObjectName(QStringLiteral("learnFormula"));
-  rows->addWidget(m_pFormula);
+  m_pExplain = new QLabel(m_pPanel);
+  m_pExplain->setObjectName(QStringLiteral("learnExplanation"));
+  m_pExplain->setAccessibleName(QStringLiteral("Что делает этот шаг"));
+  m_pExplain->setWordWrap(true);
+  // Room for the longest words at the start, so that the panel keeps its height.
+  m_pExplain->setMinimumHeight(m_pExplain->fontMetrics().lineSpacing() * 5 + 4);
+  m_pExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_pExplain->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* formulaRow = new QHBoxLayout;
+  formulaRow->addWidget(m_pFormula, 2);
+  formulaRow->addWidget(m_pExplain, 3);
+  rows->addLayout(formulaRow);
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(2);
@@ -143,11 +154,13 @@ bool CLearnMode::Plan() {
     return false;
   }
   const bool assembled = plan.alreadyAssembled;
+  m_explained = ExplainPlan(plan);
   m_timeline = CTimeline(std::move(plan));
   m_pStrip->SetTimeline(&m_timeline);
   m_pFormula->SetTimeline(&m_timeline);
   m_pNote->setText(assembled ? QStringLiteral("Кубик уже собран.") : QString());
   m_run.OnLearnBegin();
+  ShowExplanation();
   emit arrowChanged();
   if (m_bOpen) TellStage(true);
   return true;
@@ -251,6 +264,7 @@ void CLearnMode::Show(int turn, bool animate) {
   m_run.OnLearnShow(m_timeline.Cube(), played, animated, PaceMs());
   m_pStrip->SetMarker(to);
   m_pFormula->SetMarker(to);
+  ShowExplanation();
   emit arrowChanged();
   TellStage(false);
 }
@@ -270,4 +284,27 @@ void CLearnMode::EnableCommands(bool open) {
     m_actions.AutoRun()->setShortcuts(m_autoKeys);
     m_actions.Pause()->setShortcuts(m_pauseKeys);
   }
+}
+
+QString CLearnMode::Explanation() const {
+  return m_pExplain->text();
+}
+
+void CLearnMode::ShowExplanation() {
+  const int formula = m_timeline.FormulaAtMarker();
+  if (formula < 0 || m_timeline.Marker() >= m_timeline.Turns()) {
+    m_pExplain->setText(m_timeline.Turns() > 0 ? QStringLiteral("Кубик собран.") : QString());
+    return;
+  }
+  const auto step = static_cast<std::size_t>(m_timeline.Formulas()[static_cast<std::size_t>(formula)].step);
+  if (step >= m_explained.size()) return;
+  const StepExplanation& words = m_explained[step];
+  QString text = QString::fromStdString(words.goal);
+  if (!words.progress.empty())
+    text += QStringLiteral(" (") + QString::fromStdString(words.progress) + QLatin1Char(')');
+  text += QLatin1Char('\n') + QString::fromStdString(words.text);
+  if (const auto next = m_timeline.NextMove())
+    text += QStringLiteral("\nСледующий поворот: ") + QString::fromStdString(MoveInWords(*next)) +
+            QLatin1Char('.');
+  m_pExplain->setText(text);
 }

@@ -14,6 +14,7 @@
 #include "model/move.h"
 #include "run/timeline.h"
 #include "run/window_ops.h"
+#include "solver/explain.h"
 
 class CFormulaPanel;
 class CRunControl;
@@ -46,6 +47,8 @@ class CLearnMode : public QObject {
   void ShowState(const RunState& state);
 
   const CTimeline& Timeline() const { return m_timeline; }
+  // The words shown for the step at the marker.
+  QString Explanation() const;
   // The quarter turn the arrow shows: the next one of the plan, while open.
   std::optional<Move> NextMove() const;
   // The pause after a turn while stepping and playing, 250..3000 ms; the view's
@@ -82,6 +85,8 @@ class CLearnMode : public QObject {
   void EnableCommands(bool open);
   // Emits stageChanged when the stage at the marker is not the one last told.
   void TellStage(bool always);
+  // The words for the step at the marker.
+  void ShowExplanation();
 
   CWindowActions& m_actions;
   CRunControl& m_run;
@@ -97,6 +102,9 @@ class CLearnMode : public QObject {
   CTimelineStrip* m_pStrip = nullptr;
   CFormulaPanel* m_pFormula = nullptr;
   QLabel* m_pNote = nullptr;
+  // What the step at the marker does and why, and the next turn in words.
+  QLabel* m_pExplain = nullptr;
+  std::vector<StepExplanation> m_explained;
   QSlider* m_pPace = nullptr;
   QLabel* m_pPaceText = nullptr;
   // The keys of an automatic run while learn mode has them.

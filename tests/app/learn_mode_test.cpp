@@ -147,6 +147,11 @@ class LearnModeTest : public QObject {
       QCOMPARE(Named<CTimelineStrip>(Dlg(), QStringLiteral("learnStrip"))->Marker(), expected.Marker());
     }
     QVERIFY(timeline.Marker() > 0);
+    // Beside the formula: what the step does and why, and the next turn in words.
+    const int step = timeline.Formulas()[static_cast<std::size_t>(timeline.FormulaAtMarker())].step;
+    const StepExplanation words = Explain(timeline.Plan(), static_cast<std::size_t>(step));
+    QVERIFY(Learn().Explanation().contains(QString::fromStdString(words.text)));
+    QVERIFY(Learn().Explanation().contains(QString::fromStdString(MoveInWords(*timeline.NextMove()))));
     Shot("learn_keys");
   }
 
