@@ -396,9 +396,10 @@ class SessionTest : public QObject {
       QCOMPARE(ReadFile(KeptCubeFile()), before);
     }
     QVERIFY2(Run().IsRunning(), "the run ended before a keep could have come");
-    Run().SetDelay(1);
+    QTest::keyClick(m_dlg.get(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning(), kLong);
-    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), Solved(), 5000);
+    QVERIFY(CubeText() != before);
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeText(), 5000);
     QVERIFY(m_dlg->isVisible());
   }
 
