@@ -17,6 +17,8 @@ CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(&m_translator);
   setApplicationVersion(QStringLiteral(MIRVALDA_VERSION));
+  // The name the user knows, on every box; applicationName stays "mirvalda".
+  setApplicationDisplayName(QStringLiteral("Мирвалда"));
   // The installed desktop file's name: desktops find the menu entry's name and icon
   // for the window by it (on Wayland it is the window's app id).
   setDesktopFileName(QString::fromLatin1(kDesktopId));

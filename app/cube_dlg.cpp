@@ -212,7 +212,7 @@ void CCubeDlg::CreateControls() {
 }
 
 bool CCubeDlg::SetupPixelFormat() {
-  const QString caption = QCoreApplication::applicationName();
+  const QString caption = QGuiApplication::applicationDisplayName();
   QOpenGLContext probe;
   probe.setFormat(CGLView::RequestedFormat());
   if (!probe.create()) {
@@ -536,7 +536,8 @@ void CCubeDlg::SetLogLetters(bool on) {
 
 void CCubeDlg::OpenFile(const QString& path) {
   // Named as the file dialog names a chosen file: in full.
-  m_pRun->OnOpen(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+  if (m_pRun->OnOpen(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString()))
+    m_pSession->FileChosen(path);
 }
 
 WindowSettings CCubeDlg::CurrentSettings() const {
@@ -582,6 +583,7 @@ void CCubeDlg::ShowState(const RunState& state) {
 
   m_pEdit->ShowState(state);
   m_pHandTurns->ShowState(state);
+  if (m_pSession) m_pSession->Changed();
 }
 
 QPlainTextEdit* CCubeDlg::LogBox() const {
@@ -589,15 +591,24 @@ QPlainTextEdit* CCubeDlg::LogBox() const {
 }
 
 void CCubeDlg::LogCleared() {
-  OnWindowThread([this] { m_log->Clear(); });
+  OnWindowThread([this] {
+    m_log->Clear();
+    m_pSession->Changed();
+  });
 }
 
 void CCubeDlg::LogAdded(const LogRecord& record) {
-  OnWindowThread([&] { m_log->Add(record); });
+  OnWindowThread([&] {
+    m_log->Add(record);
+    m_pSession->Changed();
+  });
 }
 
 void CCubeDlg::LogUpdated(const LogRecord& record) {
-  OnWindowThread([&] { m_log->Update(record); });
+  OnWindowThread([&] {
+    m_log->Update(record);
+    m_pSession->Changed();
+  });
 }
 
 void CCubeDlg::TurnPlayed(int face, bool dir, int delayMs) {
@@ -635,8 +646,8 @@ void CCubeDlg::MessageBox(const std::string& text, const std::string& caption) {
 
 void CCubeDlg::ErrorBox(const std::string& text) {
   OnWindowThread([&] {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString::fromStdString(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                    QString::fromStdString(text), QMessageBox::Ok, this);
     box.exec();
   });
 }
@@ -645,7 +656,8 @@ std::optional<std::string> CCubeDlg::ChooseFile(bool save) {
   std::optional<std::string> chosen;
   OnWindowThread([&] {
     QFileDialog dialog(this);
-    SetUpZltDialog(dialog, save ? ZltChoice::kSave : ZltChoice::kOpen, m_pSession->StartFolder());
+    SetUpZltDialog(dialog, save ? ZltChoice::kSave : ZltChoice::kOpen, m_pSession->StartFolder(),
+                   m_pSession->LastFileName());
     if (dialog.exec() != QDialog::Accepted) return;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return;

@@ -1,47 +1,84 @@
+#include <QCommandLineParser>
+#include <QStringList>
 #include <cstdio>
-#include <cstring>
 
 #include "app/cube_app.h"
 
 namespace {
 
-constexpr int kNoInfoOption = -1;
+constexpr int kGoOn = -1;
+constexpr int kUsageError = 2;
 
-// GNU-style answers that need no display: they come before the toolkit, which would
-// abort without one. Returns the exit status once answered (1 if the answer could
-// not be written, e.g. to a full disk), else kNoInfoOption.
-int AnswerInfoOption(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (std::strcmp(arg, "--") == 0) break;
-    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-      std::fputs(
-          "Использование: mirvalda [ПАРАМЕТР] [ФАЙЛ]\n"
-          "Показывает кубик 3×3×3 в объёме и собирает его по слоям: по одной формуле,\n"
-          "по одному этапу или целиком, с паузой и задержкой между поворотами.\n"
-          "ФАЙЛ (кубик .zlt) открывается при запуске, как по команде «Открыть».\n"
-          "Без него окно показывает кубик, оставленный при прошлом выходе.\n"
-          "\n"
-          "  -h, --help     показать эту справку и выйти\n"
-          "      --version  показать версию и выйти\n"
-          "\n"
-          "Окну нужен графический экран (переменная DISPLAY или WAYLAND_DISPLAY).\n"
-          "Та же сборка без окна: mirvalda-cli --help.\n",
-          stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+// Writes text to stream; the status to exit with (1 if it could not be written,
+// e.g. to a full disk).
+int Say(const QString& text, FILE* stream, int status) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  return std::fflush(stream) == 0 ? status : 1;
+}
+
+// The arguments, read before the toolkit, which would abort without a display: the
+// GNU-style answers and a wrong command line need none, and neither may open a
+// window. Returns the exit status once answered or refused, else kGoOn.
+int CheckArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  // The toolkit's own options ("-style fusion") are the toolkit's business.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOptions(
+      {{{QStringLiteral("h"), QStringLiteral("help")}, QString()}, {QStringLiteral("version"), QString()}});
+  for (const char* name :
+       {"style", "stylesheet", "platform", "platformtheme", "platformpluginpath", "plugin", "display",
+        "geometry", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session"})
+    parser.addOption({QString::fromLatin1(name), QString(), QStringLiteral("value")});
+  for (const char* name : {"reverse", "nograb", "dograb", "sync"})
+    parser.addOption({QString::fromLatin1(name), QString()});
+  const bool parsed = parser.parse(arguments);
+  // Like getopt: the first of --help and --version is answered, whatever else is there.
+  QString answer;
+  for (const QString& name : parser.optionNames())
+    if (name == QLatin1String("h") || name == QLatin1String("help") || name == QLatin1String("version")) {
+      answer = name;
+      break;
     }
-    if (std::strcmp(arg, "--version") == 0) {
-      std::fputs("mirvalda " MIRVALDA_VERSION "\n", stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
-    }
+  if (answer == QLatin1String("h") || answer == QLatin1String("help"))
+    return Say(QStringLiteral("Использование: mirvalda [ПАРАМЕТР] [ФАЙЛ]\n"
+                              "Показывает кубик 3×3×3 в объёме и собирает его по слоям: по одной формуле,\n"
+                              "по одному этапу или целиком, с паузой и задержкой между поворотами.\n"
+                              "ФАЙЛ (кубик .zlt) открывается при запуске, как по команде «Открыть».\n"
+                              "Без него окно показывает кубик, оставленный при прошлом выходе.\n"
+                              "\n"
+                              "  -h, --help     показать эту справку и выйти\n"
+                              "      --version  показать версию и выйти\n"
+                              "\n"
+                              "Окну нужен графический экран (переменная DISPLAY или WAYLAND_DISPLAY).\n"
+                              "Та же сборка без окна: mirvalda-cli --help.\n"),
+               stdout, 0);
+  if (answer == QLatin1String("version"))
+    return Say(QStringLiteral("mirvalda " MIRVALDA_VERSION "\n"), stdout, 0);
+
+  const QString hint = QStringLiteral("Подробнее: mirvalda --help\n");
+  if (!parsed) {
+    const QStringList unknown = parser.unknownOptionNames();
+    // The parser's own texts are English: only which option it was is taken from it.
+    const QString what = unknown.isEmpty()
+                             ? QStringLiteral("неверный параметр в командной строке.")
+                             : QStringLiteral("неизвестный параметр «%1».")
+                                   .arg(arguments.mid(1).filter(unknown.front()).value(0, unknown.front()));
+    return Say(QStringLiteral("mirvalda: ") + what + QLatin1Char('\n') + hint, stderr, kUsageError);
   }
-  return kNoInfoOption;
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1)
+    return Say(
+        QStringLiteral("mirvalda: открывается только один файл, а «%1» уже второй.\n").arg(files[1]) + hint,
+        stderr, kUsageError);
+  return kGoOn;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int status = AnswerInfoOption(argc, argv); status != kNoInfoOption) return status;
+  if (const int status = CheckArguments(argc, argv); status != kGoOn) return status;
   if (!CCubeApp::HasDisplay()) {
     std::fputs("mirvalda: нет графического экрана для окна (переменная DISPLAY не задана)\n", stderr);
     return 1;

@@ -1,7 +1,9 @@
 #include "app/session_keeper.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,8 +16,33 @@
 #include "run/run_control.h"
 #include "view/camera.h"
 
-CSessionKeeper::CSessionKeeper(QWidget& window, view::CCamera& camera, CWindowActions& actions, CRunControl& run)
-    : m_window(window), m_camera(camera), m_actions(actions), m_run(run) {}
+CSessionKeeper::CSessionKeeper(QWidget& window, view::CCamera& camera, CWindowActions& actions,
+                               CRunControl& run)
+    : m_window(window), m_camera(camera), m_actions(actions), m_run(run) {
+  m_keepSoon.setSingleShot(true);
+  m_keepSoon.setInterval(kSettleMs);
+  QObject::connect(&m_keepSoon, &QTimer::timeout, this, [this] {
+    // Nothing is written under a worker; the state it leaves when it ends is a
+    // change again, but its last one may come just before it has quite ended.
+    if (m_run.IsRunning()) {
+      m_keepSoon.start();
+      return;
+    }
+    Keep();
+  });
+  m_window.installEventFilter(this);
+  for (QAction* action : {m_actions.LogPanel(), m_actions.Letters()})
+    QObject::connect(action, &QAction::toggled, this, [this] { Changed(); });
+}
+
+void CSessionKeeper::Changed() {
+  m_keepSoon.start();
+}
+
+bool CSessionKeeper::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) Changed();
+  return false;
+}
 
 WindowSettings CSessionKeeper::CurrentSettings() const {
   WindowSettings out;
@@ -56,13 +83,27 @@ void CSessionKeeper::Restore() {
       }
   }
 
-  // A kept cube that cannot be read (damaged, or from a newer program) is left
-  // aside without a word: the session starts with the solved cube, as a first
-  // one does, and the file is replaced on closing.
-  m_run.RestoreFile(QFile::encodeName(KeptCubeFile()).toStdString());
+  // A kept cube that cannot be read (damaged, or from a newer program) is set aside,
+  // not overwritten: the user may still want it. The session starts with the solved
+  // cube, as a first one does, and the log says why.
+  const QString kept = KeptCubeFile();
+  if (!m_run.RestoreFile(QFile::encodeName(kept).toStdString()) && QFileInfo(kept).isFile() && SetAside(kept))
+    m_run.OnNote(LogNote::kKeptDamaged);
+}
+
+bool CSessionKeeper::SetAside(const QString& path) {
+  const QFileInfo info(path);
+  const QString stem =
+      info.dir().filePath(info.completeBaseName() + QLatin1Char('-') +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hhmmss")));
+  // Two in the same second keep apart too.
+  QString aside = stem + QStringLiteral(".zlt.damaged");
+  for (int n = 2; QFileInfo::exists(aside); ++n) aside = stem + QStringLiteral("-%1.zlt.damaged").arg(n);
+  return QFile::rename(path, aside);
 }
 
 void CSessionKeeper::Keep() {
+  m_keepSoon.stop();
   SaveSettings(CurrentSettings());
   QDir().mkpath(StateFolder());
   std::lock_guard lock(m_run.CubeMutex());
@@ -76,4 +117,11 @@ QString CSessionKeeper::StartFolder() const {
 
 void CSessionKeeper::FileChosen(const QString& path) {
   m_sLastFolder = QFileInfo(path).absolutePath();
+  m_sLastFile = QFileInfo(path).absoluteFilePath();
+}
+
+QString CSessionKeeper::LastFileName() const {
+  const QFileInfo last(m_sLastFile);
+  if (m_sLastFile.isEmpty() || last.absolutePath() != QFileInfo(StartFolder()).absoluteFilePath()) return {};
+  return last.fileName();
 }

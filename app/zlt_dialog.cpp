@@ -2,7 +2,8 @@
 
 #include <QFileDialog>
 
-void SetUpZltDialog(QFileDialog& dialog, ZltChoice choice, const QString& startFolder) {
+void SetUpZltDialog(QFileDialog& dialog, ZltChoice choice, const QString& startFolder,
+                    const QString& proposedName) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilter(QStringLiteral("Zelto Files (*.zlt)"));
   dialog.setDefaultSuffix(QStringLiteral("zlt"));
@@ -14,5 +15,6 @@ void SetUpZltDialog(QFileDialog& dialog, ZltChoice choice, const QString& startF
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
   if (!startFolder.isEmpty()) dialog.setDirectory(startFolder);
-  if (choice == ZltChoice::kSave) dialog.selectFile(QStringLiteral("кубик.zlt"));
+  if (choice == ZltChoice::kSave)
+    dialog.selectFile(proposedName.isEmpty() ? QStringLiteral("кубик.zlt") : proposedName);
 }

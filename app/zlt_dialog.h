@@ -11,7 +11,8 @@ enum class ZltChoice { kOpen, kSave };
 
 // The toolkit's own dialog (also where the desktop would offer another), showing
 // "Zelto Files (*.zlt)" and adding ".zlt" to a name typed without it. Open takes an
-// existing file; Save any name, with "кубик.zlt" proposed: Enter alone must not write
-// a hidden nameless file. It starts in startFolder, or where the dialog itself
-// would when that is empty.
-void SetUpZltDialog(QFileDialog& dialog, ZltChoice choice, const QString& startFolder);
+// existing file; Save any name, with proposedName or else "кубик.zlt" proposed: Enter
+// alone must not write a hidden nameless file. It starts in startFolder, or where the
+// dialog itself would when that is empty.
+void SetUpZltDialog(QFileDialog& dialog, ZltChoice choice, const QString& startFolder,
+                    const QString& proposedName = QString());

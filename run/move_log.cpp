@@ -14,6 +14,7 @@ const char* NoteText(LogNote note) {
     case LogNote::kUndone: return "Отменено.";
     case LogNote::kRedone: return "Возвращено.";
     case LogNote::kStopped: return "Остановлено.";
+    case LogNote::kKeptDamaged: return "Сохранённый кубик повреждён и отложен.";
   }
   return "";
 }

@@ -19,7 +19,8 @@ enum class LogNote {
   kPasted,       // a pasted facelet string taken
   kUndone,
   kRedone,
-  kStopped,  // a typed sequence ended early
+  kStopped,      // a typed sequence ended early
+  kKeptDamaged,  // the cube kept from the last session could not be read: set aside
 };
 
 struct LogRecord {

@@ -117,6 +117,13 @@ bool CRunControl::RestoreFile(const std::string& path) {
   return true;
 }
 
+void CRunControl::OnNote(LogNote note) {
+  if (IsRunning()) return;
+  const LogRecord record = LogRecord::Note(note);
+  m_log.Add(record);
+  m_window.LogAdded(record);
+}
+
 bool CRunControl::OnSave(const std::string& path) {
   if (IsRunning()) return false;
   std::string reason;

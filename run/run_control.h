@@ -77,6 +77,9 @@ class CRunControl {
   // The cube kept from the last session: taken when it is a good cube file, with no
   // log line and no message; false, and nothing changed, otherwise.
   bool RestoreFile(const std::string& path);
+  // A note that the window itself has to leave in the log (a kept cube set aside);
+  // nothing while a worker runs.
+  void OnNote(LogNote note);
   // Writes the cube to path (the window has asked before replacing a file); an error
   // box when it cannot. True when written.
   bool OnSave(const std::string& path);

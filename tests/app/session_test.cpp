@@ -11,16 +11,18 @@
 #include <QOpenGLContext>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
-#include "app/log_panel.h"
 #include "app/edit_actions.h"
+#include "app/log_panel.h"
 #include "app/settings.h"
 #include "run/cube_file.h"
 #include "run/run_control.h"
@@ -198,9 +200,8 @@ class SessionTest : public QObject {
     QVERIFY(QDir::setCurrent(dir.path()));
     const QStringList boxes = BoxesDuring([&] { m_dlg->OpenFile(name); });
     QDir::setCurrent(current);
-    QCOMPARE(boxes,
-             QStringList{QCoreApplication::applicationName() + QStringLiteral("|Ошибка при открытии.\n«") +
-                         dir.filePath(name) + QStringLiteral("»: ") + reason + QStringLiteral("|1")});
+    QCOMPARE(boxes, QStringList{QStringLiteral("Мирвалда|Ошибка при открытии.\n«") + dir.filePath(name) +
+                                QStringLiteral("»: ") + reason + QStringLiteral("|1")});
     QCOMPARE(CubeText(), before);
     QCOMPARE(Run().LogText(), log);
   }
@@ -279,6 +280,34 @@ class SessionTest : public QObject {
     }
   }
 
+  // Save proposes the file last opened, by the dialog or the command line, in its
+  // folder; a file that could not be opened changes nothing.
+  void saveProposesTheFileLastOpenedOrSaved() {
+    QTemporaryDir dir;
+    QTemporaryDir other;
+    const QString good = dir.filePath(QStringLiteral("good.zlt"));
+    const QString third = other.filePath(QStringLiteral("третий.zlt"));
+    WriteFile(good, Solved());
+    WriteFile(third, Solved());
+    // The proposed file of the next Save dialog, which is then cancelled.
+    const auto proposedBySave = [this] {
+      auto proposed = std::make_shared<QString>();
+      WhenModal<QFileDialog>([proposed](QFileDialog* d) {
+        *proposed = d->selectedFiles().value(0);
+        d->reject();
+      });
+      Action("save")->trigger();
+      return *proposed;
+    };
+
+    QCOMPARE(OpenWithDialog(good), QStringList());
+    QCOMPARE(proposedBySave(), QDir(dir.path()).filePath(QStringLiteral("good.zlt")));
+    QCOMPARE(BoxesDuring([&] { m_dlg->OpenFile(third); }), QStringList());
+    QCOMPARE(proposedBySave(), QDir(other.path()).filePath(QStringLiteral("третий.zlt")));
+    QCOMPARE(BoxesDuring([&] { m_dlg->OpenFile(dir.filePath(QStringLiteral("нет.zlt"))); }).size(), 1);
+    QCOMPARE(proposedBySave(), QDir(other.path()).filePath(QStringLiteral("третий.zlt")));
+  }
+
   // ---- The cube kept on closing ------------------------------------------------
 
   void cubeIsKeptAcrossARestart() {
@@ -305,24 +334,87 @@ class SessionTest : public QObject {
     QCOMPARE(CubeText(), Solved());
   }
 
-  void damagedKeptCubeIsLeftAside_data() {
+  void damagedKeptCubeIsSetAside_data() {
     QTest::addColumn<std::string>("bytes");
     QTest::newRow("garbage") << std::string("\x01\xff not a cube");
     QTest::newRow("cut short") << Solved().substr(0, 161);
     QTest::newRow("a seven") << "7" + Solved().substr(1);
+    QTest::newRow("empty") << std::string();
   }
-  void damagedKeptCubeIsLeftAside() {
+  void damagedKeptCubeIsSetAside() {
     QFETCH(std::string, bytes);
     Shuffle();
     Quit();
-    WriteFile(KeptCubeFile(), bytes);
-    const QStringList boxes = BoxesDuring([this] { Start(); });
-    QCOMPARE(boxes, QStringList());
-    QCOMPARE(CubeText(), Solved());
-    QCOMPARE(Run().LogText(), std::string());
-    // Replaced by the cube of this session on closing.
-    Quit();
-    QCOMPARE(ReadFile(KeptCubeFile()), Solved());
+    // Twice, as a second start in the same second would find it: each one is kept.
+    QStringList aside;
+    for (int round = 1; round <= 2; ++round) {
+      WriteFile(KeptCubeFile(), bytes + std::string(static_cast<std::size_t>(round), ' '));
+      const QStringList boxes = BoxesDuring([this] { Start(); });
+      QCOMPARE(boxes, QStringList());
+      QCOMPARE(CubeText(), Solved());
+      QCOMPARE(Run().LogText(), std::string("Сохранённый кубик повреждён и отложен.\r\n"));
+      Quit();
+      // Replaced by the cube of this session; the damaged one lies beside it.
+      QCOMPARE(ReadFile(KeptCubeFile()), Solved());
+      aside = QDir(StateFolder()).entryList({QStringLiteral("*.damaged")}, QDir::Files, QDir::Name);
+      QCOMPARE(aside.size(), round);
+    }
+    const QRegularExpression dated(
+        QStringLiteral("^current-\\d{4}-\\d\\d-\\d\\d-\\d{6}(-\\d+)?\\.zlt\\.damaged$"));
+    std::set<std::string> kept;
+    for (const QString& name : aside) {
+      QVERIFY2(dated.match(name).hasMatch(), qPrintable(name));
+      kept.insert(ReadFile(QDir(StateFolder()).filePath(name)));
+    }
+    QCOMPARE(kept, (std::set<std::string>{bytes + " ", bytes + "  "}));
+  }
+
+  // ---- Kept while the window is open: nothing lost to a crash --------------------
+
+  void cubeIsKeptSoonAfterEachChange() {
+    QTemporaryDir dir;
+    CCube turned;
+    for (const int face : {2, 6, 3, 1}) turned.TurnFace(face, face != 6);
+    const QString good = dir.filePath(QStringLiteral("good.zlt"));
+    WriteFile(good, CubeFileText(turned));
+    QCOMPARE(BoxesDuring([&] { m_dlg->OpenFile(good); }), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeFileText(turned), 5000);
+
+    // A turn by hand.
+    QTest::keyClick(m_dlg.get(), Qt::Key_R);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->Animating() && !Run().IsRunning(), kLong);
+    QVERIFY(CubeText() != CubeFileText(turned));
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeText(), 5000);
+
+    // Nothing is written while a worker turns the cube; the cube it leaves is.
+    const std::string before = CubeText();
+    Run().SetDelay(200);
+    Button("autoRunButton")->click();
+    QVERIFY(Run().IsRunning());
+    for (int i = 0; i < 15 && Run().IsRunning(); ++i) {
+      QTest::qWait(100);
+      QCOMPARE(ReadFile(KeptCubeFile()), before);
+    }
+    QVERIFY2(Run().IsRunning(), "the run ended before a keep could have come");
+    QTest::keyClick(m_dlg.get(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning(), kLong);
+    QVERIFY(CubeText() != before);
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeText(), 5000);
+    QVERIFY(m_dlg->isVisible());
+  }
+
+  void settingsAreKeptSoonAfterEachChange() {
+    Action("pace300")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(LoadSettings().delayMs, 300, 5000);
+    Action("logPanel")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadSettings().logShown, 5000);
+    Action("letters")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(LoadSettings().logLetters, 5000);
+    m_dlg->resize(m_dlg->size() + QSize(40, 30));
+    QTRY_COMPARE_WITH_TIMEOUT(LoadSettings().size, std::optional<QSize>(m_dlg->size()), 5000);
+    m_dlg->move(m_dlg->pos() + QPoint(17, 11));
+    QTRY_COMPARE_WITH_TIMEOUT(LoadSettings().position, std::optional<QPoint>(m_dlg->pos()), 5000);
+    QCOMPARE(LoadSettings(), m_dlg->CurrentSettings());
   }
 
   // A cube that cannot be assembled is still the user's: kept and restored as it

@@ -884,8 +884,8 @@ class WindowTest : public QObject {
       returned = true;
       writer.join();
       QVERIFY2(!released, "Open waited for a writer on the pipe");
-      QCOMPARE(*refused, QCoreApplication::applicationName() + QStringLiteral("|Ошибка при открытии.\n«") +
-                             dir.filePath(name) + QStringLiteral("»: ") + reason + QStringLiteral("|1"));
+      QCOMPARE(*refused, QStringLiteral("Мирвалда|Ошибка при открытии.\n«") + dir.filePath(name) +
+                             QStringLiteral("»: ") + reason + QStringLiteral("|1"));
       QCOMPARE(Run().LogText(), std::string("Инициализирован.\r\nФайл загружен.\r\n"));
       for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y)
@@ -912,7 +912,7 @@ class WindowTest : public QObject {
     });
     QTRY_VERIFY_WITH_TIMEOUT(returned, kLong);
     worker.join();
-    QCOMPARE(*seen, QCoreApplication::applicationName() + QStringLiteral("|Ошибка при записи.|1"));
+    QCOMPARE(*seen, QStringLiteral("Мирвалда|Ошибка при записи.|1"));
   }
 
   void aboutBox() {

@@ -48,6 +48,36 @@ for png in "$share"/icons/hicolor/*x*/apps/$id.png; do
 done
 check icon-svg grep -q '<svg ' "$share/icons/hicolor/scalable/apps/$id.svg"
 
+# The copyright file in Debian's machine-readable form: the format's header first;
+# each Files paragraph with a Copyright and a License, whose text follows it or
+# stands in a License paragraph of its own; each pattern matches a file of the
+# sources.
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+copyright=$share/doc/mirvalda/copyright
+check copyright-format grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  <(sed -n 1p "$copyright")
+awk -v RS= '
+  { files = ""; lic = ""; hasc = 0; text = 0; n = split($0, line, "\n")
+    for (i = 1; i <= n; i++) {
+      if (line[i] ~ /^Files: /) files = substr(line[i], 8)
+      else if (line[i] ~ /^Copyright: ./) hasc = 1
+      else if (line[i] ~ /^License: ./) { lic = substr(line[i], 10); text = (i < n && line[i + 1] ~ /^ /) }
+    }
+    if (NR == 1) next
+    if (files != "" && !hasc) print "no Copyright: " files
+    if (lic == "") print "no License in paragraph " NR
+    else if (text) defined[lic] = 1
+    else used[lic] = 1
+    if (files != "") print "FILES " files
+  }
+  END { for (l in used) if (!(l in defined)) print "License without text: " l }
+' "$copyright" >"$work/copyright.log"
+check copyright-paragraphs eval '! grep -qv "^FILES " "$work/copyright.log"' || grep -v '^FILES ' "$work/copyright.log"
+check copyright-has-files grep -q '^FILES ' "$work/copyright.log"
+while read -r pattern; do
+  check "copyright-files-$pattern" eval '[ -n "$(cd "$source" && find . -path "./$pattern" -print -quit)" ]'
+done < <(sed -n 's/^FILES //p' "$work/copyright.log")
+
 # The man pages format without a warning, and the command-line tool's page names
 # every command that its --help lists.
 for page in "$share"/man/man1/*.1.gz; do
@@ -59,6 +89,12 @@ commands=$("$root/usr/bin/mirvalda-cli" --help | sed -n 's/^  \([a-z][a-z-]*\) .
 check cli-help-has-commands [ -n "$commands" ]
 for c in $commands; do
   check "man-names-$c" grep -Eq "^ +$c( |$)" "$work/cli.txt"
+  # An option that --help gives a command, its page gives it too.
+  for option in --facelets --zlt --shuffle; do
+    if "$root/usr/bin/mirvalda-cli" --help | grep -E "^  $c " | grep -q -- "$option "; then
+      check "man-$c-$option" eval 'grep -E "^ +$c( |$)" "$work/cli.txt" | grep -q -- "$option "'
+    fi
+  done
 done
 
 finish

@@ -33,6 +33,8 @@ const RenderCase kRenderCases[] = {
     {"undo", LogRecord::Note(LogNote::kUndone), "Отменено.\r\n", "Отменено.\r\n"},
     {"redo", LogRecord::Note(LogNote::kRedone), "Возвращено.\r\n", "Возвращено.\r\n"},
     {"stopped", LogRecord::Note(LogNote::kStopped), "Остановлено.\r\n", "Остановлено.\r\n"},
+    {"kept damaged", LogRecord::Note(LogNote::kKeptDamaged), "Сохранённый кубик повреждён и отложен.\r\n",
+     "Сохранённый кубик повреждён и отложен.\r\n"},
     {"header", LogRecord::Header(3), "Автомат #3:\r\n", "Автомат #3:\r\n"},
     {"total", LogRecord::Total(187), "Было произведено: 187 поворот(ов).\r\n",
      "Было произведено: 187 поворот(ов).\r\n"},
