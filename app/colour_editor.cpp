@@ -365,7 +365,7 @@ bool CColourEditor::OpenFile(const QString& path) {
   CCube loaded;
   std::string why;
   if (LoadCubeFile(QFile::encodeName(path).toStdString(), loaded, &why) != LoadResult::kOk) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                     QString::fromStdString("Ошибка при открытии.\n" + why), QMessageBox::Ok, this);
     box.exec();
     return false;
@@ -377,7 +377,7 @@ bool CColourEditor::OpenFile(const QString& path) {
 bool CColourEditor::SaveFile(const QString& path) {
   std::string why;
   if (!SaveCubeFile(QFile::encodeName(path).toStdString(), Result(), &why)) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                     QString::fromStdString("Ошибка при записи.\n" + why), QMessageBox::Ok, this);
     box.exec();
     return false;

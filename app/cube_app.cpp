@@ -17,8 +17,10 @@ CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(&m_translator);
   setApplicationVersion(QStringLiteral(MIRVALDA_VERSION));
-  // The name the user knows, on every box; applicationName stays "mirvalda".
-  setApplicationDisplayName(QStringLiteral("Мирвалда"));
+  // The name every box and dialog carries (applicationName stays "mirvalda": it names
+  // the settings folder). It is the main window's title itself, so
+  // that a desktop that adds the display name to titles leaves that one as it is.
+  setApplicationDisplayName(QStringLiteral("Мирвалда v. " MIRVALDA_VERSION));
   // The installed desktop file's name: desktops find the menu entry's name and icon
   // for the window by it (on Wayland it is the window's app id).
   setDesktopFileName(QString::fromLatin1(kDesktopId));

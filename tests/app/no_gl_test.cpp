@@ -30,7 +30,7 @@ class NoGLTest : public QObject {
       box->button(QMessageBox::Ok)->click();
     });
     CCubeDlg dlg;
-    QCOMPARE(*seen, QStringLiteral("Мирвалда|ChoosePixelFormat failed"));
+    QCOMPARE(*seen, QStringLiteral("Мирвалда v. " MIRVALDA_VERSION "|ChoosePixelFormat failed"));
     QVERIFY(dlg.View() == nullptr);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Мирвалда v. 1.0b"));
     // The cube is still in its solved state.

@@ -200,7 +200,7 @@ class SessionTest : public QObject {
     QVERIFY(QDir::setCurrent(dir.path()));
     const QStringList boxes = BoxesDuring([&] { m_dlg->OpenFile(name); });
     QDir::setCurrent(current);
-    QCOMPARE(boxes, QStringList{QStringLiteral("Мирвалда|Ошибка при открытии.\n«") + dir.filePath(name) +
+    QCOMPARE(boxes, QStringList{QStringLiteral("Мирвалда v. " MIRVALDA_VERSION "|Ошибка при открытии.\n«") + dir.filePath(name) +
                                 QStringLiteral("»: ") + reason + QStringLiteral("|1")});
     QCOMPARE(CubeText(), before);
     QCOMPARE(Run().LogText(), log);

@@ -884,7 +884,7 @@ class WindowTest : public QObject {
       returned = true;
       writer.join();
       QVERIFY2(!released, "Open waited for a writer on the pipe");
-      QCOMPARE(*refused, QStringLiteral("Мирвалда|Ошибка при открытии.\n«") + dir.filePath(name) +
+      QCOMPARE(*refused, QStringLiteral("Мирвалда v. " MIRVALDA_VERSION "|Ошибка при открытии.\n«") + dir.filePath(name) +
                              QStringLiteral("»: ") + reason + QStringLiteral("|1"));
       QCOMPARE(Run().LogText(), std::string("Инициализирован.\r\nФайл загружен.\r\n"));
       for (int x = 0; x < 3; ++x)
@@ -912,7 +912,7 @@ class WindowTest : public QObject {
     });
     QTRY_VERIFY_WITH_TIMEOUT(returned, kLong);
     worker.join();
-    QCOMPARE(*seen, QStringLiteral("Мирвалда|Ошибка при записи.|1"));
+    QCOMPARE(*seen, QStringLiteral("Мирвалда v. " MIRVALDA_VERSION "|Ошибка при записи.|1"));
   }
 
   void aboutBox() {
