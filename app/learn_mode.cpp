@@ -176,7 +176,7 @@ void CLearnMode::TellStage(bool always) {
 void CLearnMode::ShowState(const RunState& state) {
   if (!m_bOpen || state.learning) return;
   if (state.kind != RunKind::kIdle) {
-    // A run of the seed's commands: it has ended the session already.
+    // A step or a run: it has ended the session already.
     Close();
   } else {
     m_replan.start(0);

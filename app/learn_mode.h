@@ -3,7 +3,7 @@
 // Learn mode ("Вид" → "Обучение"): the whole solution of the cube on screen as a
 // timeline to step and scrub. The plan is worked out on a copy when learn mode opens;
 // the cube shows the plan's start after exactly as many of its turns as the marker
-// says, and the view draws an arrow for the next one. The seed's commands keep their
+// says, and the view draws an arrow for the next one. The other commands keep their
 // meaning: any of them that changes the cube ends the session (the run control writes
 // its line), after which learn mode plans the new cube; a run closes learn mode.
 
