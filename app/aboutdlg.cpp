@@ -8,7 +8,7 @@
 #include "app/dialog_units.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("О программе"));
+  setWindowTitle(tr("О программе"));
   setFont(DialogFont());
   const CDialogUnits du(font());
   setFixedSize(du.X(235), du.Y(71));
@@ -22,15 +22,15 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
 
-  auto* title = new QLabel(QStringLiteral("Мирвалда"), this);
+  auto* title = new QLabel(tr("Мирвалда"), this);
   title->setObjectName(QStringLiteral("title"));
   title->setGeometry(du.Rect(56, 14, 48, 8));
 
-  auto* version = new QLabel(QStringLiteral("Версия " MIRVALDA_VERSION), this);
+  auto* version = new QLabel(tr("Версия %1").arg(QStringLiteral(MIRVALDA_VERSION)), this);
   version->setObjectName(QStringLiteral("version"));
   version->setGeometry(du.Rect(56, 26, 110, 8));
 
-  auto* what = new QLabel(QStringLiteral("Показывает кубик 3×3×3 и собирает его по слоям."), this);
+  auto* what = new QLabel(tr("Показывает кубик 3×3×3 и собирает его по слоям."), this);
   what->setObjectName(QStringLiteral("what"));
   what->setGeometry(du.Rect(21, 48, 207, 8));
 

@@ -25,8 +25,15 @@ namespace {
 // Top left cell of each face 1..6 on the 12 x 9 net, in stickers.
 constexpr QPoint kFaceOrigin[7] = {{0, 0}, {3, 6}, {3, 3}, {6, 3}, {9, 3}, {0, 3}, {3, 0}};
 
-const char* const kColourNames[7] = {"не раскрашено", "белый",   "синий", "пурпурный",
-                                     "зелёный",       "красный", "жёлтый"};
+const char* const kColourNames[7] = {
+    QT_TRANSLATE_NOOP("CColourEditor", "не раскрашено"), QT_TRANSLATE_NOOP("CColourEditor", "белый"),
+    QT_TRANSLATE_NOOP("CColourEditor", "синий"),         QT_TRANSLATE_NOOP("CColourEditor", "пурпурный"),
+    QT_TRANSLATE_NOOP("CColourEditor", "зелёный"),       QT_TRANSLATE_NOOP("CColourEditor", "красный"),
+    QT_TRANSLATE_NOOP("CColourEditor", "жёлтый")};
+
+QString ColourName(int colour) {
+  return QCoreApplication::translate("CColourEditor", kColourNames[colour]);
+}
 
 QColor Colour(int colour, const view::DrawOptions& options) {
   const view::Rgb c = view::StickerColour(colour - 1, options);
@@ -44,13 +51,14 @@ QColor LetterColour(int colour, const view::DrawOptions& options) {
 
 // The colour's name in the palette's tooltip: magenta shown orange says what it is.
 QString ColourTip(int colour, const view::DrawOptions& options) {
-  if (options.orange && colour == 3) return QStringLiteral("пурпурный — на обычном кубике оранжевый");
-  return QString::fromUtf8(kColourNames[colour]);
+  if (options.orange && colour == 3)
+    return QCoreApplication::translate("CColourEditor", "пурпурный — на обычном кубике оранжевый");
+  return ColourName(colour);
 }
 
 // What the line under the net says of a painting.
 QString ReachText(ReachRule rule) {
-  return rule == ReachRule::kReachable ? QStringLiteral("Кубик можно собрать.")
+  return rule == ReachRule::kReachable ? QCoreApplication::translate("CColourEditor", "Кубик можно собрать.")
                                        : QString::fromStdString(ReachMessage(rule));
 }
 
@@ -198,22 +206,22 @@ void CNetWidget::PaintAt(QPoint point, Qt::MouseButtons buttons) {
 
 CColourEditor::CColourEditor(const CCube& current, QWidget* parent, const view::DrawOptions& options)
     : QDialog(parent), m_current(current) {
-  setWindowTitle(QStringLiteral("Раскрасить кубик"));
+  setWindowTitle(tr("Раскрасить кубик"));
   auto* layout = new QVBoxLayout(this);
 
   auto* starts = new QHBoxLayout;
-  starts->addWidget(new QLabel(QStringLiteral("Начать с:"), this));
+  starts->addWidget(new QLabel(tr("Начать с:"), this));
   const struct {
     const char* text;
     const char* name;
     void (CColourEditor::*fn)();
   } startButtons[] = {
-      {"&Текущего кубика", "fromCurrent", nullptr},
-      {"&Собранного", "fromSolved", &CColourEditor::StartSolved},
-      {"&Пустого", "fromBlank", &CColourEditor::StartBlank},
+      {QT_TR_NOOP("&Текущего кубика"), "fromCurrent", nullptr},
+      {QT_TR_NOOP("&Собранного"), "fromSolved", &CColourEditor::StartSolved},
+      {QT_TR_NOOP("&Пустого"), "fromBlank", &CColourEditor::StartBlank},
   };
   for (const auto& b : startButtons) {
-    auto* button = new QPushButton(QString::fromUtf8(b.text), this);
+    auto* button = new QPushButton(tr(b.text), this);
     button->setObjectName(QString::fromUtf8(b.name));
     button->setAutoDefault(false);
     if (b.fn == nullptr) {
@@ -234,7 +242,7 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent, const view::
 
   auto* side = new QGridLayout;
   m_pPalette = new QButtonGroup(this);
-  side->addWidget(new QLabel(QStringLiteral("Кисть и число наклеек:"), this), 0, 0, 1, 2);
+  side->addWidget(new QLabel(tr("Кисть и число наклеек:"), this), 0, 0, 1, 2);
   for (int colour = 1; colour <= 6; ++colour) {
     auto* button = new QPushButton(this);
     button->setObjectName(QStringLiteral("colour%1").arg(colour));
@@ -271,10 +279,10 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent, const view::
   layout->addWidget(m_pMessage);
 
   auto* buttons = new QHBoxLayout;
-  auto* open = new QPushButton(QStringLiteral("&Открыть…"), this);
-  auto* save = new QPushButton(QStringLiteral("Со&хранить…"), this);
-  m_pApply = new QPushButton(QStringLiteral("Применить"), this);
-  auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+  auto* open = new QPushButton(tr("&Открыть…"), this);
+  auto* save = new QPushButton(tr("Со&хранить…"), this);
+  m_pApply = new QPushButton(tr("Применить"), this);
+  auto* cancel = new QPushButton(tr("Отмена"), this);
   open->setObjectName(QStringLiteral("open"));
   save->setObjectName(QStringLiteral("save"));
   m_pApply->setObjectName(QStringLiteral("apply"));
@@ -341,12 +349,11 @@ void CColourEditor::Check() {
   m_report = CheckReachableReport(m_cube);
   for (int colour = 1; colour <= 6; ++colour) {
     const int count = Count(colour);
-    m_pCounts[colour]->setText(
-        QStringLiteral("%1: %2").arg(QString::fromUtf8(kColourNames[colour])).arg(count));
+    m_pCounts[colour]->setText(QStringLiteral("%1: %2").arg(ColourName(colour)).arg(count));
     // A count other than nine is what the colour rule is about: show it in bold.
     m_pCounts[colour]->setStyleSheet(count == 9 ? QString() : QStringLiteral("font-weight: bold;"));
   }
-  m_pCounts[0]->setText(QStringLiteral("Не раскрашено: %1").arg(Count(0)));
+  m_pCounts[0]->setText(tr("Не раскрашено: %1").arg(Count(0)));
   const bool ok = m_report.rule == ReachRule::kReachable;
   m_pMessage->setText(ReachText(m_report.rule));
   m_pMessage->setStyleSheet(ok ? QString() : QStringLiteral("color: #b00000;"));
@@ -366,7 +373,8 @@ bool CColourEditor::OpenFile(const QString& path) {
   std::string why;
   if (LoadCubeFile(QFile::encodeName(path).toStdString(), loaded, &why) != LoadResult::kOk) {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    QString::fromStdString("Ошибка при открытии.\n" + why), QMessageBox::Ok, this);
+                    tr("Ошибка при открытии.") + QLatin1Char('\n') + QString::fromStdString(why),
+                    QMessageBox::Ok, this);
     box.exec();
     return false;
   }
@@ -378,7 +386,8 @@ bool CColourEditor::SaveFile(const QString& path) {
   std::string why;
   if (!SaveCubeFile(QFile::encodeName(path).toStdString(), Result(), &why)) {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    QString::fromStdString("Ошибка при записи.\n" + why), QMessageBox::Ok, this);
+                    tr("Ошибка при записи.") + QLatin1Char('\n') + QString::fromStdString(why),
+                    QMessageBox::Ok, this);
     box.exec();
     return false;
   }
@@ -386,7 +395,7 @@ bool CColourEditor::SaveFile(const QString& path) {
 }
 
 void CColourEditor::OnOpen() {
-  QFileDialog dialog(this, QStringLiteral("Открыть"));
+  QFileDialog dialog(this, tr("Открыть"));
   SetUpZltDialog(dialog, ZltChoice::kOpen, QString());
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
     OpenFile(dialog.selectedFiles().front());
@@ -395,13 +404,13 @@ void CColourEditor::OnOpen() {
 void CColourEditor::OnSave() {
   // A cube file holds a colour for every side: unknown stickers have none.
   if (Count(0) > 0) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Внимание"),
-                    QStringLiteral("В файл можно записать только кубик, у которого раскрашены все наклейки."),
+    QMessageBox box(QMessageBox::NoIcon, tr("Внимание"),
+                    tr("В файл можно записать только кубик, у которого раскрашены все наклейки."),
                     QMessageBox::Ok, this);
     box.exec();
     return;
   }
-  QFileDialog dialog(this, QStringLiteral("Сохранить"));
+  QFileDialog dialog(this, tr("Сохранить"));
   SetUpZltDialog(dialog, ZltChoice::kSave, QString());
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
     SaveFile(dialog.selectedFiles().front());

@@ -1,26 +1,25 @@
 #include "app/cube_app.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
 #include <cstdlib>
 
 #include "app/alt_underline_style.h"
 #include "app/cube_dlg.h"
+#include "app/settings.h"
 #include "app/title_bar.h"
 
 CCubeApp::CCubeApp(int& argc, char** argv) : QApplication(argc, argv) {
-  // Every text the user sees is Russian, also the file dialogs' and the message
-  // boxes' buttons, whatever the locale of the session.
-  if (m_translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(&m_translator);
+  // The window's language, also that of the file dialogs' and the message boxes'
+  // buttons. A language given on the command line is kept as the user's choice.
+  const std::optional<UiLanguage> asked = LanguageArgument(arguments());
+  WindowSettings kept = LoadSettings();
+  InstallLanguage(ChooseLanguage(asked, kept.language));
+  if (asked && kept.language != LanguageCode(*asked)) {
+    kept.language = LanguageCode(*asked);
+    SaveSettings(kept);
+  }
   setApplicationVersion(QStringLiteral(MIRVALDA_VERSION));
-  // The name every box and dialog carries (applicationName stays "mirvalda": it names
-  // the settings folder). It is the main window's title itself, so
-  // that a desktop that adds the display name to titles leaves that one as it is.
-  setApplicationDisplayName(QStringLiteral("Мирвалда v. " MIRVALDA_VERSION));
   // The installed desktop file's name: desktops find the menu entry's name and icon
   // for the window by it (on Wayland it is the window's app id).
   setDesktopFileName(QString::fromLatin1(kDesktopId));
@@ -51,10 +50,28 @@ std::optional<QString> CCubeApp::FileArgument(const QStringList& arguments) {
       options = false;
       continue;
     }
+    if (options && arg == QLatin1String("--lang")) {
+      ++i;
+      continue;
+    }
     if (options && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) continue;
     return arg;
   }
   return std::nullopt;
+}
+
+std::optional<UiLanguage> CCubeApp::LanguageArgument(const QStringList& arguments) {
+  std::optional<UiLanguage> language;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& arg = arguments[i];
+    if (arg == QLatin1String("--")) break;
+    if (arg == QLatin1String("--lang") && i + 1 < arguments.size()) {
+      language = LanguageFromCode(arguments[++i]);
+    } else if (arg.startsWith(QLatin1String("--lang="))) {
+      language = LanguageFromCode(arg.mid(7));
+    }
+  }
+  return language;
 }
 
 bool CCubeApp::HasDisplay() {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
 #include <optional>
 
-// The application object: Russian texts for the toolkit's own dialogs and buttons,
-// the program's icon, and the main window run modally.
+#include "app/language.h"
+
+// The application object: the language of the window and of the toolkit's own
+// dialogs and buttons, the program's icon, and the main window run modally.
 class CCubeApp : public QApplication {
   Q_OBJECT
 
@@ -23,13 +24,12 @@ class CCubeApp : public QApplication {
   int Run(const QStringList& arguments);
 
   // The cube file named among the arguments (the program's name first), if any:
-  // the first one that is not an option, or the one after "--".
+  // the first one that is not an option (nor the value of --lang), or the one after "--".
   static std::optional<QString> FileArgument(const QStringList& arguments);
+  // The language that --lang names among the arguments, if any (the last one given).
+  static std::optional<UiLanguage> LanguageArgument(const QStringList& arguments);
 
   // Whether a display can be reached at all; the toolkit would abort otherwise.
   static bool HasDisplay();
   static QIcon AppIcon();
-
- private:
-  QTranslator m_translator;
 };

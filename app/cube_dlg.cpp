@@ -27,6 +27,7 @@
 #include "app/gl_view.h"
 #include "app/hand_turns.h"
 #include "app/image_export.h"
+#include "app/language.h"
 #include "app/learn_mode.h"
 #include "app/log_panel.h"
 #include "app/session_keeper.h"
@@ -102,7 +103,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pHandTurns->AttachView(m_pView);
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   m_pSession->Restore();
-  setWindowTitle(QStringLiteral("Мирвалда v. " MIRVALDA_VERSION));
+  setWindowTitle(tr("Мирвалда v. %1").arg(QStringLiteral(MIRVALDA_VERSION)));
   LayoutClient();
   m_buttons.front()->setFocus();
 }
@@ -151,6 +152,7 @@ void CCubeDlg::ConnectActions() {
   on(a.ViewLeft(), &CCubeDlg::OnViewLeft);
   on(a.ViewRight(), &CCubeDlg::OnViewRight);
   on(a.About(), &CCubeDlg::OnAbout);
+  connect(m_pActions, &CWindowActions::LanguageChosen, this, &CCubeDlg::OnLanguage);
   connect(a.Learn(), &QAction::toggled, this, [this](bool on) {
     if (on == m_pLearn->IsOpen()) return;
     if (on) {
@@ -237,7 +239,7 @@ void CCubeDlg::InitGL() {
   if (SetupPixelFormat()) {
     m_pView = new CGLView(m_pClient);
     m_pView->setObjectName(QStringLiteral("view"));
-    m_pView->setAccessibleName(QStringLiteral("Кубик"));
+    m_pView->setAccessibleName(tr("Кубик"));
     m_pView->onInit = [](int width, int height) { view::InitGL(width, height); };
     m_pView->onPaint = [this] { RenderScene(); };
     m_pView->onUnchanged = [this] { return ShowsCurrentFrame(); };
@@ -491,9 +493,9 @@ QString CCubeDlg::ViewDescription(int stage) const {
     std::lock_guard lock(m_pRun->CubeMutex());
     cube = m_pRun->Cube();
   }
-  QString text = QStringLiteral("Этап: %1. ").arg(StageName(stage));
+  QString text = tr("Этап: %1. ").arg(StageName(stage));
   if (IsSolvedCube(cube)) {
-    text += QStringLiteral("Кубик собран.");
+    text += tr("Кубик собран.");
   } else {
     // The 20 pieces that move: every slot but the centres and the middle.
     const CCube solved;
@@ -507,17 +509,30 @@ QString CCubeDlg::ViewDescription(int stage) const {
             same = same && cube.GetCubieColor(x, y, z, side) == solved.GetCubieColor(x, y, z, side);
           home += same ? 1 : 0;
         }
-    text += QStringLiteral("На своих местах %1 из 20 кубиков.").arg(home);
+    text += tr("На своих местах %1 из 20 кубиков.").arg(home);
   }
   if (m_lastTurn)
-    text +=
-        QStringLiteral(" Последний поворот: %1.").arg(QString::fromStdString(MoveLetterText(*m_lastTurn)));
+    text += tr(" Последний поворот: %1.").arg(QString::fromStdString(MoveLetterText(*m_lastTurn)));
   return text;
 }
 
 void CCubeDlg::OnAbout() {
   CAboutDlg about(this);
   about.exec();
+}
+
+void CCubeDlg::OnLanguage(const QString& code) {
+  m_pSession->SetLanguage(code);
+  m_pSession->Keep();
+  if (code == LanguageCode(InstalledLanguage())) return;
+  // Said in both languages: the user may read only the one just chosen. The window
+  // keeps the language it was made in until the next start.
+  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                  QStringLiteral("Язык окна сменится при следующем запуске программы.\n"
+                                 "The window's language changes the next time Mirvalda starts."),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("languageNote"));
+  box.exec();
 }
 
 void CCubeDlg::OnSaveImage() {

@@ -69,6 +69,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void OnViewDrag(QPoint from, QPoint to);
   void OnViewWheel(double steps);
   void OnAbout();
+  // "Вид" → "Язык": kept for the next start.
+  void OnLanguage(const QString& code);
   // "Открыть" and "Сохранить": the window chooses the file (and asks before replacing
   // one), the run control reads or writes it. "Выход" closes the window.
   void OnOpen();

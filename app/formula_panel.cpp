@@ -46,7 +46,7 @@ int FormulaAt(const CTimeline& timeline, int turn) {
 
 CFormulaMoves::CFormulaMoves(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("formulaMoves"));
-  setAccessibleName(QStringLiteral("Ходы формулы"));
+  setAccessibleName(tr("Ходы формулы"));
   setFocusPolicy(Qt::NoFocus);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
@@ -118,10 +118,9 @@ void CFormulaMoves::Show(const QStringList& moves, int played, int boxed) {
     updateGeometry();
   }
   setCursor(m_moves.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
-  setToolTip(m_moves.isEmpty() ? QString() : QStringLiteral("Щелчок по ходу показывает кубик перед ним"));
+  setToolTip(m_moves.isEmpty() ? QString() : tr("Щелчок по ходу показывает кубик перед ним"));
   QString description = m_moves.join(QLatin1Char(' '));
-  if (boxed >= 0 && boxed < m_moves.size())
-    description += QStringLiteral("; следующий ход: ") + m_moves[boxed];
+  if (boxed >= 0 && boxed < m_moves.size()) description += tr("; следующий ход: ") + m_moves[boxed];
   setAccessibleDescription(description);
   update();
 }
@@ -186,7 +185,7 @@ void CFormulaMoves::paintEvent(QPaintEvent*) {
 
 CFormulaPanel::CFormulaPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("formulaPanel"));
-  setAccessibleName(QStringLiteral("Формула"));
+  setAccessibleName(tr("Формула"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(12);
@@ -195,16 +194,16 @@ CFormulaPanel::CFormulaPanel(QWidget* parent) : QWidget(parent) {
   facts->setSpacing(1);
   m_pStage = new QLabel(this);
   m_pStage->setObjectName(QStringLiteral("formulaStage"));
-  m_pStage->setAccessibleName(QStringLiteral("Этап"));
+  m_pStage->setAccessibleName(tr("Этап"));
   QFont bold;
   bold.setBold(true);
   m_pStage->setFont(bold);
   m_pFormulaNumber = new QLabel(this);
   m_pFormulaNumber->setObjectName(QStringLiteral("formulaNumber"));
-  m_pFormulaNumber->setAccessibleName(QStringLiteral("Номер формулы в этапе"));
+  m_pFormulaNumber->setAccessibleName(tr("Номер формулы в этапе"));
   m_pTurn = new QLabel(this);
   m_pTurn->setObjectName(QStringLiteral("formulaTurn"));
-  m_pTurn->setAccessibleName(QStringLiteral("Номер хода"));
+  m_pTurn->setAccessibleName(tr("Номер хода"));
   facts->addWidget(m_pStage);
   facts->addWidget(m_pFormulaNumber);
   facts->addWidget(m_pTurn);
@@ -281,8 +280,8 @@ void CFormulaPanel::Show() {
   const int played = std::clamp(m_nMarker - formula.first, 0, formula.length);
   m_pMoves->Show(moves, played, played < formula.length ? played : -1);
   m_pStage->setText(StageName(formula.stage));
-  m_pFormulaNumber->setText(QStringLiteral("формула %1 из %2")
+  m_pFormulaNumber->setText(tr("формула %1 из %2")
                                 .arg(timeline.FormulaNumberInStage(m_nFormula))
                                 .arg(timeline.StageInfo(formula.stage).formulas));
-  m_pTurn->setText(QStringLiteral("ход %1 из %2").arg(m_nMarker).arg(timeline.Turns()));
+  m_pTurn->setText(tr("ход %1 из %2").arg(m_nMarker).arg(timeline.Turns()));
 }

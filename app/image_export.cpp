@@ -17,17 +17,16 @@
 #include "view/scene.h"
 
 CImageExportDlg::CImageExportDlg(QSize viewSize, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Сохранить изображение"));
+  setWindowTitle(tr("Сохранить изображение"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Размер картинки:"), this));
-  m_pSingle =
-      new QRadioButton(QStringLiteral("&Как вид (%1×%2)").arg(viewSize.width()).arg(viewSize.height()), this);
+  layout->addWidget(new QLabel(tr("Размер картинки:"), this));
+  m_pSingle = new QRadioButton(tr("&Как вид (%1×%2)").arg(viewSize.width()).arg(viewSize.height()), this);
   m_pSingle->setObjectName(QStringLiteral("single"));
   m_pDouble = new QRadioButton(
-      QStringLiteral("&Вдвое больше (%1×%2)").arg(2 * viewSize.width()).arg(2 * viewSize.height()), this);
+      tr("&Вдвое больше (%1×%2)").arg(2 * viewSize.width()).arg(2 * viewSize.height()), this);
   m_pDouble->setObjectName(QStringLiteral("double"));
   m_pSingle->setChecked(true);
-  m_pTransparent = new QCheckBox(QStringLiteral("&Прозрачный фон"), this);
+  m_pTransparent = new QCheckBox(tr("&Прозрачный фон"), this);
   m_pTransparent->setObjectName(QStringLiteral("transparent"));
   layout->addWidget(m_pSingle);
   layout->addWidget(m_pDouble);
@@ -106,12 +105,12 @@ void CImageExportCommand::Run() {
 
   QFileDialog dialog(&m_dlg);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(QStringLiteral("Изображения PNG (*.png)"));
+  dialog.setNameFilter(CImageExportDlg::tr("Изображения PNG (*.png)"));
   dialog.setDefaultSuffix(QStringLiteral("png"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDirectory(m_session.StartFolder());
-  dialog.selectFile(QStringLiteral("кубик.png"));
+  dialog.selectFile(CImageExportDlg::tr("кубик.png"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().front();
 
@@ -123,7 +122,9 @@ void CImageExportCommand::Run() {
   const bool saved =
       !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
   if (!saved)
-    m_dlg.ErrorBox(
-        "Ошибка при записи.\n«" + path.toStdString() +
-        "»: " + (image.isNull() ? "картинку этого размера нарисовать не удалось." : "файл записать нельзя."));
+    m_dlg.ErrorBox(CImageExportDlg::tr("Ошибка при записи.\n«%1»: %2")
+                       .arg(path, image.isNull()
+                                      ? CImageExportDlg::tr("картинку этого размера нарисовать не удалось.")
+                                      : CImageExportDlg::tr("файл записать нельзя."))
+                       .toStdString());
 }

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "app/language.h"
 #include "app/formula_panel.h"
 #include "app/timeline_strip.h"
 #include "app/window_actions.h"
@@ -44,7 +45,7 @@ CLearnMode::CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& ru
   m_pFormula->setObjectName(QStringLiteral("learnFormula"));
   m_pExplain = new QLabel(m_pPanel);
   m_pExplain->setObjectName(QStringLiteral("learnExplanation"));
-  m_pExplain->setAccessibleName(QStringLiteral("Что делает этот шаг"));
+  m_pExplain->setAccessibleName(tr("Что делает этот шаг"));
   m_pExplain->setWordWrap(true);
   // Room for the longest words at the start, so that the panel keeps its height.
   m_pExplain->setMinimumHeight(m_pExplain->fontMetrics().lineSpacing() * 5 + 4);
@@ -77,8 +78,8 @@ CLearnMode::CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& ru
   m_pPace->setRange(kPaceFirst / kPaceStep, kPaceLast / kPaceStep);
   m_pPace->setValue(kPaceDefault / kPaceStep);
   m_pPace->setMaximumWidth(120);
-  m_pPace->setToolTip(QStringLiteral("Темп обучения: сколько длится один поворот"));
-  m_pPace->setAccessibleName(QStringLiteral("Темп обучения"));
+  m_pPace->setToolTip(tr("Темп обучения: сколько длится один поворот"));
+  m_pPace->setAccessibleName(tr("Темп обучения"));
   m_pPace->setFocusPolicy(Qt::TabFocus);
   buttons->addWidget(m_pPace);
   rows->addLayout(buttons);
@@ -150,7 +151,7 @@ bool CLearnMode::Plan() {
   }
   SolutionPlan plan = PlanSolution(cube);
   if (plan.rule != ReachRule::kReachable) {
-    m_ops.MessageBox(ReachMessage(plan.rule), kMessageCaption);
+    m_ops.MessageBox(ReachMessage(plan.rule), UserText("run", kMessageCaption));
     return false;
   }
   const bool assembled = plan.alreadyAssembled;
@@ -158,7 +159,7 @@ bool CLearnMode::Plan() {
   m_timeline = CTimeline(std::move(plan));
   m_pStrip->SetTimeline(&m_timeline);
   m_pFormula->SetTimeline(&m_timeline);
-  m_pNote->setText(assembled ? QStringLiteral("Кубик уже собран.") : QString());
+  m_pNote->setText(assembled ? tr("Кубик уже собран.") : QString());
   m_run.OnLearnBegin();
   ShowExplanation();
   emit arrowChanged();
@@ -197,8 +198,8 @@ void CLearnMode::SetPaceMs(int ms) {
 }
 
 void CLearnMode::ShowPace() {
-  m_pPaceText->setText(
-      QStringLiteral("Темп: %1 с").arg(QLocale(QLocale::Russian).toString(PaceMs() / 1000.0, 'f', 2)));
+  m_pPaceText->setText(tr("Темп: %1 с").arg(QLocale(InstalledLanguage() == UiLanguage::kEnglish ? QLocale::English : QLocale::Russian)
+                                        .toString(PaceMs() / 1000.0, 'f', 2)));
 }
 
 void CLearnMode::SetLetters(bool letters) {
@@ -293,7 +294,7 @@ QString CLearnMode::Explanation() const {
 void CLearnMode::ShowExplanation() {
   const int formula = m_timeline.FormulaAtMarker();
   if (formula < 0 || m_timeline.Marker() >= m_timeline.Turns()) {
-    m_pExplain->setText(m_timeline.Turns() > 0 ? QStringLiteral("Кубик собран.") : QString());
+    m_pExplain->setText(m_timeline.Turns() > 0 ? tr("Кубик собран.") : QString());
     return;
   }
   const auto step = static_cast<std::size_t>(m_timeline.Formulas()[static_cast<std::size_t>(formula)].step);
@@ -304,7 +305,6 @@ void CLearnMode::ShowExplanation() {
     text += QStringLiteral(" (") + QString::fromStdString(words.progress) + QLatin1Char(')');
   text += QLatin1Char('\n') + QString::fromStdString(words.text);
   if (const auto next = m_timeline.NextMove())
-    text += QStringLiteral("\nСледующий поворот: ") + QString::fromStdString(MoveInWords(*next)) +
-            QLatin1Char('.');
+    text += tr("\nСледующий поворот: ") + QString::fromStdString(MoveInWords(*next)) + QLatin1Char('.');
   m_pExplain->setText(text);
 }

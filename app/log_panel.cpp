@@ -22,8 +22,8 @@ CLogPanel::CLogPanel(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
   setFocusPolicy(Qt::StrongFocus);
   setUndoRedoEnabled(false);
-  setAccessibleName(QStringLiteral("Журнал ходов"));
-  setAccessibleDescription(QStringLiteral("Все повороты и события с последнего нажатия «Новый»"));
+  setAccessibleName(tr("Журнал ходов"));
+  setAccessibleDescription(tr("Все повороты и события с последнего нажатия «Новый»"));
 }
 
 LogNotation CLogPanel::Notation() const {
@@ -37,7 +37,7 @@ void CLogPanel::Clear() {
 
 void CLogPanel::Add(const LogRecord& record) {
   m_records.push_back(record);
-  Append(RenderLogRecord(record, Notation()));
+  Append(RenderLogRecord(record, Notation(), LogWords::kTranslated));
 }
 
 void CLogPanel::Update(const LogRecord& record) {
@@ -46,8 +46,8 @@ void CLogPanel::Update(const LogRecord& record) {
     return;
   }
   // A record only ever grows at its end: the new piece is what its text gained.
-  const std::string before = RenderLogRecord(m_records.back(), Notation());
-  const std::string after = RenderLogRecord(record, Notation());
+  const std::string before = RenderLogRecord(m_records.back(), Notation(), LogWords::kTranslated);
+  const std::string after = RenderLogRecord(record, Notation(), LogWords::kTranslated);
   m_records.back() = record;
   if (after.starts_with(before)) {
     Append(after.substr(before.size()));
@@ -71,7 +71,7 @@ void CLogPanel::SetLetters(bool letters) {
   QScrollBar* bar = verticalScrollBar();
   const bool atEnd = bar->value() == bar->maximum();
   const int position = bar->value();
-  setPlainText(Shown(RenderLog(m_records, Notation())));
+  setPlainText(Shown(RenderLog(m_records, Notation(), LogWords::kTranslated)));
   // The same place in the log as before: the lines are the same, only their moves
   // read differently.
   bar->setValue(atEnd ? bar->maximum() : position);

@@ -7,12 +7,11 @@
 #include <QVBoxLayout>
 
 CMovesDialog::CMovesDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Ввести ходы"));
+  setWindowTitle(tr("Ввести ходы"));
   auto* layout = new QVBoxLayout(this);
-  auto* prompt =
-      new QLabel(QStringLiteral("Ходы цифрами 1..6 или буквами U R F D L B, например R U R' U' "
-                                "или 3 6 3' 6'.\nШтрих ' — против часовой стрелки, 2 — пол-оборота."),
-                 this);
+  auto* prompt = new QLabel(tr("Ходы цифрами 1..6 или буквами U R F D L B, например R U R' U' "
+                               "или 3 6 3' 6'.\nШтрих ' — против часовой стрелки, 2 — пол-оборота."),
+                            this);
   layout->addWidget(prompt);
   m_pEdit = new QLineEdit(this);
   m_pEdit->setObjectName(QStringLiteral("moves"));
@@ -24,8 +23,8 @@ CMovesDialog::CMovesDialog(QWidget* parent) : QDialog(parent) {
   m_pError->setStyleSheet(QStringLiteral("color: #b00000;"));
   layout->addWidget(m_pError);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Сыграть"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("Сыграть"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
   connect(buttons, &QDialogButtonBox::accepted, this, &CMovesDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CMovesDialog::reject);
   layout->addWidget(buttons);
@@ -47,7 +46,7 @@ void CMovesDialog::accept() {
   }
   if (parsed.moves.empty()) {
     m_pEdit->setFocus();
-    m_pError->setText(QStringLiteral("Не введено ни одного хода."));
+    m_pError->setText(tr("Не введено ни одного хода."));
     return;
   }
   m_moves = parsed.moves;

@@ -57,6 +57,7 @@ WindowSettings CSessionKeeper::CurrentSettings() const {
   out.orientation = {q.w, q.x, q.y, q.z};
   out.distance = m_camera.Distance();
   out.lastFolder = m_sLastFolder;
+  out.language = m_sLanguage;
   return out;
 }
 
@@ -72,6 +73,7 @@ void CSessionKeeper::Restore() {
   camera.SetOrientation(view::Quat{s.orientation[0], s.orientation[1], s.orientation[2], s.orientation[3]});
   camera.SetDistance(s.distance);
   m_sLastFolder = s.lastFolder;
+  m_sLanguage = s.language;
   if (s.size) m_window.resize(*s.size);
   // Only where a screen still shows the window's top left corner: a monitor may
   // have gone since.
@@ -124,4 +126,8 @@ QString CSessionKeeper::LastFileName() const {
   const QFileInfo last(m_sLastFile);
   if (m_sLastFile.isEmpty() || last.absolutePath() != QFileInfo(StartFolder()).absoluteFilePath()) return {};
   return last.fileName();
+}
+
+void CSessionKeeper::SetLanguage(const QString& code) {
+  m_sLanguage = code;
 }

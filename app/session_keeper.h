@@ -48,6 +48,8 @@ class CSessionKeeper : public QObject {
   // The name of the cube file last opened or saved, for Save to propose; empty when
   // there is none in StartFolder().
   QString LastFileName() const;
+  // The language the user chose ("ru" or "en"), kept for the next start.
+  void SetLanguage(const QString& code);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +65,8 @@ class CSessionKeeper : public QObject {
   CRunControl& m_run;
   QString m_sLastFolder;
   QString m_sLastFile;
+  // Empty until the user chooses: the system's language then.
+  QString m_sLanguage;
   // Single shot, started again by each change: no timer runs while nothing changes.
   QTimer m_keepSoon;
 };

@@ -96,6 +96,8 @@ WindowSettings LoadSettings() {
 
   const QString folder = s.value(QStringLiteral("files/lastFolder")).toString();
   if (!folder.isEmpty() && QDir::isAbsolutePath(folder)) out.lastFolder = folder;
+  const QString language = s.value(QStringLiteral("window/language")).toString();
+  if (language == QLatin1String("ru") || language == QLatin1String("en")) out.language = language;
   return out;
 }
 
@@ -122,6 +124,7 @@ bool SaveSettings(const WindowSettings& settings) {
                static_cast<double>(settings.orientation[static_cast<std::size_t>(i)]));
   s.setValue(QStringLiteral("view/distance"), static_cast<double>(settings.distance));
   if (!settings.lastFolder.isEmpty()) s.setValue(QStringLiteral("files/lastFolder"), settings.lastFolder);
+  if (!settings.language.isEmpty()) s.setValue(QStringLiteral("window/language"), settings.language);
   s.sync();
   return s.status() == QSettings::NoError;
 }

@@ -32,6 +32,8 @@ struct WindowSettings {
   float distance = view::kStartDistance;
   // The folder of the last cube file opened or saved; empty: none yet.
   QString lastFolder;
+  // The language the user chose ("ru" or "en"); empty: the system's.
+  QString language;
 
   friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };

@@ -8,20 +8,26 @@
 
 QString StageName(int stage) {
   static const char* const kNames[] = {
-      "Крест нижнего слоя",  "Углы нижнего слоя",  "Рёбра среднего слоя",          "Крест верхнего слоя",
-      "Рёбра верхнего слоя", "Углы верхнего слоя", "Разворот углов верхнего слоя", "Кубик собран",
+      QT_TRANSLATE_NOOP("CStatusLine", "Крест нижнего слоя"),
+      QT_TRANSLATE_NOOP("CStatusLine", "Углы нижнего слоя"),
+      QT_TRANSLATE_NOOP("CStatusLine", "Рёбра среднего слоя"),
+      QT_TRANSLATE_NOOP("CStatusLine", "Крест верхнего слоя"),
+      QT_TRANSLATE_NOOP("CStatusLine", "Рёбра верхнего слоя"),
+      QT_TRANSLATE_NOOP("CStatusLine", "Углы верхнего слоя"),
+      QT_TRANSLATE_NOOP("CStatusLine", "Разворот углов верхнего слоя"),
+      QT_TRANSLATE_NOOP("CStatusLine", "Кубик собран"),
   };
-  return QString::fromUtf8(kNames[std::clamp(stage, 0, 7)]);
+  return CStatusLine::tr(kNames[std::clamp(stage, 0, 7)]);
 }
 
 QString StatusText(const StatusFacts& facts) {
   QString text = StageName(facts.stage);
   if (facts.autoRun && facts.turnsPlanned > 0)
-    text += QStringLiteral(" — ход %1 из %2")
+    text += CStatusLine::tr(" — ход %1 из %2")
                 .arg(std::min(facts.turnsPlayed, facts.turnsPlanned))
                 .arg(facts.turnsPlanned);
-  if (facts.pauseWaiting) text += QStringLiteral(" — пауза, нажмите «Продолжить»");
-  if (facts.emptyStep) text += QStringLiteral(" — шаг без поворотов: переход к следующей формуле");
+  if (facts.pauseWaiting) text += CStatusLine::tr(" — пауза, нажмите «Продолжить»");
+  if (facts.emptyStep) text += CStatusLine::tr(" — шаг без поворотов: переход к следующей формуле");
   return text;
 }
 
@@ -35,9 +41,9 @@ CStatusLine::CStatusLine(QWidget* parent) : QWidget(parent) {
   m_pBar->setTextVisible(false);
   m_pBar->setMaximumWidth(200);
   m_pBar->hide();
-  setAccessibleName(QStringLiteral("Строка состояния"));
-  m_pText->setAccessibleName(QStringLiteral("Этап сборки"));
-  m_pBar->setAccessibleName(QStringLiteral("Ход автосборки"));
+  setAccessibleName(tr("Строка состояния"));
+  m_pText->setAccessibleName(tr("Этап сборки"));
+  m_pBar->setAccessibleName(tr("Ход автосборки"));
   layout->addWidget(m_pText, 1);
   layout->addWidget(m_pBar);
   Show({});

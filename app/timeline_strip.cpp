@@ -35,7 +35,7 @@ QColor Mix(const QColor& a, const QColor& b, double share) {
 
 CTimelineStrip::CTimelineStrip(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("timelineStrip"));
-  setAccessibleName(QStringLiteral("Шкала решения"));
+  setAccessibleName(tr("Шкала решения"));
   // The window handles the keys that step along the timeline.
   setFocusPolicy(Qt::NoFocus);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -120,14 +120,13 @@ QString CTimelineStrip::ToolTipAt(QPoint point) const {
   const int stage = StageAt(point);
   if (stage < 0) return QString();
   const CTimeline::Stage& info = m_pTimeline->StageInfo(stage);
-  const QString turns = info.length == 1
-                            ? QStringLiteral("ход %1 из %2").arg(info.first + 1).arg(m_pTimeline->Turns())
-                            : QStringLiteral("ходы %1–%2 из %3")
-                                  .arg(info.first + 1)
-                                  .arg(info.first + info.length)
-                                  .arg(m_pTimeline->Turns());
-  return StageName(stage) + QStringLiteral("\nэтап %1 из 7\n").arg(stage + 1) + turns +
-         QStringLiteral(", формул: %1").arg(info.formulas);
+  const QString turns = info.length == 1 ? tr("ход %1 из %2").arg(info.first + 1).arg(m_pTimeline->Turns())
+                                         : tr("ходы %1–%2 из %3")
+                                               .arg(info.first + 1)
+                                               .arg(info.first + info.length)
+                                               .arg(m_pTimeline->Turns());
+  return StageName(stage) + tr("\nэтап %1 из 7\n").arg(stage + 1) + turns +
+         tr(", формул: %1").arg(info.formulas);
 }
 
 QRect CTimelineStrip::MarkerRect(int turn) const {
@@ -136,8 +135,8 @@ QRect CTimelineStrip::MarkerRect(int turn) const {
 }
 
 void CTimelineStrip::Describe() {
-  setAccessibleDescription(
-      HasTurns() ? QStringLiteral("ход %1 из %2").arg(m_nMarker).arg(m_pTimeline->Turns()) : QString());
+  setAccessibleDescription(HasTurns() ? tr("ход %1 из %2").arg(m_nMarker).arg(m_pTimeline->Turns())
+                                      : QString());
 }
 
 void CTimelineStrip::MoveMarker(int turn) {

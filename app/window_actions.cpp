@@ -9,41 +9,47 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "app/language.h"
 #include "run/pace.h"
 
 CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(window) {
   // Access letters: the style underlines them only while Alt is held, so the texts
   // read as they are written.
-  m_pNewCube = Make("newCube", "&Новый", {QKeySequence::New});
-  m_pOpen = Make("open", "&Открыть", {QKeySequence::Open});
-  m_pSave = Make("save", "&Сохранить", {QKeySequence::Save});
-  m_pSaveImage = Make("saveImage", "Со&хранить изображение…");
-  m_pExit = Make("exit", "&Выход", {Qt::CTRL | Qt::Key_Q});
+  m_pNewCube = Make("newCube", QT_TR_NOOP("&Новый"), {QKeySequence::New});
+  m_pOpen = Make("open", QT_TR_NOOP("&Открыть"), {QKeySequence::Open});
+  m_pSave = Make("save", QT_TR_NOOP("&Сохранить"), {QKeySequence::Save});
+  m_pSaveImage = Make("saveImage", QT_TR_NOOP("Со&хранить изображение…"));
+  m_pExit = Make("exit", QT_TR_NOOP("&Выход"), {Qt::CTRL | Qt::Key_Q});
 
-  m_pUndo = Make("undo", "&Отменить", {QKeySequence::Undo});
-  m_pRedo = Make("redo", "&Повторить", {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
-  m_pTypeMoves = Make("typeMoves", "&Ввести ходы…", {Qt::CTRL | Qt::Key_M});
-  m_pColours = Make("colours", "&Раскрасить кубик…", {Qt::CTRL | Qt::Key_E});
+  m_pUndo = Make("undo", QT_TR_NOOP("&Отменить"), {QKeySequence::Undo});
+  m_pRedo = Make("redo", QT_TR_NOOP("&Повторить"), {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+  m_pTypeMoves = Make("typeMoves", QT_TR_NOOP("&Ввести ходы…"), {Qt::CTRL | Qt::Key_M});
+  m_pColours = Make("colours", QT_TR_NOOP("&Раскрасить кубик…"), {Qt::CTRL | Qt::Key_E});
   // Not Ctrl+C and Ctrl+V: those copy the text selected in the log box.
-  m_pCopyFacelets = Make("copyFacelets", "&Копировать как строку", {Qt::CTRL | Qt::SHIFT | Qt::Key_C});
-  m_pPasteFacelets = Make("pasteFacelets", "В&ставить строку", {Qt::CTRL | Qt::SHIFT | Qt::Key_V});
+  m_pCopyFacelets =
+      Make("copyFacelets", QT_TR_NOOP("&Копировать как строку"), {Qt::CTRL | Qt::SHIFT | Qt::Key_C});
+  m_pPasteFacelets =
+      Make("pasteFacelets", QT_TR_NOOP("В&ставить строку"), {Qt::CTRL | Qt::SHIFT | Qt::Key_V});
 
-  m_pSmallStep = Make("smallStep", "&Маленький шаг", {Qt::Key_F6}, "Маленький шаг: одна формула сборки (F6)");
+  m_pSmallStep = Make("smallStep", QT_TR_NOOP("&Маленький шаг"), {Qt::Key_F6},
+                      QT_TR_NOOP("Маленький шаг: одна формула сборки (F6)"));
   m_pSmallStep->setIconText(QStringLiteral(">>"));
-  m_pBigStep = Make("bigStep", "&Большой шаг", {Qt::Key_F7}, "Большой шаг: весь текущий этап сборки (F7)");
+  m_pBigStep = Make("bigStep", QT_TR_NOOP("&Большой шаг"), {Qt::Key_F7},
+                    QT_TR_NOOP("Большой шаг: весь текущий этап сборки (F7)"));
   m_pBigStep->setIconText(QStringLiteral(">>>"));
-  m_pAutoRun =
-      Make("autoRun", "&Автосборка", {Qt::Key_F5}, "Собрать кубик до конца, поворот за поворотом (F5)");
-  m_pPause = Make("pause", "Пауза", {Qt::Key_F8}, "Приостановить или продолжить автосборку (F8)");
-  m_pShuffle = Make("shuffle", "Перемешать", {Qt::CTRL | Qt::Key_R},
-                    "Перемешать кубик случайными поворотами (Ctrl+R)");
+  m_pAutoRun = Make("autoRun", QT_TR_NOOP("&Автосборка"), {Qt::Key_F5},
+                    QT_TR_NOOP("Собрать кубик до конца, поворот за поворотом (F5)"));
+  m_pPause = Make("pause", QT_TR_NOOP("Пауза"), {Qt::Key_F8},
+                  QT_TR_NOOP("Приостановить или продолжить автосборку (F8)"));
+  m_pShuffle = Make("shuffle", QT_TR_NOOP("Перемешать"), {Qt::CTRL | Qt::Key_R},
+                    QT_TR_NOOP("Перемешать кубик случайными поворотами (Ctrl+R)"));
 
   m_pPaceGroup = new QActionGroup(this);
   m_pPaceGroup->setExclusive(true);
   for (int ms = pace::kFirst, key = Qt::Key_1; ms <= pace::kLast; ms += pace::kStep, ++key) {
     const QByteArray name = QByteArray("pace") + QByteArray::number(ms);
-    const QByteArray text = QStringLiteral("&%1 мс").arg(ms).toUtf8();
-    QAction* item = Make(name.constData(), text.constData(), {Qt::CTRL | Qt::Key(key)});
+    QAction* item = Make(name.constData(), "", {Qt::CTRL | Qt::Key(key)});
+    item->setText(tr("&%1 мс").arg(ms));
     item->setCheckable(true);
     item->setChecked(ms == pace::kDefault);
     m_pPaceGroup->addAction(item);
@@ -53,64 +59,87 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
     m_paces.append(item);
   }
 
-  m_pLogPanel = Make("logPanel", "&Панель лога", {Qt::CTRL | Qt::Key_L});
+  m_pLogPanel = Make("logPanel", QT_TR_NOOP("&Панель лога"), {Qt::CTRL | Qt::Key_L});
   m_pLogPanel->setCheckable(true);
   m_pLogPanel->setChecked(true);
-  m_pLetters = Make("letters", "&Буквенная запись ходов");
+  m_pLetters = Make("letters", QT_TR_NOOP("&Буквенная запись ходов"));
   m_pLetters->setCheckable(true);
-  m_pStickerLetters = Make("stickerLetters", "Буквы на &наклейках", {},
-                           "Буква грани на каждой наклейке: U R F D L B — для тех, кто путает цвета");
+  m_pStickerLetters =
+      Make("stickerLetters", QT_TR_NOOP("Буквы на &наклейках"), {},
+           QT_TR_NOOP("Буква грани на каждой наклейке: U R F D L B — для тех, кто путает цвета"));
   m_pStickerLetters->setCheckable(true);
-  m_pOrange = Make("orange", "Оран&жевый вместо пурпурного", {},
-                   "Показывать пурпурные наклейки оранжевыми, как на обычном кубике");
+  m_pOrange = Make("orange", QT_TR_NOOP("Оран&жевый вместо пурпурного"), {},
+                   QT_TR_NOOP("Показывать пурпурные наклейки оранжевыми, как на обычном кубике"));
   m_pOrange->setCheckable(true);
-  m_pHomeView = Make("homeView", "&Исходный вид", {Qt::Key_Home});
-  m_pLearn =
-      Make("learn", "&Обучение", {Qt::Key_F9},
-           "Решение кубика на шкале: шаг за шагом, вперёд и назад, со стрелкой следующего поворота (F9)");
+  m_pHomeView = Make("homeView", QT_TR_NOOP("&Исходный вид"), {Qt::Key_Home});
+  m_pLearn = Make(
+      "learn", QT_TR_NOOP("&Обучение"), {Qt::Key_F9},
+      QT_TR_NOOP(
+          "Решение кубика на шкале: шаг за шагом, вперёд и назад, со стрелкой следующего поворота (F9)"));
   m_pLearn->setCheckable(true);
   const auto learn = [this](const char* name, const char* text, QKeySequence key, const char* shortText,
                             const char* tip) {
     QAction* action = Make(name, text, {key}, tip);
-    action->setIconText(QString::fromUtf8(shortText));
+    action->setIconText(tr(shortText));
     action->setEnabled(false);
     return action;
   };
   // The keys of an automatic run (F5, F8) are learn mode's while it is open.
   m_pLearnPreviousStage =
-      learn("learnPreviousStage", "К началу этапа", QKeySequence(Qt::CTRL | Qt::Key_PageUp), "|◀ Этап",
-            "К началу этого или предыдущего этапа (Ctrl+PgUp)");
-  m_pLearnPreviousFormula = learn("learnPreviousFormula", "К началу формулы", QKeySequence(Qt::Key_PageUp),
-                                  "◀◀ Формула", "К началу этой или предыдущей формулы (PgUp)");
-  m_pLearnBack = learn("learnBack", "Поворот назад", QKeySequence(Qt::Key_Backspace), "◀ Назад",
-                       "Отменить один поворот (Backspace)");
-  m_pLearnNext = learn("learnNext", "Следующий поворот", QKeySequence(Qt::Key_Space), "Вперёд ▶",
-                       "Сделать следующий поворот (пробел)");
-  m_pLearnNextFormula = learn("learnNextFormula", "К следующей формуле", QKeySequence(Qt::Key_PageDown),
-                              "Формула ▶▶", "К началу следующей формулы (PgDn)");
-  m_pLearnNextStage = learn("learnNextStage", "К следующему этапу", QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-                            "Этап ▶|", "К началу следующего этапа (Ctrl+PgDn)");
-  m_pLearnPlay = learn("learnPlay", "Играть", QKeySequence(Qt::Key_F5), "Играть",
-                       "Играть решение до конца в выбранном темпе (F5)");
-  m_pLearnPause =
-      learn("learnPause", "Пауза", QKeySequence(Qt::Key_F8), "Пауза", "Остановить или продолжить игру (F8)");
-  m_pViewUp =
-      Make("viewUp", "↑", {Qt::CTRL | Qt::Key_Up}, "Повернуть кубик верхом к себе (Ctrl+↑; ↑ над видом)");
-  m_pViewDown =
-      Make("viewDown", "↓", {Qt::CTRL | Qt::Key_Down}, "Повернуть кубик низом к себе (Ctrl+↓; ↓ над видом)");
+      learn("learnPreviousStage", QT_TR_NOOP("К началу этапа"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+            QT_TR_NOOP("|◀ Этап"), QT_TR_NOOP("К началу этого или предыдущего этапа (Ctrl+PgUp)"));
+  m_pLearnPreviousFormula =
+      learn("learnPreviousFormula", QT_TR_NOOP("К началу формулы"), QKeySequence(Qt::Key_PageUp),
+            QT_TR_NOOP("◀◀ Формула"), QT_TR_NOOP("К началу этой или предыдущей формулы (PgUp)"));
+  m_pLearnBack = learn("learnBack", QT_TR_NOOP("Поворот назад"), QKeySequence(Qt::Key_Backspace),
+                       QT_TR_NOOP("◀ Назад"), QT_TR_NOOP("Отменить один поворот (Backspace)"));
+  m_pLearnNext = learn("learnNext", QT_TR_NOOP("Следующий поворот"), QKeySequence(Qt::Key_Space),
+                       QT_TR_NOOP("Вперёд ▶"), QT_TR_NOOP("Сделать следующий поворот (пробел)"));
+  m_pLearnNextFormula =
+      learn("learnNextFormula", QT_TR_NOOP("К следующей формуле"), QKeySequence(Qt::Key_PageDown),
+            QT_TR_NOOP("Формула ▶▶"), QT_TR_NOOP("К началу следующей формулы (PgDn)"));
+  m_pLearnNextStage =
+      learn("learnNextStage", QT_TR_NOOP("К следующему этапу"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+            QT_TR_NOOP("Этап ▶|"), QT_TR_NOOP("К началу следующего этапа (Ctrl+PgDn)"));
+  m_pLearnPlay = learn("learnPlay", QT_TR_NOOP("Играть"), QKeySequence(Qt::Key_F5), QT_TR_NOOP("Играть"),
+                       QT_TR_NOOP("Играть решение до конца в выбранном темпе (F5)"));
+  m_pLearnPause = learn("learnPause", QT_TR_NOOP("Пауза"), QKeySequence(Qt::Key_F8), QT_TR_NOOP("Пауза"),
+                        QT_TR_NOOP("Остановить или продолжить игру (F8)"));
+  m_pViewUp = Make("viewUp", "↑", {Qt::CTRL | Qt::Key_Up},
+                   QT_TR_NOOP("Повернуть кубик верхом к себе (Ctrl+↑; ↑ над видом)"));
+  m_pViewDown = Make("viewDown", "↓", {Qt::CTRL | Qt::Key_Down},
+                     QT_TR_NOOP("Повернуть кубик низом к себе (Ctrl+↓; ↓ над видом)"));
   m_pViewLeft = Make("viewLeft", "←", {Qt::CTRL | Qt::Key_Left},
-                     "Повернуть кубик вправо, к себе левой гранью (Ctrl+←; ← над видом)");
+                     QT_TR_NOOP("Повернуть кубик вправо, к себе левой гранью (Ctrl+←; ← над видом)"));
   m_pViewRight = Make("viewRight", "→", {Qt::CTRL | Qt::Key_Right},
-                      "Повернуть кубик влево, к себе правой гранью (Ctrl+→; → над видом)");
+                      QT_TR_NOOP("Повернуть кубик влево, к себе правой гранью (Ctrl+→; → над видом)"));
 
-  m_pAbout = Make("about", "&О программе...", {Qt::Key_F1});
+  m_pAbout = Make("about", QT_TR_NOOP("&О программе..."), {Qt::Key_F1});
+
+  m_pLanguageGroup = new QActionGroup(this);
+  m_pLanguageGroup->setExclusive(true);
+  const struct {
+    const char* name;
+    const char* code;
+    const char* text;  // in the language itself, for whoever reads only that one
+  } languages[] = {{"languageRu", "ru", "Русский"}, {"languageEn", "en", "English"}};
+  for (const auto& l : languages) {
+    auto* item = new QAction(QString::fromUtf8(l.text), this);
+    item->setObjectName(QString::fromLatin1(l.name));
+    item->setCheckable(true);
+    item->setChecked(QString::fromLatin1(l.code) == LanguageCode(InstalledLanguage()));
+    m_pLanguageGroup->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, code = QString::fromLatin1(l.code)] { emit LanguageChosen(code); });
+    m_languages.append(item);
+  }
 }
 
 QAction* CWindowActions::Make(const char* name, const char* text, QList<QKeySequence> keys, const char* tip) {
-  auto* action = new QAction(QString::fromUtf8(text), this);
+  auto* action = new QAction(tr(text), this);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcuts(keys);
-  if (tip != nullptr) action->setToolTip(QString::fromUtf8(tip));
+  if (tip != nullptr) action->setToolTip(tr(tip));
   m_window.addAction(action);
   return action;
 }
@@ -121,22 +150,30 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
     QList<QAction*> items;  // nullptr: a separator
   };
   const Menu menus[] = {
-      {"&Файл", {m_pNewCube, m_pOpen, m_pSave, m_pSaveImage, nullptr, m_pExit}},
-      {"&Правка",
+      {QT_TR_NOOP("&Файл"), {m_pNewCube, m_pOpen, m_pSave, m_pSaveImage, nullptr, m_pExit}},
+      {QT_TR_NOOP("&Правка"),
        {m_pUndo, m_pRedo, nullptr, m_pTypeMoves, m_pColours, nullptr, m_pCopyFacelets, m_pPasteFacelets}},
-      {"&Шаги", {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun}},
-      {"&Задержка", m_paces},
-      {"&Вид", {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn}},
-      {"По&мощь", {m_pAbout}},
+      {QT_TR_NOOP("&Шаги"), {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun}},
+      {QT_TR_NOOP("&Задержка"), m_paces},
+      {QT_TR_NOOP("&Вид"),
+       {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn}},
+      {QT_TR_NOOP("По&мощь"), {m_pAbout}},
   };
   for (const Menu& m : menus) {
-    QMenu* menu = bar.addMenu(QString::fromUtf8(m.title));
+    QMenu* menu = bar.addMenu(tr(m.title));
     for (QAction* item : m.items) {
       if (item == nullptr) {
         menu->addSeparator();
       } else {
         menu->addAction(item);
       }
+    }
+    // "Вид" ends with the window's language.
+    if (m.items.contains(m_pLearn)) {
+      menu->addSeparator();
+      QMenu* languages = menu->addMenu(tr("&Язык"));
+      languages->menuAction()->setObjectName(QStringLiteral("language"));
+      languages->addActions(m_languages);
     }
   }
 }
@@ -154,7 +191,7 @@ void CWindowActions::ShowState(const RunState& state) {
   m_pUndo->setEnabled(can.edit && state.canUndo);
   m_pRedo->setEnabled(can.edit && state.canRedo);
 
-  m_pPause->setText(state.paused ? QStringLiteral("Продолжить") : QStringLiteral("Пауза"));
+  m_pPause->setText(state.paused ? tr("Продолжить") : tr("Пауза"));
 
   // A pace that no item offers (set without the menu) leaves the mark where it was.
   if (pace::IsMenuPace(state.delayMs)) {

@@ -73,10 +73,15 @@ class CWindowActions : public QObject {
   QAction* ViewLeft() const { return m_pViewLeft; }
   QAction* ViewRight() const { return m_pViewRight; }
   QAction* About() const { return m_pAbout; }
+  // "Русский" and "English", each named in its own language; the one checked is the
+  // window's language.
+  const QList<QAction*>& Languages() const { return m_languages; }
 
  signals:
   // The user chose a pace in "Задержка" (not ShowState moving the mark).
   void PaceChosen(int ms);
+  // The user chose a language in "Вид" → "Язык": "ru" or "en".
+  void LanguageChosen(const QString& code);
 
  private:
   QAction* Make(const char* name, const char* text, QList<QKeySequence> keys = {}, const char* tip = nullptr);
@@ -119,6 +124,8 @@ class CWindowActions : public QObject {
   QAction* m_pViewLeft = nullptr;
   QAction* m_pViewRight = nullptr;
   QAction* m_pAbout = nullptr;
+  QActionGroup* m_pLanguageGroup = nullptr;
+  QList<QAction*> m_languages;
   // ShowState is moving the pace's mark to the run's pace: that is no choice.
   bool m_bShowingState = false;
 };

@@ -1,5 +1,6 @@
 #include "app/zlt_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 void SetUpZltDialog(QFileDialog& dialog, ZltChoice choice, const QString& startFolder,
@@ -16,5 +17,6 @@ void SetUpZltDialog(QFileDialog& dialog, ZltChoice choice, const QString& startF
   }
   if (!startFolder.isEmpty()) dialog.setDirectory(startFolder);
   if (choice == ZltChoice::kSave)
-    dialog.selectFile(proposedName.isEmpty() ? QStringLiteral("кубик.zlt") : proposedName);
+    dialog.selectFile(proposedName.isEmpty() ? QCoreApplication::translate("CCubeDlg", "кубик.zlt")
+                                             : proposedName);
 }

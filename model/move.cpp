@@ -2,6 +2,7 @@
 
 #include "model/cube.h"
 #include "model/text.h"
+#include "model/user_text.h"
 
 std::string MoveText(const Move& m) {
   std::string s(1, static_cast<char>('0' + m.face));
@@ -51,9 +52,13 @@ std::string FormatMovesLetters(const MoveList& moves) {
 
 namespace {
 
-bool IsDigitFace(char c) { return c >= '1' && c <= '6'; }
+bool IsDigitFace(char c) {
+  return c >= '1' && c <= '6';
+}
 
-bool StartsMove(char c) { return IsDigitFace(c) || LetterFace(c) != 0; }
+bool StartsMove(char c) {
+  return IsDigitFace(c) || LetterFace(c) != 0;
+}
 
 // Bytes of a prime at text[i] (' or the typographic ’), or 0.
 std::size_t PrimeLength(std::string_view text, std::size_t i) {
@@ -128,7 +133,8 @@ ParseResult ParseMoves(std::string_view text) {
 }
 
 std::string MoveErrorMessage(const ParseResult& result) {
-  return "Неверный ход «" + result.badToken + "» в позиции " + std::to_string(result.badPosition) + ".";
+  return FillText(UserText("moves", "Неверный ход «%1» в позиции %2."),
+                  {result.badToken, std::to_string(result.badPosition)});
 }
 
 void PlayMoves(CCube& cube, const MoveList& moves) {

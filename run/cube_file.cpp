@@ -12,6 +12,7 @@
 
 #include "model/cube.h"
 #include "model/text.h"
+#include "model/user_text.h"
 
 namespace {
 
@@ -52,14 +53,14 @@ std::string ByteText(char byte) {
 }
 
 std::string Named(const std::string& path, const std::string& reason) {
-  return "«" + path + "»: " + reason;
+  return FillText(UserText("cube file", "«%1»: %2"), {path, reason});
 }
 
 std::string NotAFileText(mode_t mode) {
-  if (S_ISDIR(mode)) return "это папка, а не файл.";
-  if (S_ISFIFO(mode)) return "это именованный канал, а не обычный файл.";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "это устройство, а не обычный файл.";
-  return "это не обычный файл.";
+  if (S_ISDIR(mode)) return UserText("cube file", "это папка, а не файл.");
+  if (S_ISFIFO(mode)) return UserText("cube file", "это именованный канал, а не обычный файл.");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return UserText("cube file", "это устройство, а не обычный файл.");
+  return UserText("cube file", "это не обычный файл.");
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -133,16 +134,18 @@ LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why) 
   const bool overLimit = bytes.size() > static_cast<std::size_t>(kCubeFileReadLimit);
   const auto tooBig = [&] {
     return fail(LoadResult::kTooLong,
-                "файл слишком длинный (больше " + std::to_string(kCubeFileReadLimit) + " байт).");
+                FillText(UserText("cube file", "файл слишком длинный (больше %1 байт)."),
+                         {std::to_string(kCubeFileReadLimit)}));
   };
-  if (bytes.empty()) return fail(LoadResult::kEmpty, "файл пуст.");
+  if (bytes.empty()) return fail(LoadResult::kEmpty, UserText("cube file", "файл пуст."));
 
   std::size_t digits = 0;
   while (digits < size && digits < bytes.size() && IsCode(bytes[digits])) ++digits;
   // Positions are counted from 1, as an editor counts columns.
   const auto badByte = [&](std::size_t at) {
-    return fail(LoadResult::kBadByte, "недопустимый байт " + ByteText(bytes[at]) + " на позиции " +
-                                          std::to_string(at + 1) + ": нужны цифры от 0 до 5.");
+    return fail(LoadResult::kBadByte,
+                FillText(UserText("cube file", "недопустимый байт %1 на позиции %2: нужны цифры от 0 до 5."),
+                         {ByteText(bytes[at]), std::to_string(at + 1)}));
   };
   std::size_t tail = digits;
   while (tail < bytes.size() && IsBlank(bytes[tail])) ++tail;
@@ -153,12 +156,15 @@ LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why) 
     // White space that goes on to more: it interrupts the digits.
     if (tail < bytes.size()) return badByte(digits);
     return fail(LoadResult::kTooShort,
-                "файл слишком короткий: в нём " + std::to_string(digits) + " из 162 цифр.");
+                FillText(UserText("cube file", "файл слишком короткий: в нём %1 из 162 цифр."),
+                         {std::to_string(digits)}));
   }
   if (overLimit) return tooBig();
   if (tail < bytes.size()) {
-    return fail(LoadResult::kTooLong, "файл слишком длинный: после 162 цифр идут лишние данные (позиция " +
-                                          std::to_string(tail + 1) + ").");
+    return fail(LoadResult::kTooLong,
+                FillText(UserText("cube file",
+                                  "файл слишком длинный: после 162 цифр идут лишние данные (позиция %1)."),
+                         {std::to_string(tail + 1)}));
   }
 
   for (int offset = 0; offset < kCubeFileSize; ++offset) {
@@ -230,17 +236,17 @@ bool SaveCubeFile(const std::string& path, const CCube& cube, std::string* why) 
 
 std::string SystemErrorText(int error) {
   switch (error) {
-    case ENOENT: return "нет такого файла или папки.";
+    case ENOENT: return UserText("cube file", "нет такого файла или папки.");
     case EACCES:
-    case EPERM: return "нет прав доступа.";
-    case EROFS: return "диск доступен только для чтения.";
-    case ENOSPC: return "на диске нет места.";
-    case EDQUOT: return "превышена дисковая квота.";
-    case EFBIG: return "превышен допустимый размер файла.";
-    case EISDIR: return "это папка, а не файл.";
-    case ENOTDIR: return "часть пути не является папкой.";
-    case ENAMETOOLONG: return "слишком длинное имя файла.";
-    case EIO: return "ошибка ввода-вывода.";
-    default: return "системная ошибка с кодом " + std::to_string(error) + ".";
+    case EPERM: return UserText("cube file", "нет прав доступа.");
+    case EROFS: return UserText("cube file", "диск доступен только для чтения.");
+    case ENOSPC: return UserText("cube file", "на диске нет места.");
+    case EDQUOT: return UserText("cube file", "превышена дисковая квота.");
+    case EFBIG: return UserText("cube file", "превышен допустимый размер файла.");
+    case EISDIR: return UserText("cube file", "это папка, а не файл.");
+    case ENOTDIR: return UserText("cube file", "часть пути не является папкой.");
+    case ENAMETOOLONG: return UserText("cube file", "слишком длинное имя файла.");
+    case EIO: return UserText("cube file", "ошибка ввода-вывода.");
+    default: return FillText(UserText("cube file", "системная ошибка с кодом %1."), {std::to_string(error)});
   }
 }

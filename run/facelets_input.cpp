@@ -2,6 +2,7 @@
 
 #include "model/cube.h"
 #include "model/facelets.h"
+#include "model/user_text.h"
 #include "run/reach_message.h"
 
 namespace {
@@ -21,15 +22,17 @@ FaceletsReading ReadFacelets(std::string_view text, CCube& cube) {
   switch (parsed.error) {
     case FaceletsParse::Error::kLength:
       reading.verdict = FaceletsVerdict::kMalformed;
-      reading.message =
-          "Строка должна содержать 54 буквы, а в ней букв: " + std::to_string(parsed.length) + ".";
+      reading.message = FillText(UserText("facelets", "Строка должна содержать 54 буквы, а в ней букв: %1."),
+                                 {std::to_string(parsed.length)});
       return reading;
     case FaceletsParse::Error::kLetter:
       reading.verdict = FaceletsVerdict::kMalformed;
-      reading.message = "Посторонний символ «" + parsed.character + "» в позиции " +
-                        std::to_string(parsed.position) +
-                        (IsCyrillic(parsed.character) ? " (русская буква)" : "") +
-                        ": в строке допустимы только заглавные латинские буквы U, R, F, D, L, B.";
+      reading.message =
+          FillText(UserText("facelets",
+                            "Посторонний символ «%1» в позиции %2%3: в строке допустимы "
+                            "только заглавные латинские буквы U, R, F, D, L, B."),
+                   {parsed.character, std::to_string(parsed.position),
+                    IsCyrillic(parsed.character) ? UserText("facelets", " (русская буква)") : ""});
       return reading;
     case FaceletsParse::Error::kNone: break;
   }
@@ -39,7 +42,8 @@ FaceletsReading ReadFacelets(std::string_view text, CCube& cube) {
   if (!countsRight) {
     reading.verdict = FaceletsVerdict::kUnsolvable;
     reading.message =
-        "Этот кубик собрать нельзя: каждый цвет должен встречаться ровно девять раз, а в строке ";
+        UserText("facelets",
+                 "Этот кубик собрать нельзя: каждый цвет должен встречаться ровно девять раз, а в строке ");
     constexpr const char* kLetters[6] = {"U", "R", "F", "D", "L", "B"};
     for (int k = 0; k < 6; ++k) {
       reading.message +=

@@ -2,19 +2,21 @@
 
 #include <utility>
 
+#include "model/user_text.h"
+
 namespace {
 
 const char* NoteText(LogNote note) {
   switch (note) {
-    case LogNote::kInitialised: return "Инициализирован.";
-    case LogNote::kLoaded: return "Файл загружен.";
-    case LogNote::kShuffled: return "Перемешан.";
-    case LogNote::kPainted: return "Раскрашен.";
-    case LogNote::kPasted: return "Строка вставлена.";
-    case LogNote::kUndone: return "Отменено.";
-    case LogNote::kRedone: return "Возвращено.";
-    case LogNote::kStopped: return "Остановлено.";
-    case LogNote::kKeptDamaged: return "Сохранённый кубик повреждён и отложен.";
+    case LogNote::kInitialised: return USER_TEXT_NOOP("log", "Инициализирован.");
+    case LogNote::kLoaded: return USER_TEXT_NOOP("log", "Файл загружен.");
+    case LogNote::kShuffled: return USER_TEXT_NOOP("log", "Перемешан.");
+    case LogNote::kPainted: return USER_TEXT_NOOP("log", "Раскрашен.");
+    case LogNote::kPasted: return USER_TEXT_NOOP("log", "Строка вставлена.");
+    case LogNote::kUndone: return USER_TEXT_NOOP("log", "Отменено.");
+    case LogNote::kRedone: return USER_TEXT_NOOP("log", "Возвращено.");
+    case LogNote::kStopped: return USER_TEXT_NOOP("log", "Остановлено.");
+    case LogNote::kKeptDamaged: return USER_TEXT_NOOP("log", "Сохранённый кубик повреждён и отложен.");
   }
   return "";
 }
@@ -51,26 +53,32 @@ LogRecord LogRecord::Total(int turns) {
   return {.kind = Kind::kTotal, .number = turns, .moves = {}};
 }
 
-std::string RenderLogRecord(const LogRecord& record, LogNotation notation) {
+std::string RenderLogRecord(const LogRecord& record, LogNotation notation, LogWords words) {
+  // The log's own words in the program's language, or as the user's translator has them.
+  const auto say = [words](const char* source) {
+    return words == LogWords::kTranslated ? UserText("log", source) : std::string(source);
+  };
+  const std::string number = std::to_string(record.number);
   std::string text;
   switch (record.kind) {
-    case LogRecord::Kind::kNote: return std::string(NoteText(record.note)) + "\r\n";
-    case LogRecord::Kind::kHeader: return "Автомат #" + std::to_string(record.number) + ":\r\n";
+    case LogRecord::Kind::kNote: return say(NoteText(record.note)) + "\r\n";
+    case LogRecord::Kind::kHeader:
+      return FillText(say(USER_TEXT_NOOP("log", "Автомат #%1:")), {number}) + "\r\n";
     case LogRecord::Kind::kTotal:
-      return "Было произведено: " + std::to_string(record.number) + " поворот(ов).\r\n";
-    case LogRecord::Kind::kStep: text = "Шаг " + std::to_string(record.number) + ": "; break;
-    case LogRecord::Kind::kByHand: text = "Вручную: "; break;
-    case LogRecord::Kind::kTyped: text = "Ходы: "; break;
-    case LogRecord::Kind::kLearned: text = "Обучение: "; break;
+      return FillText(say(USER_TEXT_NOOP("log", "Было произведено: %1 поворот(ов).")), {number}) + "\r\n";
+    case LogRecord::Kind::kStep: text = FillText(say(USER_TEXT_NOOP("log", "Шаг %1: ")), {number}); break;
+    case LogRecord::Kind::kByHand: text = say(USER_TEXT_NOOP("log", "Вручную: ")); break;
+    case LogRecord::Kind::kTyped: text = say(USER_TEXT_NOOP("log", "Ходы: ")); break;
+    case LogRecord::Kind::kLearned: text = say(USER_TEXT_NOOP("log", "Обучение: ")); break;
   }
   AppendMoves(text, record.moves, notation);
   if (record.closed) text += "\r\n";
   return text;
 }
 
-std::string RenderLog(const std::vector<LogRecord>& records, LogNotation notation) {
+std::string RenderLog(const std::vector<LogRecord>& records, LogNotation notation, LogWords words) {
   std::string text;
-  for (const LogRecord& record : records) text += RenderLogRecord(record, notation);
+  for (const LogRecord& record : records) text += RenderLogRecord(record, notation, words);
   return text;
 }
 

@@ -55,10 +55,17 @@ struct LogRecord {
 
 enum class LogNotation { kDigits, kLetters };
 
+// The log's words: as the log has always written them (what the command-line tool
+// prints, byte for byte), or through the program's translator (model/user_text.h),
+// as the window shows them in the user's language.
+enum class LogWords { kOriginal, kTranslated };
+
 // The record as the log writes it: mixed case, lines ending in CR LF, each move
 // followed by a blank ("Шаг 2: 3' 6 \r\n"). A move outside faces 1..6 writes nothing.
-std::string RenderLogRecord(const LogRecord& record, LogNotation notation = LogNotation::kDigits);
-std::string RenderLog(const std::vector<LogRecord>& records, LogNotation notation = LogNotation::kDigits);
+std::string RenderLogRecord(const LogRecord& record, LogNotation notation = LogNotation::kDigits,
+                            LogWords words = LogWords::kOriginal);
+std::string RenderLog(const std::vector<LogRecord>& records, LogNotation notation = LogNotation::kDigits,
+                      LogWords words = LogWords::kOriginal);
 
 // The records written since the last New. Safe to use from the window thread and a
 // worker at once; it only keeps them, whoever writes says who else is told.

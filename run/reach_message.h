@@ -5,14 +5,16 @@
 
 #include <string>
 
+#include "model/user_text.h"
 #include "solver/reachable.h"
 
 class CCube;
 
 // The caption of the boxes that say how an assembly went, and the box of a run that
 // found it could not go on.
-inline constexpr const char* kMessageCaption = "Внимание";
-inline constexpr const char* kAbortedMessage = "Сборка прервана: кубик собрать нельзя.";
+inline constexpr const char* kMessageCaption = USER_TEXT_NOOP("run", "Внимание");
+inline constexpr const char* kAbortedMessage =
+    USER_TEXT_NOOP("run", "Сборка прервана: кубик собрать нельзя.");
 
 // "Этот кубик собрать нельзя: " and the rule's reason; empty for kReachable.
 std::string ReachMessage(ReachRule rule);

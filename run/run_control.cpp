@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/user_text.h"
 #include "run/cube_file.h"
 #include "run/pace.h"
 #include "run/reach_message.h"
@@ -96,7 +97,7 @@ bool CRunControl::OnOpen(const std::string& path) {
   std::string reason;
   if (LoadCubeFile(path, loaded, &reason) != LoadResult::kOk) {
     // Nothing was taken from the file: the cube, the solver and the log stay as they were.
-    m_window.ErrorBox("Ошибка при открытии.\n" + reason);
+    m_window.ErrorBox(UserText("run", "Ошибка при открытии.") + "\n" + reason);
     return false;
   }
   ReplaceCube(loaded, Change::kOpen);
@@ -104,7 +105,7 @@ bool CRunControl::OnOpen(const std::string& path) {
   LogAdd(LogRecord::Note(LogNote::kLoaded));
   // The file is kept as it is, but the user learns at once that it cannot be assembled.
   const std::string why = UnreachableMessage(m_cube);
-  if (!why.empty()) m_window.MessageBox(why, kCaption);
+  if (!why.empty()) m_window.MessageBox(why, UserText("run", kCaption));
   return true;
 }
 
@@ -128,7 +129,7 @@ bool CRunControl::OnSave(const std::string& path) {
   if (IsRunning()) return false;
   std::string reason;
   if (SaveCubeFile(path, m_cube, &reason)) return true;
-  m_window.ErrorBox("Ошибка при записи.\n" + reason);
+  m_window.ErrorBox(UserText("run", "Ошибка при записи.") + "\n" + reason);
   return false;
 }
 
@@ -372,7 +373,7 @@ void CRunControl::BeginSolveRun(WorkerBody body, RunKind kind) {
   // The solver would never end its stages on such a cube: say why instead.
   const std::string why = UnreachableMessage(m_cube);
   if (!why.empty()) {
-    m_window.MessageBox(why, kCaption);
+    m_window.MessageBox(why, UserText("run", kCaption));
     return;
   }
   EndLearn();
@@ -644,16 +645,15 @@ void CRunControl::Complete() {
     Abort();
     return;
   }
-  char text[128];
-  std::snprintf(text, sizeof text, "Сборка завершена! (%d поворот(ов))",
-                static_cast<int>(m_pSolver->TurnCount()));
-  m_window.MessageBox(text, kCaption);
+  const std::string text = FillText(UserText("run", "Сборка завершена! (%1 поворот(ов))"),
+                                    {std::to_string(static_cast<int>(m_pSolver->TurnCount()))});
+  m_window.MessageBox(text, UserText("run", kCaption));
   CheckStop();
   LogAdd(LogRecord::Total(static_cast<int>(m_pSolver->TurnCount())));
 }
 
 void CRunControl::Abort() {
-  m_window.MessageBox(kAbortedMessage, kCaption);
+  m_window.MessageBox(UserText("run", kAbortedMessage), UserText("run", kCaption));
   CheckStop();
 }
 

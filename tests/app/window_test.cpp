@@ -511,7 +511,8 @@ class WindowTest : public QObject {
                                  "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
                                  "&Шаги: smallStep bigStep - autoRun",
                                  "&Задержка: pace100 pace200 pace300 pace400 pace500",
-                                 "&Вид: logPanel letters stickerLetters orange homeView - learn", "По&мощь: about"}));
+                                 "&Вид: logPanel letters stickerLetters orange homeView - learn - language",
+                                 "По&мощь: about"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {

@@ -1,0 +1,959 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>О программе</source>
+        <translation>About Mirvalda</translation>
+    </message>
+    <message>
+        <source>Мирвалда</source>
+        <translation>Mirvalda</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Показывает кубик 3×3×3 и собирает его по слоям.</source>
+        <translation>Shows a 3×3×3 cube in 3D and solves it layer by layer.</translation>
+    </message>
+</context>
+<context>
+    <name>CColourEditor</name>
+    <message>
+        <source>не раскрашено</source>
+        <translation>unpainted</translation>
+    </message>
+    <message>
+        <source>белый</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>синий</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>пурпурный</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>зелёный</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>красный</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>жёлтый</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>пурпурный — на обычном кубике оранжевый</source>
+        <translation>magenta — orange on a standard cube</translation>
+    </message>
+    <message>
+        <source>Кубик можно собрать.</source>
+        <translation>This cube can be solved.</translation>
+    </message>
+    <message>
+        <source>Раскрасить кубик</source>
+        <translation>Paint the Cube</translation>
+    </message>
+    <message>
+        <source>Начать с:</source>
+        <translation>Start from:</translation>
+    </message>
+    <message>
+        <source>&amp;Текущего кубика</source>
+        <translation>&amp;Current cube</translation>
+    </message>
+    <message>
+        <source>&amp;Собранного</source>
+        <translation>So&amp;lved cube</translation>
+    </message>
+    <message>
+        <source>&amp;Пустого</source>
+        <translation>&amp;Blank cube</translation>
+    </message>
+    <message>
+        <source>Кисть и число наклеек:</source>
+        <translation>Brush and sticker counts:</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Не раскрашено: %1</source>
+        <translation>Unpainted: %1</translation>
+    </message>
+    <message>
+        <source>Ошибка при открытии.</source>
+        <translation>Could not open the file.</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи.</source>
+        <translation>Could not save the file.</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Внимание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>В файл можно записать только кубик, у которого раскрашены все наклейки.</source>
+        <translation>Only a cube with every sticker painted can be saved to a file.</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>CCubeApp</name>
+    <message>
+        <source>Мирвалда v. %1</source>
+        <translation>Mirvalda v. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCubeDlg</name>
+    <message>
+        <source>Мирвалда v. %1</source>
+        <translation>Mirvalda v. %1</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>Cube</translation>
+    </message>
+    <message>
+        <source>Этап: %1. </source>
+        <translation>Stage: %1. </translation>
+    </message>
+    <message>
+        <source>Кубик собран.</source>
+        <translation>The cube is solved.</translation>
+    </message>
+    <message>
+        <source>На своих местах %1 из 20 кубиков.</source>
+        <translation>%1 of 20 pieces are in place.</translation>
+    </message>
+    <message>
+        <source> Последний поворот: %1.</source>
+        <translation> Last turn: %1.</translation>
+    </message>
+    <message>
+        <source>кубик.zlt</source>
+        <translation>cube.zlt</translation>
+    </message>
+</context>
+<context>
+    <name>CFormulaMoves</name>
+    <message>
+        <source>Ходы формулы</source>
+        <translation>Formula moves</translation>
+    </message>
+    <message>
+        <source>Щелчок по ходу показывает кубик перед ним</source>
+        <translation>Click a move to see the cube before it</translation>
+    </message>
+    <message>
+        <source>; следующий ход: </source>
+        <translation>; next move: </translation>
+    </message>
+</context>
+<context>
+    <name>CFormulaPanel</name>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Этап</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Номер формулы в этапе</source>
+        <translation>Formula number in the stage</translation>
+    </message>
+    <message>
+        <source>Номер хода</source>
+        <translation>Move number</translation>
+    </message>
+    <message>
+        <source>формула %1 из %2</source>
+        <translation>formula %1 of %2</translation>
+    </message>
+    <message>
+        <source>ход %1 из %2</source>
+        <translation>move %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>CImageExportDlg</name>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Размер картинки:</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <source>&amp;Как вид (%1×%2)</source>
+        <translation>&amp;Same as the view (%1×%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Вдвое больше (%1×%2)</source>
+        <translation>&amp;Double size (%1×%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Прозрачный фон</source>
+        <translation>&amp;Transparent background</translation>
+    </message>
+    <message>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>кубик.png</source>
+        <translation>cube.png</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи.
+«%1»: %2</source>
+        <translation>Could not save the image.
+“%1”: %2</translation>
+    </message>
+    <message>
+        <source>картинку этого размера нарисовать не удалось.</source>
+        <translation>an image of this size could not be drawn.</translation>
+    </message>
+    <message>
+        <source>файл записать нельзя.</source>
+        <translation>the file cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>CLearnMode</name>
+    <message>
+        <source>Что делает этот шаг</source>
+        <translation>What this step does</translation>
+    </message>
+    <message>
+        <source>Темп обучения: сколько длится один поворот</source>
+        <translation>Learning pace: how long one turn takes</translation>
+    </message>
+    <message>
+        <source>Темп обучения</source>
+        <translation>Learning pace</translation>
+    </message>
+    <message>
+        <source>Кубик уже собран.</source>
+        <translation>The cube is already solved.</translation>
+    </message>
+    <message>
+        <source>Темп: %1 с</source>
+        <translation>Pace: %1 s</translation>
+    </message>
+    <message>
+        <source>Кубик собран.</source>
+        <translation>The cube is solved.</translation>
+    </message>
+    <message>
+        <source>
+Следующий поворот: </source>
+        <translation>
+Next turn: </translation>
+    </message>
+</context>
+<context>
+    <name>CLogPanel</name>
+    <message>
+        <source>Журнал ходов</source>
+        <translation>Move log</translation>
+    </message>
+    <message>
+        <source>Все повороты и события с последнего нажатия «Новый»</source>
+        <translation>Every turn and event since the last “New”</translation>
+    </message>
+</context>
+<context>
+    <name>CMovesDialog</name>
+    <message>
+        <source>Ввести ходы</source>
+        <translation>Type Moves</translation>
+    </message>
+    <message>
+        <source>Ходы цифрами 1..6 или буквами U R F D L B, например R U R&apos; U&apos; или 3 6 3&apos; 6&apos;.
+Штрих &apos; — против часовой стрелки, 2 — пол-оборота.</source>
+        <translation>Moves as digits 1..6 or letters U R F D L B, for example R U R&apos; U&apos; or 3 6 3&apos; 6&apos;.
+A prime &apos; turns counter-clockwise, a 2 makes a half turn.</translation>
+    </message>
+    <message>
+        <source>Сыграть</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Не введено ни одного хода.</source>
+        <translation>No moves typed.</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusLine</name>
+    <message>
+        <source>Крест нижнего слоя</source>
+        <translation>Bottom cross</translation>
+    </message>
+    <message>
+        <source>Углы нижнего слоя</source>
+        <translation>Bottom corners</translation>
+    </message>
+    <message>
+        <source>Рёбра среднего слоя</source>
+        <translation>Middle edges</translation>
+    </message>
+    <message>
+        <source>Крест верхнего слоя</source>
+        <translation>Top cross</translation>
+    </message>
+    <message>
+        <source>Рёбра верхнего слоя</source>
+        <translation>Top edges</translation>
+    </message>
+    <message>
+        <source>Углы верхнего слоя</source>
+        <translation>Top corners</translation>
+    </message>
+    <message>
+        <source>Разворот углов верхнего слоя</source>
+        <translation>Top corner twist</translation>
+    </message>
+    <message>
+        <source>Кубик собран</source>
+        <translation>Cube solved</translation>
+    </message>
+    <message>
+        <source> — ход %1 из %2</source>
+        <translation> — turn %1 of %2</translation>
+    </message>
+    <message>
+        <source> — пауза, нажмите «Продолжить»</source>
+        <translation> — paused, press “Continue”</translation>
+    </message>
+    <message>
+        <source> — шаг без поворотов: переход к следующей формуле</source>
+        <translation> — a step with no turns: on to the next formula</translation>
+    </message>
+    <message>
+        <source>Строка состояния</source>
+        <translation>Status line</translation>
+    </message>
+    <message>
+        <source>Этап сборки</source>
+        <translation>Solving stage</translation>
+    </message>
+    <message>
+        <source>Ход автосборки</source>
+        <translation>Auto-solve progress</translation>
+    </message>
+</context>
+<context>
+    <name>CTimelineStrip</name>
+    <message>
+        <source>Шкала решения</source>
+        <translation>Solution timeline</translation>
+    </message>
+    <message>
+        <source>ход %1 из %2</source>
+        <translation>turn %1 of %2</translation>
+    </message>
+    <message>
+        <source>ходы %1–%2 из %3</source>
+        <translation>turns %1–%2 of %3</translation>
+    </message>
+    <message>
+        <source>
+этап %1 из 7
+</source>
+        <translation>
+stage %1 of 7
+</translation>
+    </message>
+    <message>
+        <source>, формул: %1</source>
+        <translation>, formulas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowActions</name>
+    <message>
+        <source>&amp;Новый</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить изображение…</source>
+        <translation>Save &amp;Image…</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Ввести ходы…</source>
+        <translation>&amp;Type Moves…</translation>
+    </message>
+    <message>
+        <source>&amp;Раскрасить кубик…</source>
+        <translation>&amp;Paint Cube…</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать как строку</source>
+        <translation>&amp;Copy as String</translation>
+    </message>
+    <message>
+        <source>В&amp;ставить строку</source>
+        <translation>Paste &amp;String</translation>
+    </message>
+    <message>
+        <source>&amp;Маленький шаг</source>
+        <translation>&amp;Small Step</translation>
+    </message>
+    <message>
+        <source>Маленький шаг: одна формула сборки (F6)</source>
+        <translation>Small step: one solving formula (F6)</translation>
+    </message>
+    <message>
+        <source>&amp;Большой шаг</source>
+        <translation>&amp;Big Step</translation>
+    </message>
+    <message>
+        <source>Большой шаг: весь текущий этап сборки (F7)</source>
+        <translation>Big step: the whole current solving stage (F7)</translation>
+    </message>
+    <message>
+        <source>&amp;Автосборка</source>
+        <translation>&amp;Auto-Solve</translation>
+    </message>
+    <message>
+        <source>Собрать кубик до конца, поворот за поворотом (F5)</source>
+        <translation>Solve the cube to the end, turn by turn (F5)</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Приостановить или продолжить автосборку (F8)</source>
+        <translation>Pause or resume the auto-solve (F8)</translation>
+    </message>
+    <message>
+        <source>Перемешать</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>Перемешать кубик случайными поворотами (Ctrl+R)</source>
+        <translation>Shuffle the cube with random turns (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 мс</source>
+        <translation>&amp;%1 ms</translation>
+    </message>
+    <message>
+        <source>&amp;Панель лога</source>
+        <translation>&amp;Log Panel</translation>
+    </message>
+    <message>
+        <source>&amp;Буквенная запись ходов</source>
+        <translation>Letter &amp;Notation</translation>
+    </message>
+    <message>
+        <source>Буквы на &amp;наклейках</source>
+        <translation>&amp;Sticker Letters</translation>
+    </message>
+    <message>
+        <source>Буква грани на каждой наклейке: U R F D L B — для тех, кто путает цвета</source>
+        <translation>Each sticker shows its face letter, U R F D L B, for anyone who mixes up the colours</translation>
+    </message>
+    <message>
+        <source>Оран&amp;жевый вместо пурпурного</source>
+        <translation>&amp;Orange for Magenta</translation>
+    </message>
+    <message>
+        <source>Показывать пурпурные наклейки оранжевыми, как на обычном кубике</source>
+        <translation>Show the magenta stickers orange, as on a standard cube</translation>
+    </message>
+    <message>
+        <source>&amp;Исходный вид</source>
+        <translation>&amp;Home View</translation>
+    </message>
+    <message>
+        <source>&amp;Обучение</source>
+        <translation>Learn &amp;Mode</translation>
+    </message>
+    <message>
+        <source>Решение кубика на шкале: шаг за шагом, вперёд и назад, со стрелкой следующего поворота (F9)</source>
+        <translation>The cube&apos;s solution on a timeline: step by step, forwards and back, with an arrow for the next turn (F9)</translation>
+    </message>
+    <message>
+        <source>К началу этапа</source>
+        <translation>Stage Start</translation>
+    </message>
+    <message>
+        <source>|◀ Этап</source>
+        <translation>|◀ Stage</translation>
+    </message>
+    <message>
+        <source>К началу этого или предыдущего этапа (Ctrl+PgUp)</source>
+        <translation>To the start of this or the previous stage (Ctrl+PgUp)</translation>
+    </message>
+    <message>
+        <source>К началу формулы</source>
+        <translation>Formula Start</translation>
+    </message>
+    <message>
+        <source>◀◀ Формула</source>
+        <translation>◀◀ Formula</translation>
+    </message>
+    <message>
+        <source>К началу этой или предыдущей формулы (PgUp)</source>
+        <translation>To the start of this or the previous formula (PgUp)</translation>
+    </message>
+    <message>
+        <source>Поворот назад</source>
+        <translation>Turn Back</translation>
+    </message>
+    <message>
+        <source>◀ Назад</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>Отменить один поворот (Backspace)</source>
+        <translation>Take back one turn (Backspace)</translation>
+    </message>
+    <message>
+        <source>Следующий поворот</source>
+        <translation>Next Turn</translation>
+    </message>
+    <message>
+        <source>Вперёд ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>Сделать следующий поворот (пробел)</source>
+        <translation>Make the next turn (Space)</translation>
+    </message>
+    <message>
+        <source>К следующей формуле</source>
+        <translation>Next Formula</translation>
+    </message>
+    <message>
+        <source>Формула ▶▶</source>
+        <translation>Formula ▶▶</translation>
+    </message>
+    <message>
+        <source>К началу следующей формулы (PgDn)</source>
+        <translation>To the start of the next formula (PgDn)</translation>
+    </message>
+    <message>
+        <source>К следующему этапу</source>
+        <translation>Next Stage</translation>
+    </message>
+    <message>
+        <source>Этап ▶|</source>
+        <translation>Stage ▶|</translation>
+    </message>
+    <message>
+        <source>К началу следующего этапа (Ctrl+PgDn)</source>
+        <translation>To the start of the next stage (Ctrl+PgDn)</translation>
+    </message>
+    <message>
+        <source>Играть</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Играть решение до конца в выбранном темпе (F5)</source>
+        <translation>Play the solution to the end at the chosen pace (F5)</translation>
+    </message>
+    <message>
+        <source>Остановить или продолжить игру (F8)</source>
+        <translation>Stop or resume playing (F8)</translation>
+    </message>
+    <message>
+        <source>Повернуть кубик верхом к себе (Ctrl+↑; ↑ над видом)</source>
+        <translation>Turn the cube&apos;s top towards you (Ctrl+↑; ↑ over the view)</translation>
+    </message>
+    <message>
+        <source>Повернуть кубик низом к себе (Ctrl+↓; ↓ над видом)</source>
+        <translation>Turn the cube&apos;s bottom towards you (Ctrl+↓; ↓ over the view)</translation>
+    </message>
+    <message>
+        <source>Повернуть кубик вправо, к себе левой гранью (Ctrl+←; ← над видом)</source>
+        <translation>Turn the cube right, its left face towards you (Ctrl+←; ← over the view)</translation>
+    </message>
+    <message>
+        <source>Повернуть кубик влево, к себе правой гранью (Ctrl+→; → над видом)</source>
+        <translation>Turn the cube left, its right face towards you (Ctrl+→; → over the view)</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>&amp;About Mirvalda</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Шаги</source>
+        <translation>&amp;Steps</translation>
+    </message>
+    <message>
+        <source>&amp;Задержка</source>
+        <translation>&amp;Delay</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>По&amp;мощь</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>L&amp;anguage</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>cube file</name>
+    <message>
+        <source>это папка, а не файл.</source>
+        <translation>it is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>это именованный канал, а не обычный файл.</source>
+        <translation>it is a named pipe, not a regular file.</translation>
+    </message>
+    <message>
+        <source>это устройство, а не обычный файл.</source>
+        <translation>it is a device, not a regular file.</translation>
+    </message>
+    <message>
+        <source>это не обычный файл.</source>
+        <translation>it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>файл слишком длинный (больше %1 байт).</source>
+        <translation>the file is too long (over %1 bytes).</translation>
+    </message>
+    <message>
+        <source>файл пуст.</source>
+        <translation>the file is empty.</translation>
+    </message>
+    <message>
+        <source>недопустимый байт %1 на позиции %2: нужны цифры от 0 до 5.</source>
+        <translation>invalid byte %1 at position %2: only the digits 0 to 5 may appear.</translation>
+    </message>
+    <message>
+        <source>файл слишком короткий: в нём %1 из 162 цифр.</source>
+        <translation>the file is too short: it has %1 of the 162 digits.</translation>
+    </message>
+    <message>
+        <source>файл слишком длинный: после 162 цифр идут лишние данные (позиция %1).</source>
+        <translation>the file is too long: there is more after the 162 digits (position %1).</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки.</source>
+        <translation>no such file or folder.</translation>
+    </message>
+    <message>
+        <source>нет прав доступа.</source>
+        <translation>permission denied.</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения.</source>
+        <translation>the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>на диске нет места.</source>
+        <translation>no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота.</source>
+        <translation>the disk quota is exceeded.</translation>
+    </message>
+    <message>
+        <source>превышен допустимый размер файла.</source>
+        <translation>the file would be larger than allowed.</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой.</source>
+        <translation>part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла.</source>
+        <translation>the file name is too long.</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода.</source>
+        <translation>input/output error.</translation>
+    </message>
+    <message>
+        <source>системная ошибка с кодом %1.</source>
+        <translation>system error %1.</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>facelets</name>
+    <message>
+        <source>Строка должна содержать 54 буквы, а в ней букв: %1.</source>
+        <translation>The string must have 54 letters, but it has %1.</translation>
+    </message>
+    <message>
+        <source>Посторонний символ «%1» в позиции %2%3: в строке допустимы только заглавные латинские буквы U, R, F, D, L, B.</source>
+        <translation>Unexpected character “%1” at position %2%3: the string may hold only the capital Latin letters U, R, F, D, L, B.</translation>
+    </message>
+    <message>
+        <source> (русская буква)</source>
+        <translation> (a Cyrillic letter)</translation>
+    </message>
+    <message>
+        <source>Этот кубик собрать нельзя: каждый цвет должен встречаться ровно девять раз, а в строке </source>
+        <translation>This cube cannot be solved: each colour must appear exactly nine times, but the string has </translation>
+    </message>
+</context>
+<context>
+    <name>log</name>
+    <message>
+        <source>Инициализирован.</source>
+        <translation>Initialised.</translation>
+    </message>
+    <message>
+        <source>Файл загружен.</source>
+        <translation>File loaded.</translation>
+    </message>
+    <message>
+        <source>Перемешан.</source>
+        <translation>Shuffled.</translation>
+    </message>
+    <message>
+        <source>Раскрашен.</source>
+        <translation>Painted.</translation>
+    </message>
+    <message>
+        <source>Строка вставлена.</source>
+        <translation>String pasted.</translation>
+    </message>
+    <message>
+        <source>Отменено.</source>
+        <translation>Undone.</translation>
+    </message>
+    <message>
+        <source>Возвращено.</source>
+        <translation>Redone.</translation>
+    </message>
+    <message>
+        <source>Остановлено.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>Сохранённый кубик повреждён и отложен.</source>
+        <translation>The kept cube was damaged and has been set aside.</translation>
+    </message>
+    <message>
+        <source>Автомат #%1:</source>
+        <translation>Stage #%1:</translation>
+    </message>
+    <message>
+        <source>Было произведено: %1 поворот(ов).</source>
+        <translation>Turns made: %1.</translation>
+    </message>
+    <message>
+        <source>Шаг %1: </source>
+        <translation>Step %1: </translation>
+    </message>
+    <message>
+        <source>Вручную: </source>
+        <translation>By hand: </translation>
+    </message>
+    <message>
+        <source>Ходы: </source>
+        <translation>Moves: </translation>
+    </message>
+    <message>
+        <source>Обучение: </source>
+        <translation>Learn mode: </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Использование: mirvalda [ПАРАМЕТР] [ФАЙЛ]
+Показывает кубик 3×3×3 в объёме и собирает его по слоям: по одной формуле,
+по одному этапу или целиком, с паузой и задержкой между поворотами.
+ФАЙЛ (кубик .zlt) открывается при запуске, как по команде «Открыть».
+Без него окно показывает кубик, оставленный при прошлом выходе.
+
+  -h, --help       показать эту справку и выйти
+      --version    показать версию и выйти
+      --lang ЯЗЫК  язык окна: ru (русский) или en (английский);
+                   выбор запоминается, как в меню «Вид» → «Язык»
+
+Окну нужен графический экран (переменная DISPLAY или WAYLAND_DISPLAY).
+Та же сборка без окна: mirvalda-cli --help.
+</source>
+        <translation>Usage: mirvalda [OPTION] [FILE]
+Shows a 3×3×3 cube in 3D and solves it layer by layer: one formula,
+one stage or all of it at a time, with a pause and a delay between turns.
+FILE (a .zlt cube) is opened at start-up, as with “Open”.
+Without it the window shows the cube left at the last exit.
+
+  -h, --help       show this help and exit
+      --version    show the version and exit
+      --lang LANG  the window&apos;s language: ru (Russian) or en (English);
+                   the choice is kept, as with View → Language
+
+The window needs a graphical display (DISPLAY or WAYLAND_DISPLAY).
+The same solver without a window: mirvalda-cli --help.
+</translation>
+    </message>
+    <message>
+        <source>Подробнее: mirvalda --help
+</source>
+        <translation>More: mirvalda --help
+</translation>
+    </message>
+    <message>
+        <source>неверный параметр в командной строке.</source>
+        <translation>invalid command-line option.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1».</source>
+        <translation>unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>язык «%1» неизвестен: ru или en.</source>
+        <translation>unknown language “%1”: ru or en.</translation>
+    </message>
+    <message>
+        <source>mirvalda: открывается только один файл, а «%1» уже второй.
+</source>
+        <translation>mirvalda: only one file can be opened, and “%1” is a second one.
+</translation>
+    </message>
+    <message>
+        <source>mirvalda: нет графического экрана для окна (переменная DISPLAY не задана)
+</source>
+        <translation>mirvalda: no graphical display for the window (DISPLAY is not set)
+</translation>
+    </message>
+</context>
+<context>
+    <name>moves</name>
+    <message>
+        <source>Неверный ход «%1» в позиции %2.</source>
+        <translation>Invalid move “%1” at position %2.</translation>
+    </message>
+</context>
+<context>
+    <name>run</name>
+    <message>
+        <source>центральные наклейки не совпадают с цветами своих граней.</source>
+        <translation>the centre stickers do not match the colours of their faces.</translation>
+    </message>
+    <message>
+        <source>каждый цвет должен встречаться ровно девять раз.</source>
+        <translation>each colour must appear exactly nine times.</translation>
+    </message>
+    <message>
+        <source>среди рёбер и углов есть несуществующие или повторяющиеся кубики.</source>
+        <translation>some edges or corners do not exist on a real cube, or appear twice.</translation>
+    </message>
+    <message>
+        <source>один из углов повёрнут на месте.</source>
+        <translation>one corner is twisted in place.</translation>
+    </message>
+    <message>
+        <source>одно из рёбер перевёрнуто на месте.</source>
+        <translation>one edge is flipped in place.</translation>
+    </message>
+    <message>
+        <source>два кубика переставлены местами.</source>
+        <translation>two pieces are swapped.</translation>
+    </message>
+    <message>
+        <source>Этот кубик собрать нельзя: </source>
+        <translation>This cube cannot be solved: </translation>
+    </message>
+    <message>
+        <source>Внимание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Сборка прервана: кубик собрать нельзя.</source>
+        <translation>Solving stopped: this cube cannot be solved.</translation>
+    </message>
+    <message>
+        <source>Ошибка при открытии.</source>
+        <translation>Could not open the file.</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи.</source>
+        <translation>Could not save the file.</translation>
+    </message>
+    <message>
+        <source>Сборка завершена! (%1 поворот(ов))</source>
+        <translation>Solved! (turns: %1)</translation>
+    </message>
+</context>
+</TS>
