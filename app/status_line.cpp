@@ -6,19 +6,7 @@
 #include <QProgressBar>
 #include <algorithm>
 
-QString StageName(int stage) {
-  static const char* const kNames[] = {
-      QT_TRANSLATE_NOOP("CStatusLine", "Крест нижнего слоя"),
-      QT_TRANSLATE_NOOP("CStatusLine", "Углы нижнего слоя"),
-      QT_TRANSLATE_NOOP("CStatusLine", "Рёбра среднего слоя"),
-      QT_TRANSLATE_NOOP("CStatusLine", "Крест верхнего слоя"),
-      QT_TRANSLATE_NOOP("CStatusLine", "Рёбра верхнего слоя"),
-      QT_TRANSLATE_NOOP("CStatusLine", "Углы верхнего слоя"),
-      QT_TRANSLATE_NOOP("CStatusLine", "Разворот углов верхнего слоя"),
-      QT_TRANSLATE_NOOP("CStatusLine", "Кубик собран"),
-  };
-  return CStatusLine::tr(kNames[std::clamp(stage, 0, 7)]);
-}
+#include "app/stage_names.h"
 
 QString StatusText(const StatusFacts& facts) {
   QString text = StageName(facts.stage);
