@@ -128,13 +128,6 @@
     </message>
 </context>
 <context>
-    <name>CCubeApp</name>
-    <message>
-        <source>Мирвалда v. %1</source>
-        <translation>Mirvalda v. %1</translation>
-    </message>
-</context>
-<context>
     <name>CCubeDlg</name>
     <message>
         <source>Мирвалда v. %1</source>
