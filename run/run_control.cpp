@@ -1,7 +1,6 @@
 #include "run/run_control.h"
 
 #include <condition_variable>
-#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <utility>
