@@ -126,6 +126,30 @@
         <source>Сохранить</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Низ</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Перед</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Право</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Зад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Лево</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Верх</source>
+        <translation>Top</translation>
+    </message>
 </context>
 <context>
     <name>CCubeDlg</name>
@@ -312,6 +336,21 @@ A prime &apos; turns counter-clockwise, a 2 makes a half turn.</translation>
     <message>
         <source>Не введено ни одного хода.</source>
         <translation>No moves typed.</translation>
+    </message>
+</context>
+<context>
+    <name>CNetWidget</name>
+    <message>
+        <source>Развёртка кубика</source>
+        <translation>Cube net</translation>
+    </message>
+    <message>
+        <source>Стрелки — выбрать наклейку, буква или цифра цвета — раскрасить её, Delete — сделать её нераскрашенной</source>
+        <translation>Arrows pick a sticker, a colour&apos;s letter or digit paints it, Delete unpaints it</translation>
+    </message>
+    <message>
+        <source>%1, наклейка %2: %3</source>
+        <translation>%1, sticker %2: %3</translation>
     </message>
 </context>
 <context>
