@@ -308,6 +308,26 @@ class LanguageTest : public QObject {
              qPrintable(texts.join('\n')));
   }
 
+  // The window's own dialogs, each opened from its command.
+  void englishDialogs_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("the colour editor") << "colours";
+    QTest::newRow("typed moves") << "typeMoves";
+    QTest::newRow("the picture's size") << "saveImage";
+  }
+  void englishDialogs() {
+    QFETCH(QString, command);
+    Start(UiLanguage::kEnglish);
+    QStringList texts;
+    WhenModal<QDialog>([&texts](QDialog* dialog) {
+      texts = Texts(*dialog);
+      dialog->reject();
+    });
+    Action(command)->trigger();
+    QVERIFY(texts.size() > 3);
+    QVERIFY2(Russian(texts).isEmpty(), qPrintable(Russian(texts).join(QLatin1Char('\n'))));
+  }
+
   // The boxes the run control composes, and the log it writes, reach the English
   // window in English; the log it keeps stays as the log has always been written.
   void englishBoxesAndLog() {
