@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "cli/console_window.h"
+#include "cli/core_words.h"
 #include "cli/language.h"
 #include "run/batch.h"
 #include "run/cube_file.h"
@@ -65,13 +66,14 @@ int CmdBatch(const Args& args) {
 
   if (summary.writeFailed) {
     std::cerr << kAppName << ": "
-              << Fill(Tr("Cli", "не удалось записать ответы: %1"), {SystemErrorText(writeError)}) << '\n';
+              << Fill(Tr("Cli", "не удалось записать ответы: %1"), {CoreWords(SystemErrorText(writeError))})
+              << '\n';
     return kFileError;
   }
   if (reader.Error() != 0) {
     std::cerr << kAppName << ": "
               << Fill(Tr("Cli", "не удалось прочитать стандартный ввод: %1"),
-                      {SystemErrorText(reader.Error())})
+                      {CoreWords(SystemErrorText(reader.Error()))})
               << '\n';
     return kFileError;
   }

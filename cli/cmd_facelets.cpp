@@ -5,6 +5,7 @@
 
 #include "cli/common.h"
 #include "cli/console_window.h"
+#include "cli/core_words.h"
 #include "cli/language.h"
 #include "model/cube.h"
 #include "model/facelets.h"
@@ -16,10 +17,12 @@ int ReadFaceletsArgument(const std::string& text, CCube& cube, bool keepUnsolvab
   const FaceletsReading reading = ReadFacelets(text, cube);
   switch (reading.verdict) {
     case FaceletsVerdict::kOk: return 0;
-    case FaceletsVerdict::kMalformed: std::cerr << kAppName << ": " << reading.message << '\n'; return kUsage;
+    case FaceletsVerdict::kMalformed:
+      std::cerr << kAppName << ": " << CoreWords(reading.message) << '\n';
+      return kUsage;
     case FaceletsVerdict::kUnsolvable:
       if (keepUnsolvable) return 0;
-      std::cerr << kAppName << ": " << reading.message << '\n';
+      std::cerr << kAppName << ": " << CoreWords(reading.message) << '\n';
       return kUnsolvable;
   }
   return kUsage;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/common.h"
+#include "cli/core_words.h"
 #include "cli/cube_source.h"
 #include "cli/language.h"
 #include "model/cube.h"
@@ -89,11 +90,11 @@ int CmdPlan(const Args& args) {
   const SolutionPlan plan = PlanSolution(cube);
   // As solve's message box says it; a facelet string was refused with its own words above.
   if (plan.rule != ReachRule::kReachable) {
-    std::cerr << kMessageCaption << ": " << ReachMessage(plan.rule) << '\n';
+    std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(ReachMessage(plan.rule)) << '\n';
     return kUnsolvable;
   }
   if (!plan.assembles) {
-    std::cerr << kMessageCaption << ": " << kAbortedMessage << '\n';
+    std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(kAbortedMessage) << '\n';
     return kUnsolvable;
   }
   if (plan.alreadyAssembled) {

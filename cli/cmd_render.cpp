@@ -7,6 +7,7 @@
 
 #include "cli/common.h"
 #include "cli/console_window.h"
+#include "cli/core_words.h"
 #include "cli/language.h"
 #include "cli/offscreen_gl.h"
 #include "model/cube.h"
@@ -115,7 +116,8 @@ int CmdRender(const Args& given) {
     return kNoOffscreenGL;
   }
   if (!WritePng(*output, picture, why)) {
-    std::cerr << kAppName << ": " << Fill(Tr("Cli", "картинку записать нельзя: %1"), {why}) << '\n';
+    std::cerr << kAppName << ": " << Fill(Tr("Cli", "картинку записать нельзя: %1"), {CoreWords(why)})
+              << '\n';
     return kFileError;
   }
   return 0;

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/common.h"
 #include "cli/console_window.h"
+#include "cli/core_words.h"
 #include "cli/language.h"
 #include "model/cube.h"
 #include "run/cube_file.h"
@@ -70,7 +71,7 @@ int TakeZltOption(Args& args, CCube& cube) {
     }
     std::string why;
     if (LoadCubeFile(path, cube, &why) != LoadResult::kOk) {
-      std::cerr << kAppName << ": " << Tr("Cli", "Ошибка при открытии.") << '\n' << why << '\n';
+      std::cerr << kAppName << ": " << Tr("Cli", "Ошибка при открытии.") << '\n' << CoreWords(why) << '\n';
       return kFileError;
     }
     return 0;

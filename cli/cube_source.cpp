@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/console_window.h"
+#include "cli/core_words.h"
 #include "cli/language.h"
 #include "model/cube.h"
 #include "run/cube_file.h"
@@ -59,7 +60,7 @@ int BuildCube(const CubeSource& source, const MoveList& moves, CCube& cube) {
   if (source.zlt) {
     std::string why;
     if (LoadCubeFile(*source.zlt, cube, &why) != LoadResult::kOk) {
-      std::cerr << kAppName << ": " << Tr("Cli", "Ошибка при открытии.") << '\n' << why << '\n';
+      std::cerr << kAppName << ": " << Tr("Cli", "Ошибка при открытии.") << '\n' << CoreWords(why) << '\n';
       return kFileError;
     }
   }
