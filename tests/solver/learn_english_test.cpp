@@ -2,6 +2,7 @@
 // explanations of real assemblies filled in with no Russian word or open slot left.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
@@ -12,6 +13,7 @@
 #include "model/move.h"
 #include "run/shuffle.h"
 #include "solver/explain.h"
+#include "solver/learn_i18n.h"
 #include "solver/plan.h"
 
 namespace {
@@ -119,6 +121,21 @@ TEST_F(LearnEnglishTest, ScrambledCubesLeaveNoRussianAndNoOpenSlot) {
   }
   // Every stage was explained.
   EXPECT_EQ(stagesSeen.size(), 7u);
+}
+
+// As a window does it: the translation installed in the application, the explanations
+// said through it.
+TEST(LearnTranslationTest, InstalledInTheApplication) {
+  int argc = 1;
+  char name[] = "learn_english_tests";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  EXPECT_EQ(MoveInWords({3, true}, TranslateLearnText),
+            "R — правая грань по часовой стрелке, если смотреть на неё");
+  EXPECT_FALSE(InstallLearnTranslation(QStringLiteral("de")));
+  ASSERT_TRUE(InstallLearnTranslation(QStringLiteral("en")));
+  EXPECT_EQ(MoveInWords({3, true}, TranslateLearnText),
+            "R — turn the right face clockwise, as seen facing it");
 }
 
 }  // namespace
