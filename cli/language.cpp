@@ -30,8 +30,8 @@ bool SystemPrefersRussian() {
   const QStringList languages = QLocale::system().uiLanguages();
   if (languages.isEmpty()) return true;
   const QString& first = languages.front();
-  return first == QLatin1String("C") || first == QLatin1String("POSIX") ||
-         first.startsWith(QLatin1String("ru"));
+  return first == QLatin1String("C") || first == QLatin1String("POSIX") || first == QLatin1String("ru") ||
+         first.startsWith(QLatin1String("ru-"));
 }
 
 // Russian needs nothing: the texts are written in it.
