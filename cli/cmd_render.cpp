@@ -112,7 +112,7 @@ int CmdRender(const Args& given) {
   std::string why;
   if (!RenderCube(cube, width, height, angleX, angleY, picture, why,
                   {nullptr, arrow ? &*arrow : nullptr, &options})) {
-    std::cerr << kAppName << ": " << why << '\n';
+    std::cerr << kAppName << ": " << Tr("Cli", why.c_str()) << '\n';
     return kNoOffscreenGL;
   }
   if (!WritePng(*output, picture, why)) {

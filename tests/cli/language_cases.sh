@@ -92,6 +92,7 @@ jobs|2|--jobs needs one number of threads|batch --jobs 0
 two-cubes|2|give the cube only once|plan --zlt a --facelets b
 save-no-file|2|save needs a file name.|save
 render-size|2|the picture needs a size|render -o x.png
+render-unwritable|3|cannot write the picture: "$tmp/none/x.png": no such file or folder.|render --size 8x8 -o $tmp/none/x.png
 no-such-file|3|"$tmp/none.zlt": no such file or folder.|zlt --zlt $tmp/none.zlt
 folder|3|this is a folder, not a file.|stickers --zlt $tmp
 empty-file|3|the file is empty.|stickers --zlt $tmp/empty.zlt
