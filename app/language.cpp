@@ -18,6 +18,11 @@ QTranslator& ProgramTranslator() {
   static QTranslator translator;
   return translator;
 }
+// Learn mode's words for the learner (solver/explain.h), built into the program too.
+QTranslator& LearnTranslator() {
+  static QTranslator translator;
+  return translator;
+}
 QTranslator& ToolkitTranslator() {
   static QTranslator translator;
   return translator;
@@ -64,12 +69,16 @@ UiLanguage ChooseLanguage(const std::optional<UiLanguage>& commandLine, const QS
 void InstallLanguage(UiLanguage language) {
   QCoreApplication::removeTranslator(&ProgramTranslator());
   QCoreApplication::removeTranslator(&ToolkitTranslator());
+  QCoreApplication::removeTranslator(&LearnTranslator());
   const QString code = LanguageCode(language);
   // Russian is the language the program is written in: only the toolkit needs its
   // translation. English is the toolkit's own.
   if (language == UiLanguage::kEnglish &&
       ProgramTranslator().load(QStringLiteral(":/i18n/mirvalda_%1.qm").arg(code)))
     QCoreApplication::installTranslator(&ProgramTranslator());
+  if (language == UiLanguage::kEnglish &&
+      LearnTranslator().load(QStringLiteral(":/i18n/mirvalda-learn_%1.qm").arg(code)))
+    QCoreApplication::installTranslator(&LearnTranslator());
   if (language == UiLanguage::kRussian &&
       ToolkitTranslator().load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -12,12 +12,13 @@
 #include <mutex>
 #include <vector>
 
-#include "app/language.h"
 #include "app/formula_panel.h"
+#include "app/language.h"
 #include "app/timeline_strip.h"
 #include "app/window_actions.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
+#include "solver/learn_i18n.h"
 #include "solver/plan.h"
 
 namespace {
@@ -155,7 +156,7 @@ bool CLearnMode::Plan() {
     return false;
   }
   const bool assembled = plan.alreadyAssembled;
-  m_explained = ExplainPlan(plan);
+  m_explained = ExplainPlan(plan, &TranslateLearnText);
   m_timeline = CTimeline(std::move(plan));
   m_pStrip->SetTimeline(&m_timeline);
   m_pFormula->SetTimeline(&m_timeline);
@@ -198,8 +199,10 @@ void CLearnMode::SetPaceMs(int ms) {
 }
 
 void CLearnMode::ShowPace() {
-  m_pPaceText->setText(tr("Темп: %1 с").arg(QLocale(InstalledLanguage() == UiLanguage::kEnglish ? QLocale::English : QLocale::Russian)
-                                        .toString(PaceMs() / 1000.0, 'f', 2)));
+  m_pPaceText->setText(
+      tr("Темп: %1 с")
+          .arg(QLocale(InstalledLanguage() == UiLanguage::kEnglish ? QLocale::English : QLocale::Russian)
+                   .toString(PaceMs() / 1000.0, 'f', 2)));
 }
 
 void CLearnMode::SetLetters(bool letters) {
@@ -305,6 +308,7 @@ void CLearnMode::ShowExplanation() {
     text += QStringLiteral(" (") + QString::fromStdString(words.progress) + QLatin1Char(')');
   text += QLatin1Char('\n') + QString::fromStdString(words.text);
   if (const auto next = m_timeline.NextMove())
-    text += tr("\nСледующий поворот: ") + QString::fromStdString(MoveInWords(*next)) + QLatin1Char('.');
+    text += tr("\nСледующий поворот: ") + QString::fromStdString(MoveInWords(*next, &TranslateLearnText)) +
+            QLatin1Char('.');
   m_pExplain->setText(text);
 }

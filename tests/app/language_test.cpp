@@ -378,7 +378,8 @@ class LanguageTest : public QObject {
     QVERIFY2(kept.find("\r\nБыло произведено: ") != std::string::npos, kept.c_str());
   }
 
-  // Learn mode's own controls: the strip, the formula, its buttons and its pace.
+  // Learn mode: the strip, the formula, its buttons, its pace, and what the step does
+  // with the next turn in words.
   void englishLearnMode() {
     Start(UiLanguage::kEnglish);
     Run().OnTurn(3, false);
@@ -386,13 +387,13 @@ class LanguageTest : public QObject {
     Action("learn")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(Named<QWidget>(*m_dlg, "learnPanel")->isVisible(), kLong);
     Action("learnNext")->trigger();
-    QStringList texts = Texts(*Named<QWidget>(*m_dlg, "learnPanel"));
-    // What each step does is the solver's own text, explained elsewhere.
-    texts = texts.filter(QRegularExpression(QStringLiteral("^(?!learnExplanation: )")));
+    const QStringList texts = Texts(*Named<QWidget>(*m_dlg, "learnPanel"));
     QVERIFY(texts.size() > 10);
     QVERIFY2(Russian(texts).isEmpty(), qPrintable(Russian(texts).join(QLatin1Char('\n'))));
     QVERIFY2(Named<QLabel>(*m_dlg, "learnPaceText")->text().startsWith(QStringLiteral("Pace: ")),
              qPrintable(Named<QLabel>(*m_dlg, "learnPaceText")->text()));
+    const QString explained = Named<QLabel>(*m_dlg, "learnExplanation")->text();
+    QVERIFY2(explained.contains(QStringLiteral("\nNext turn: ")), qPrintable(explained));
   }
 
   // ---- Both languages ------------------------------------------------------------
