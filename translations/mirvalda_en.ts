@@ -323,7 +323,7 @@ Next turn: </translation>
         <source>Ходы цифрами 1..6 или буквами U R F D L B, например R U R&apos; U&apos; или 3 6 3&apos; 6&apos;.
 Штрих &apos; — против часовой стрелки, 2 — пол-оборота.</source>
         <translation>Moves as digits 1..6 or letters U R F D L B, for example R U R&apos; U&apos; or 3 6 3&apos; 6&apos;.
-A prime &apos; turns counter-clockwise, a 2 makes a half turn.</translation>
+A prime &apos; turns anticlockwise, a 2 makes a half turn.</translation>
     </message>
     <message>
         <source>Сыграть</source>
