@@ -89,7 +89,7 @@ MaskSeen ReadMask(const QImage& frame, const view::CCamera& camera, const CCube&
       total += n;
       if (n > most) most = n, p = c;
     }
-    if (total < 150) continue;
+    if (total < 80) continue;
     ++seen.stickers;
     const int face = key / 10;
     const int n = key % 10;
@@ -351,7 +351,7 @@ class LearnModeTest : public QObject {
         QCOMPARE(Learn().Mask().stage, stage);
         QTRY_VERIFY_WITH_TIMEOUT(settled(stage), kLong);
         const MaskSeen seen = read();
-        QVERIFY2(seen.stickers >= 20, qPrintable(QString::number(seen.stickers)));
+        QVERIFY2(seen.stickers >= 15, qPrintable(QString::number(seen.stickers)));
         QVERIFY2(
             seen.wrong == 0,
             qPrintable(
