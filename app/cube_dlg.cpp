@@ -147,6 +147,9 @@ void CCubeDlg::ConnectActions() {
       m_drawOptions.*option = on;
       if (m_pView) m_pView->RequestFrame();
     });
+  connect(a.ShowAll(), &QAction::toggled, this, [this] {
+    if (m_pView) m_pView->RequestFrame();
+  });
   on(a.HomeView(), &CCubeDlg::OnHomeView);
   on(a.ViewUp(), &CCubeDlg::OnViewUp);
   on(a.ViewDown(), &CCubeDlg::OnViewDown);
@@ -268,8 +271,9 @@ void CCubeDlg::RenderScene() {
   {
     std::lock_guard lock(m_pRun->CubeMutex());
     const auto arrow = Arrow();
+    const view::DrawOptions options = ViewOptions();
     view::RenderScene(m_pRun->Cube(), m_camera, size.width(), size.height(), turn ? &*turn : nullptr,
-                      arrow ? &*arrow : nullptr, &m_drawOptions);
+                      arrow ? &*arrow : nullptr, &options);
     m_shownFrame = CurrentFrame(size.width(), size.height(), turn);
   }
   // The next frame of a turn comes with the display's next refresh; with nothing
@@ -280,9 +284,10 @@ void CCubeDlg::RenderScene() {
 void CCubeDlg::DrawFrame(int width, int height) {
   const auto turn = m_animation.At(CTurnAnimation::Clock::now());
   const auto arrow = Arrow();
+  const view::DrawOptions options = ViewOptions();
   std::lock_guard lock(m_pRun->CubeMutex());
   view::RenderScene(m_pRun->Cube(), m_camera, width, height, turn ? &*turn : nullptr,
-                    arrow ? &*arrow : nullptr, &m_drawOptions);
+                    arrow ? &*arrow : nullptr, &options);
 }
 
 int CCubeDlg::StageOfCube() const {
@@ -341,8 +346,14 @@ CCubeDlg::FrameKey CCubeDlg::CurrentFrame(int width, int height,
     key.arrowFace = arrow->face;
     key.arrowDir = arrow->dir;
   }
-  key.options = m_drawOptions;
+  key.options = ViewOptions();
   return key;
+}
+
+view::DrawOptions CCubeDlg::ViewOptions() const {
+  view::DrawOptions options = m_drawOptions;
+  if (m_pLearn && m_pLearn->IsOpen() && !m_pActions->ShowAll()->isChecked()) options.mask = m_pLearn->Mask();
+  return options;
 }
 
 bool CCubeDlg::Animating() const {

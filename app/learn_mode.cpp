@@ -140,6 +140,7 @@ void CLearnMode::Close() {
   m_run.OnLearnEnd();
   m_pPanel->hide();
   EnableCommands(false);
+  m_mask = {};
   emit openChanged(false);
   emit arrowChanged();
 }
@@ -163,6 +164,7 @@ bool CLearnMode::Plan() {
   m_pNote->setText(assembled ? tr("Кубик уже собран.") : QString());
   m_run.OnLearnBegin();
   ShowExplanation();
+  UpdateMask();
   emit arrowChanged();
   if (m_bOpen) TellStage(true);
   return true;
@@ -269,6 +271,7 @@ void CLearnMode::Show(int turn, bool animate) {
   m_pStrip->SetMarker(to);
   m_pFormula->SetMarker(to);
   ShowExplanation();
+  UpdateMask();
   emit arrowChanged();
   TellStage(false);
 }
@@ -311,4 +314,17 @@ void CLearnMode::ShowExplanation() {
     text += tr("\nСледующий поворот: ") + QString::fromStdString(MoveInWords(*next, &TranslateLearnText)) +
             QLatin1Char('.');
   m_pExplain->setText(text);
+}
+
+void CLearnMode::UpdateMask() {
+  m_mask = {};
+  const int formula = m_timeline.FormulaAtMarker();
+  if (formula < 0 || m_timeline.Marker() >= m_timeline.Turns()) return;
+  const CTimeline::Formula& at = m_timeline.Formulas()[static_cast<std::size_t>(formula)];
+  const auto step = static_cast<std::size_t>(at.step);
+  if (step >= m_explained.size()) return;
+  const StepExplanation& words = m_explained[step];
+  m_mask = view::MaskForStep(at.stage, words.focus, words.piece);
+  // The explanation names the places before the step; its pieces may have moved since.
+  m_mask.focus = view::FollowPieces(m_timeline.CubeAt(at.first), m_mask.focus, m_timeline.Cube());
 }

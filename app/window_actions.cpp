@@ -105,6 +105,10 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
                        QT_TR_NOOP("Играть решение до конца в выбранном темпе (F5)"));
   m_pLearnPause = learn("learnPause", QT_TR_NOOP("Пауза"), QKeySequence(Qt::Key_F8), QT_TR_NOOP("Пауза"),
                         QT_TR_NOOP("Остановить или продолжить игру (F8)"));
+  m_pShowAll = Make("showAll", "", {});
+  m_pShowAll->setText(tr("Показывать &всё"));
+  m_pShowAll->setToolTip(tr("В обучении показывать все детали в цвете, а не только важные для этого шага"));
+  m_pShowAll->setCheckable(true);
   m_pViewUp = Make("viewUp", "↑", {Qt::CTRL | Qt::Key_Up},
                    QT_TR_NOOP("Повернуть кубик верхом к себе (Ctrl+↑; ↑ над видом)"));
   m_pViewDown = Make("viewDown", "↓", {Qt::CTRL | Qt::Key_Down},
@@ -156,7 +160,7 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
       {QT_TR_NOOP("&Шаги"), {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun}},
       {QT_TR_NOOP("&Задержка"), m_paces},
       {QT_TR_NOOP("&Вид"),
-       {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn}},
+       {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn, m_pShowAll}},
       {QT_TR_NOOP("По&мощь"), {m_pAbout}},
   };
   for (const Menu& m : menus) {

@@ -701,6 +701,14 @@ stage %1 of 7
         <source>Продолжить</source>
         <translation>Continue</translation>
     </message>
+    <message>
+        <source>Показывать &amp;всё</source>
+        <translation>Sho&amp;w All</translation>
+    </message>
+    <message>
+        <source>В обучении показывать все детали в цвете, а не только важные для этого шага</source>
+        <translation>In learn mode, show every piece in colour, not only those that matter for this step</translation>
+    </message>
 </context>
 <context>
     <name>cube file</name>
