@@ -27,6 +27,7 @@
 #include "app/gl_view.h"
 #include "app/hand_turns.h"
 #include "app/image_export.h"
+#include "app/follow_along.h"
 #include "app/learn_mode.h"
 #include "app/log_panel.h"
 #include "app/session_keeper.h"
@@ -94,12 +95,14 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pSession = std::make_unique<CSessionKeeper>(*this, m_camera, *m_pActions, *m_pRun);
   m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pSession);
   m_pLearn = new CLearnMode(m_pClient, *m_pActions, *m_pRun, *this);
+  m_pFollow = new CFollowAlong(m_pClient, *m_pRun, *this, m_drawOptions);
   ConnectActions();
 
   m_camera.Reset();
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
   m_pHandTurns->AttachView(m_pView);
+  m_pFollow->AttachKeys(m_pView);
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   m_pSession->Restore();
   setWindowTitle(QStringLiteral("Мирвалда v. " MIRVALDA_VERSION));
@@ -154,6 +157,7 @@ void CCubeDlg::ConnectActions() {
   connect(a.Learn(), &QAction::toggled, this, [this](bool on) {
     if (on == m_pLearn->IsOpen()) return;
     if (on) {
+      m_pFollow->Close();
       if (!m_pLearn->Open()) {
         const QSignalBlocker quiet(m_pActions->Learn());
         m_pActions->Learn()->setChecked(false);
@@ -174,6 +178,35 @@ void CCubeDlg::ConnectActions() {
     LayoutClient();
   });
   connect(m_pLearn, &CLearnMode::arrowChanged, this, [this] {
+    ShowStatus();
+    if (m_pView) m_pView->RequestFrame();
+  });
+  connect(a.FollowAlong(), &QAction::toggled, this, [this](bool on) {
+    if (on == m_pFollow->IsOpen()) return;
+    if (on) {
+      m_pLearn->Close();
+      if (!m_pFollow->Open()) {
+        const QSignalBlocker quiet(m_pActions->FollowAlong());
+        m_pActions->FollowAlong()->setChecked(false);
+      }
+    } else {
+      m_pFollow->Close();
+    }
+  });
+  connect(m_pFollow, &CFollowAlong::openChanged, this, [this](bool open) {
+    if (open) m_bViewTurnedByUser = false;
+    {
+      const QSignalBlocker quiet(m_pActions->FollowAlong());
+      m_pActions->FollowAlong()->setChecked(open);
+    }
+    LayoutClient();
+    // Space and Backspace are the learner's while the view has the focus.
+    if (open && m_pView) m_pView->setFocus();
+  });
+  connect(m_pFollow, &CFollowAlong::viewWanted, this, [this](const view::Quat& q) {
+    if (!m_bViewTurnedByUser) TurnViewTo(q);
+  });
+  connect(m_pFollow, &CFollowAlong::arrowChanged, this, [this] {
     ShowStatus();
     if (m_pView) m_pView->RequestFrame();
   });
@@ -265,8 +298,9 @@ void CCubeDlg::RenderScene() {
   {
     std::lock_guard lock(m_pRun->CubeMutex());
     const auto arrow = Arrow();
+    const view::DrawOptions options = ShownOptions();
     view::RenderScene(m_pRun->Cube(), m_camera, size.width(), size.height(), turn ? &*turn : nullptr,
-                      arrow ? &*arrow : nullptr, &m_drawOptions);
+                      arrow ? &*arrow : nullptr, &options);
     m_shownFrame = CurrentFrame(size.width(), size.height(), turn);
   }
   // The next frame of a turn comes with the display's next refresh; with nothing
@@ -277,9 +311,10 @@ void CCubeDlg::RenderScene() {
 void CCubeDlg::DrawFrame(int width, int height) {
   const auto turn = m_animation.At(CTurnAnimation::Clock::now());
   const auto arrow = Arrow();
+  const view::DrawOptions options = ShownOptions();
   std::lock_guard lock(m_pRun->CubeMutex());
   view::RenderScene(m_pRun->Cube(), m_camera, width, height, turn ? &*turn : nullptr,
-                    arrow ? &*arrow : nullptr, &m_drawOptions);
+                    arrow ? &*arrow : nullptr, &options);
 }
 
 int CCubeDlg::StageOfCube() const {
@@ -303,10 +338,15 @@ int CCubeDlg::StageOfCube() const {
 }
 
 std::optional<view::TurnArrow> CCubeDlg::Arrow() const {
-  if (!m_pLearn) return std::nullopt;
-  const std::optional<Move> next = m_pLearn->NextMove();
+  if (!m_pLearn || !m_pFollow) return std::nullopt;
+  std::optional<Move> next = m_pLearn->NextMove();
+  if (!next) next = m_pFollow->NextMove();
   if (!next) return std::nullopt;
   return view::TurnArrow{next->face, next->dir};
+}
+
+view::DrawOptions CCubeDlg::ShownOptions() const {
+  return m_pFollow ? m_pFollow->DrawOptionsFor(m_drawOptions) : m_drawOptions;
 }
 
 bool CCubeDlg::ShowsCurrentFrame() const {
@@ -338,7 +378,7 @@ CCubeDlg::FrameKey CCubeDlg::CurrentFrame(int width, int height,
     key.arrowFace = arrow->face;
     key.arrowDir = arrow->dir;
   }
-  key.options = m_drawOptions;
+  key.options = ShownOptions();
   return key;
 }
 
@@ -428,6 +468,8 @@ void CCubeDlg::resizeEvent(QResizeEvent* event) {
 
 void CCubeDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // Esc leaves follow-along, keeping the cube as it is.
+    if (m_pFollow) m_pFollow->Close();
     event->accept();
     return;
   }
@@ -463,8 +505,10 @@ void CCubeDlg::LayoutClient() {
   m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));
   // Learn mode's panel takes the lower part of the view's place.
   int viewBottom = statusTop - du.Y(kStatusGap);
-  if (m_pLearn && m_pLearn->IsOpen()) {
-    QWidget* panel = m_pLearn->Panel();
+  QWidget* panel = nullptr;
+  if (m_pLearn && m_pLearn->IsOpen()) panel = m_pLearn->Panel();
+  if (m_pFollow && m_pFollow->IsOpen()) panel = m_pFollow->Panel();
+  if (panel) {
     const int height = std::min(panel->sizeHint().height(), std::max(0, viewBottom / 2));
     viewBottom -= height;
     panel->setGeometry(log.x(), viewBottom, columnLeft - log.x(), height);
@@ -560,6 +604,7 @@ void CCubeDlg::ShowState(const RunState& state) {
 
   m_pActions->ShowState(state);
   if (m_pLearn) m_pLearn->ShowState(state);
+  if (m_pFollow) m_pFollow->ShowState(state);
 
   // The status line: a run starting counts its turns afresh; a small step that
   // ends without one says so.
@@ -619,7 +664,7 @@ void CCubeDlg::TurnPlayed(int face, bool dir, int delayMs) {
     m_lastTurn = Move{face, dir};
     if (m_lastKind == RunKind::kAuto || m_bIdle) ShowStatus();
     // A learner's pace is slow on purpose: the turn takes most of it.
-    if (m_pLearn && m_pLearn->IsOpen()) {
+    if ((m_pLearn && m_pLearn->IsOpen()) || (m_pFollow && m_pFollow->IsOpen())) {
       m_animation.StartFor(face, dir, delayMs * 7 / 10, CTurnAnimation::Clock::now());
     } else {
       m_animation.Start(face, dir, delayMs, CTurnAnimation::Clock::now());

@@ -23,6 +23,7 @@
 #include "view/turn_arrow.h"
 
 class CEditActions;
+class CFollowAlong;
 class CGLView;
 class CHandTurns;
 class CImageExportCommand;
@@ -107,6 +108,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   CEditActions& EditActions() { return *m_pEdit; }
   // "Обучение": the solution as a timeline.
   CLearnMode& Learn() const { return *m_pLearn; }
+  // "Собрать свой кубик": a cube in the learner's hands, turn by turn.
+  CFollowAlong& Follow() const { return *m_pFollow; }
 
   // IWindowOps.
   void StateChanged(const RunState& state) override;
@@ -182,6 +185,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   int StageOfCube() const;
   // The arrow learn mode shows on the cube, if any.
   std::optional<view::TurnArrow> Arrow() const;
+  // How the cube is drawn now: the window's options, as follow-along's check shows them.
+  view::DrawOptions ShownOptions() const;
 
   view::CCamera m_camera;
   view::DrawOptions m_drawOptions;
@@ -197,6 +202,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   std::unique_ptr<CImageExportCommand> m_pImageExport;
   // A child QObject: its panel is a child widget of the client area.
   CLearnMode* m_pLearn = nullptr;
+  CFollowAlong* m_pFollow = nullptr;
   // The view turning by itself to show a stage's layer (learn mode), and whether the
   // user has turned it since learn mode opened: then it is left where the user put it.
   QVariantAnimation* m_pViewTurn = nullptr;

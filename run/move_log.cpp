@@ -1,5 +1,6 @@
 #include "run/move_log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -47,6 +48,9 @@ LogRecord LogRecord::ByHand(const Move& move) {
 LogRecord LogRecord::Learned(std::vector<Move> moves) {
   return {.kind = Kind::kLearned, .moves = std::move(moves)};
 }
+LogRecord LogRecord::Followed(std::vector<Move> moves, std::vector<std::size_t> repaints) {
+  return {.kind = Kind::kFollowed, .moves = std::move(moves), .repaints = std::move(repaints)};
+}
 LogRecord LogRecord::Total(int turns) {
   return {.kind = Kind::kTotal, .number = turns, .moves = {}};
 }
@@ -62,6 +66,26 @@ std::string RenderLogRecord(const LogRecord& record, LogNotation notation) {
     case LogRecord::Kind::kByHand: text = "Вручную: "; break;
     case LogRecord::Kind::kTyped: text = "Ходы: "; break;
     case LogRecord::Kind::kLearned: text = "Обучение: "; break;
+    case LogRecord::Kind::kFollowed: {
+      // The turns in order, with a word where the cube was repainted between them.
+      text = "Свой кубик: ";
+      std::size_t done = 0;
+      for (const std::size_t at : record.repaints) {
+        const std::size_t upTo = std::min(at, record.moves.size());
+        if (upTo > done)
+          AppendMoves(text, std::vector<Move>(record.moves.begin() + static_cast<std::ptrdiff_t>(done),
+                                              record.moves.begin() + static_cast<std::ptrdiff_t>(upTo)),
+                      notation);
+        done = std::max(done, upTo);
+        text += "(перекрашен) ";
+      }
+      if (done < record.moves.size())
+        AppendMoves(text,
+                    std::vector<Move>(record.moves.begin() + static_cast<std::ptrdiff_t>(done), record.moves.end()),
+                    notation);
+      if (record.closed) text += "\r\n";
+      return text;
+    }
   }
   AppendMoves(text, record.moves, notation);
   if (record.closed) text += "\r\n";
