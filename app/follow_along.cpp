@@ -90,6 +90,15 @@ CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops, c
   // Room for the longest words, so that the panel keeps its height from turn to turn.
   m_pText->setMinimumHeight(m_pText->fontMetrics().lineSpacing() * 4 + 4);
   middle->addWidget(m_pText, 1);
+  m_pNet = new CNetWidget(m_pPanel, options);
+  m_pNet->setObjectName(QStringLiteral("followNet"));
+  m_pNet->setToolTip(tr("Все шесть граней, как они должны выглядеть сейчас"));
+  m_pNet->setAccessibleName(tr("Развёртка кубика"));
+  // Small enough for the panel: ten pixels a sticker.
+  m_pNet->setFixedSize(12 * 10 + 1, 9 * 10 + 1);
+  m_pNet->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_pNet->hide();
+  middle->addWidget(m_pNet);
   rows->addLayout(middle);
 
   auto* buttons = new QHBoxLayout;
@@ -353,4 +362,6 @@ void CFollowAlong::ShowPhase() {
   m_pAgain->setEnabled(marker > 0);
   m_pSame->setVisible(m_phase == Phase::kCheck);
   m_pDiffers->setVisible(m_phase == Phase::kCheck);
+  if (m_phase == Phase::kCheck) m_pNet->Show(m_timeline.Cube(), {});
+  m_pNet->setVisible(m_phase == Phase::kCheck);
 }

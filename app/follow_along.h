@@ -22,6 +22,7 @@
 #include "view/camera.h"
 #include "view/cube_draw.h"
 
+class CNetWidget;
 class CRunControl;
 class QLabel;
 class QPushButton;
@@ -121,6 +122,8 @@ class CFollowAlong : public QObject {
   QLabel* m_pHead = nullptr;
   QLabel* m_pBig = nullptr;
   QLabel* m_pText = nullptr;
+  // At a check, all six faces as they should look now.
+  CNetWidget* m_pNet = nullptr;
   QPushButton* m_pDone = nullptr;
   QPushButton* m_pBack = nullptr;
   QPushButton* m_pAgain = nullptr;

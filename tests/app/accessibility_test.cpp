@@ -53,10 +53,17 @@ class AccessibilityTest : public QObject {
   }
   void cleanup() { m_dlg.reset(); }
 
-  // Buttons, sliders, the log, the view and learn mode's panel: each has a name that
-  // says what it is for (a caption such as ">>" or an arrow is not enough).
+  // Buttons, sliders, the log, the view and the panel of learn mode or of follow-along:
+  // each has a name that says what it is for (a caption such as ">>" or an arrow is not
+  // enough).
+  void everyControlHasAName_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("learn mode") << QStringLiteral("learn");
+    QTest::newRow("follow-along") << QStringLiteral("followAlong");
+  }
   void everyControlHasAName() {
-    Named<QAction>(Dlg(), QStringLiteral("learn"))->trigger();  // its panel too
+    QFETCH(QString, panel);
+    Named<QAction>(Dlg(), panel)->trigger();  // its panel too
     int checked = 0;
     for (QWidget* widget : Dlg().findChildren<QWidget*>()) {
       const bool interactive = qobject_cast<QAbstractButton*>(widget) ||

@@ -473,6 +473,7 @@ class WindowTest : public QObject {
         {"stickerLetters", "Буквы на &наклейках", ""},
         {"orange", "Оран&жевый вместо пурпурного", ""},
         {"homeView", "&Исходный вид", "Home"},
+        {"followAlong", "Собрать сво&й кубик", "Ctrl+F9"},
         {"about", "&О программе...", "F1"},
         // Only on the buttons.
         {"pause", "Пауза", "F8"},
@@ -511,7 +512,8 @@ class WindowTest : public QObject {
                                  "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
                                  "&Шаги: smallStep bigStep - autoRun",
                                  "&Задержка: pace100 pace200 pace300 pace400 pace500",
-                                 "&Вид: logPanel letters stickerLetters orange homeView - learn", "По&мощь: about"}));
+                                 "&Вид: logPanel letters stickerLetters orange homeView - learn followAlong",
+                                 "По&мощь: about"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {
