@@ -31,6 +31,7 @@
 #include "app/learn_mode.h"
 #include "app/log_panel.h"
 #include "app/session_keeper.h"
+#include "app/stage_names.h"
 #include "app/status_line.h"
 #include "app/window_actions.h"
 #include "app/zlt_dialog.h"
@@ -90,7 +91,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   CreateMenu();
   CreateControls();
   m_pRun = std::make_unique<CRunControl>(*this);
-  m_pEdit = std::make_unique<CEditActions>(*this, *m_pRun);
+  m_pEdit = std::make_unique<CEditActions>(*this, *this, *m_pRun, m_drawOptions);
   m_pHandTurns = std::make_unique<CHandTurns>(*this, *m_pRun);
   m_pSession = std::make_unique<CSessionKeeper>(*this, m_camera, *m_pActions, *m_pRun);
   m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pSession);

@@ -6,14 +6,15 @@
 #include <mutex>
 
 #include "app/colour_editor.h"
-#include "app/cube_dlg.h"
 #include "app/moves_dialog.h"
 #include "app/window_actions.h"
 #include "model/facelets.h"
 #include "run/facelets_input.h"
 #include "run/run_control.h"
 
-CEditActions::CEditActions(CCubeDlg& dlg, CRunControl& run) : QObject(&dlg), m_dlg(dlg), m_run(run) {}
+CEditActions::CEditActions(QWidget& window, IWindowOps& ops, CRunControl& run,
+                           const view::DrawOptions& drawOptions)
+    : QObject(&window), m_window(window), m_ops(ops), m_run(run), m_drawOptions(drawOptions) {}
 
 void CEditActions::ShowState(const RunState& state) {
   m_state = state;
@@ -31,7 +32,7 @@ void CEditActions::OnRedo() {
 
 void CEditActions::OnMoves() {
   if (!m_state.commands.edit) return;
-  CMovesDialog dialog(&m_dlg);
+  CMovesDialog dialog(&m_window);
   if (dialog.exec() == QDialog::Accepted) m_run.OnPlayMoves(dialog.Moves());
 }
 
@@ -42,7 +43,7 @@ void CEditActions::OnColours() {
     std::lock_guard lock(m_run.CubeMutex());
     current = m_run.Cube();
   }
-  CColourEditor editor(current, &m_dlg, m_dlg.DrawOptions());
+  CColourEditor editor(current, &m_window, m_drawOptions);
   if (editor.exec() == QDialog::Accepted && editor.Report().rule == ReachRule::kReachable)
     m_run.OnSetCube(editor.Result(), LogNote::kPainted);
 }
@@ -64,7 +65,7 @@ void CEditActions::OnPasteFacelets() {
   // A string whose cube cannot be assembled is refused as well: the user learns why,
   // and the cube stays as it was.
   if (reading.verdict != FaceletsVerdict::kOk) {
-    m_dlg.ErrorBox(reading.message);
+    m_ops.ErrorBox(reading.message);
     return;
   }
   m_run.OnSetCube(cube, LogNote::kPasted);

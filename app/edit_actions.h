@@ -7,14 +7,19 @@
 
 #include "run/window_ops.h"
 
-class CCubeDlg;
 class CRunControl;
+class QWidget;
+namespace view {
+struct DrawOptions;
+}
 
 class CEditActions : public QObject {
   Q_OBJECT
 
  public:
-  CEditActions(CCubeDlg& dlg, CRunControl& run);
+  // The dialogs are parented to window; errors go through ops; the colour editor
+  // draws its net with the window's current drawing options.
+  CEditActions(QWidget& window, IWindowOps& ops, CRunControl& run, const view::DrawOptions& drawOptions);
 
   // The commands that change the cube do nothing while a worker runs.
   void ShowState(const RunState& state);
@@ -27,7 +32,9 @@ class CEditActions : public QObject {
   void OnPasteFacelets();
 
  private:
-  CCubeDlg& m_dlg;
+  QWidget& m_window;
+  IWindowOps& m_ops;
   CRunControl& m_run;
+  const view::DrawOptions& m_drawOptions;
   RunState m_state;
 };

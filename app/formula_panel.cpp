@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/status_line.h"
+#include "app/stage_names.h"
 #include "model/move.h"
 #include "run/timeline.h"
 

@@ -6,13 +6,7 @@
 #include <QProgressBar>
 #include <algorithm>
 
-QString StageName(int stage) {
-  static const char* const kNames[] = {
-      "Крест нижнего слоя",  "Углы нижнего слоя",  "Рёбра среднего слоя",          "Крест верхнего слоя",
-      "Рёбра верхнего слоя", "Углы верхнего слоя", "Разворот углов верхнего слоя", "Кубик собран",
-  };
-  return QString::fromUtf8(kNames[std::clamp(stage, 0, 7)]);
-}
+#include "app/stage_names.h"
 
 QString StatusText(const StatusFacts& facts) {
   QString text = StageName(facts.stage);

@@ -16,8 +16,6 @@ struct StatusFacts {
   bool emptyStep = false;  // the last small step played no turn
 };
 
-// The stage's short name: seven stages and the assembled cube.
-QString StageName(int stage);
 QString StatusText(const StatusFacts& facts);
 
 // The line below the view: the stage in words and, during an automatic run, its

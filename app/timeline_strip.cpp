@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "app/status_line.h"
+#include "app/stage_names.h"
 #include "run/timeline.h"
 
 namespace {

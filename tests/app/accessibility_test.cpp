@@ -18,6 +18,7 @@
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
 #include "app/learn_mode.h"
+#include "app/stage_names.h"
 #include "app/status_line.h"
 #include "run/run_control.h"
 #include "tests/app/gui_helpers.h"

@@ -19,6 +19,7 @@
 #include "app/cube_app.h"
 #include "app/dialog_units.h"
 #include "app/formula_panel.h"
+#include "app/stage_names.h"
 #include "app/status_line.h"
 #include "app/timeline_strip.h"
 #include "model/move.h"

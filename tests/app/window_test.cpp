@@ -38,6 +38,7 @@
 #include "app/cube_dlg.h"
 #include "app/dialog_units.h"
 #include "app/gl_view.h"
+#include "app/stage_names.h"
 #include "app/status_line.h"
 #include "app/turn_animation.h"
 #include "model/move.h"
