@@ -24,10 +24,10 @@
 #include "app/aboutdlg.h"
 #include "app/dialog_units.h"
 #include "app/edit_actions.h"
+#include "app/follow_along.h"
 #include "app/gl_view.h"
 #include "app/hand_turns.h"
 #include "app/image_export.h"
-#include "app/follow_along.h"
 #include "app/learn_mode.h"
 #include "app/log_panel.h"
 #include "app/session_keeper.h"
@@ -504,7 +504,7 @@ void CCubeDlg::LayoutClient() {
   const int bottom = m_log->isVisibleTo(this) ? m_log->y() : m_pClient->height();
   const int statusTop = bottom - du.Y(kStatusGap) - du.Y(kStatusHeight);
   m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));
-  // Learn mode's panel takes the lower part of the view's place.
+  // Learn mode's panel, or follow-along's, takes the lower part of the view's place.
   int viewBottom = statusTop - du.Y(kStatusGap);
   QWidget* panel = nullptr;
   if (m_pLearn && m_pLearn->IsOpen()) panel = m_pLearn->Panel();

@@ -183,7 +183,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // The stage that the status line names while no run goes on: 0..6, or 7 for an
   // assembled cube.
   int StageOfCube() const;
-  // The arrow learn mode shows on the cube, if any.
+  // The arrow learn mode or follow-along shows on the cube, if any.
   std::optional<view::TurnArrow> Arrow() const;
   // How the cube is drawn now: the window's options, as follow-along's check shows them.
   view::DrawOptions ShownOptions() const;

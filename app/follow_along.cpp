@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "app/colour_editor.h"
-#include "app/status_line.h"
+#include "app/stage_names.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "solver/plan.h"
@@ -23,9 +23,9 @@ constexpr int kTurnMs = 700;
 // The names of the colour codes 0..5 as the subject of "центр" (orange for code 2 when
 // the view shows it orange).
 const char* const kCentreColours[6] = {
-    QT_TRANSLATE_NOOP("CFollowAlong", "белый"),   QT_TRANSLATE_NOOP("CFollowAlong", "синий"),
+    QT_TRANSLATE_NOOP("CFollowAlong", "белый"),     QT_TRANSLATE_NOOP("CFollowAlong", "синий"),
     QT_TRANSLATE_NOOP("CFollowAlong", "пурпурный"), QT_TRANSLATE_NOOP("CFollowAlong", "зелёный"),
-    QT_TRANSLATE_NOOP("CFollowAlong", "красный"), QT_TRANSLATE_NOOP("CFollowAlong", "жёлтый"),
+    QT_TRANSLATE_NOOP("CFollowAlong", "красный"),   QT_TRANSLATE_NOOP("CFollowAlong", "жёлтый"),
 };
 const char* const kOrangeCentre = QT_TRANSLATE_NOOP("CFollowAlong", "оранжевый");
 
@@ -57,7 +57,8 @@ QPushButton* PanelButton(const QString& text, const QString& tip, const char* na
 
 }  // namespace
 
-CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops, const view::DrawOptions& options)
+CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops,
+                           const view::DrawOptions& options)
     : QObject(parent), m_run(run), m_ops(ops), m_options(options) {
   m_pPanel = new QWidget(parent);
   m_pPanel->setObjectName(QStringLiteral("followPanel"));
@@ -94,9 +95,13 @@ CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops, c
   m_pNet->setObjectName(QStringLiteral("followNet"));
   m_pNet->setToolTip(tr("Все шесть граней, как они должны выглядеть сейчас"));
   m_pNet->setAccessibleName(tr("Развёртка кубика"));
-  // Small enough for the panel: ten pixels a sticker.
-  m_pNet->setFixedSize(12 * 10 + 1, 9 * 10 + 1);
+  // Small enough for the panel: eight pixels a sticker. Its place is kept while it is
+  // hidden, so that the panel keeps its height from the hold to the checks.
+  m_pNet->setFixedSize(12 * 8 + 1, 9 * 8 + 1);
   m_pNet->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QSizePolicy keep = m_pNet->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  m_pNet->setSizePolicy(keep);
   m_pNet->hide();
   middle->addWidget(m_pNet);
   rows->addLayout(middle);
@@ -104,11 +109,12 @@ CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops, c
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(2);
   m_pBack = PanelButton(tr("◀ Назад"), tr("Поворот назад (Backspace)"), "followBackButton", m_pPanel);
-  m_pDone = PanelButton(tr("Сделал"), tr("Я сделал этот поворот на своём кубике (пробел)"), "followDoneButton",
-                        m_pPanel);
-  m_pAgain = PanelButton(tr("Показать ещё раз"), tr("Показать последний поворот ещё раз"), "followAgainButton",
-                         m_pPanel);
-  m_pSame = PanelButton(tr("Да"), tr("Мой кубик выглядит так же: дальше (пробел)"), "followSameButton", m_pPanel);
+  m_pDone = PanelButton(tr("Сделал"), tr("Я сделал этот поворот на своём кубике (пробел)"),
+                        "followDoneButton", m_pPanel);
+  m_pAgain = PanelButton(tr("Показать ещё раз"), tr("Показать последний поворот ещё раз"),
+                         "followAgainButton", m_pPanel);
+  m_pSame =
+      PanelButton(tr("Да"), tr("Мой кубик выглядит так же: дальше (пробел)"), "followSameButton", m_pPanel);
   m_pDiffers = PanelButton(tr("Нет"), tr("Мой кубик выглядит иначе: перекрасить грани, которые отличаются"),
                            "followDiffersButton", m_pPanel);
   m_pLeave = PanelButton(tr("Закончить"), tr("Закончить; кубик остаётся как есть (Esc)"), "followLeaveButton",
@@ -128,7 +134,9 @@ CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops, c
 }
 
 void CFollowAlong::AttachKeys(QWidget* widget) {
-  if (widget != nullptr) widget->installEventFilter(this);
+  if (widget == nullptr) return;
+  m_pKeys = widget;
+  widget->installEventFilter(this);
 }
 
 bool CFollowAlong::eventFilter(QObject* watched, QEvent* event) {
@@ -275,7 +283,10 @@ void CFollowAlong::Same() {
 void CFollowAlong::Differs() {
   if (!m_bOpen || m_phase != Phase::kCheck) return;
   CColourEditor editor(m_timeline.Cube(), m_pPanel->window(), m_options);
-  if (editor.exec() != QDialog::Accepted) return;
+  const int result = editor.exec();
+  // Back from the editor, Space means "Сделал" again.
+  if (m_pKeys != nullptr) m_pKeys->setFocus();
+  if (result != QDialog::Accepted) return;
   ReachRule rule = editor.Report().rule;
   SolutionPlan plan;
   if (rule == ReachRule::kReachable) {
@@ -329,14 +340,20 @@ void CFollowAlong::ShowPhase() {
       break;
     case Phase::kTurn: {
       const int stage = StageOfTurn(marker);
-      head = tr("Этап %1 из 7: %2. Поворот %3 из %4.").arg(stage + 1).arg(StageName(stage)).arg(marker + 1).arg(turns);
+      head = tr("Этап %1 из 7: %2. Поворот %3 из %4.")
+                 .arg(stage + 1)
+                 .arg(StageName(stage))
+                 .arg(marker + 1)
+                 .arg(turns);
       const Move move = m_timeline.MoveAt(marker);
       big = QString::fromStdString(MoveLetterText(move));
       text = QString::fromStdString(MoveInWords(move)) + QLatin1Char('.');
       const int formula = m_timeline.FormulaAtMarker();
       if (formula >= 0) {
-        const auto step = static_cast<std::size_t>(m_timeline.Formulas()[static_cast<std::size_t>(formula)].step);
-        if (step < m_explained.size()) text += QLatin1Char('\n') + QString::fromStdString(m_explained[step].text);
+        const auto step =
+            static_cast<std::size_t>(m_timeline.Formulas()[static_cast<std::size_t>(formula)].step);
+        if (step < m_explained.size())
+          text += QLatin1Char('\n') + QString::fromStdString(m_explained[step].text);
       }
       text += QLatin1Char('\n') + tr("Сделайте этот поворот на своём кубике и нажмите «Сделал» (пробел).");
       break;
@@ -344,8 +361,9 @@ void CFollowAlong::ShowPhase() {
     case Phase::kCheck:
       head = tr("Этап %1 из 7 закончен: %2.").arg(m_nChecked + 1).arg(StageName(m_nChecked));
       big = tr("Ваш кубик выглядит так же?");
-      text = tr("Сравните свой кубик с картинкой со всех сторон. Если что-то не так, нажмите «Нет» и "
-                "перекрасьте грани, которые отличаются.");
+      text =
+          tr("Сравните свой кубик с картинкой со всех сторон. Если что-то не так, нажмите «Нет» и "
+             "перекрасьте грани, которые отличаются.");
       break;
     case Phase::kDone:
       head = tr("Кубик собран!");

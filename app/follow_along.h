@@ -118,6 +118,8 @@ class CFollowAlong : public QObject {
   // Every turn the learner made in this session, across repaints (the log line).
   std::vector<Move> m_made;
 
+  // The view, whose keys are the learner's.
+  QWidget* m_pKeys = nullptr;
   QWidget* m_pPanel = nullptr;
   QLabel* m_pHead = nullptr;
   QLabel* m_pBig = nullptr;

@@ -132,7 +132,9 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
        {m_pUndo, m_pRedo, nullptr, m_pTypeMoves, m_pColours, nullptr, m_pCopyFacelets, m_pPasteFacelets}},
       {"&Шаги", {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun}},
       {"&Задержка", m_paces},
-      {"&Вид", {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn, m_pFollowAlong}},
+      {"&Вид",
+       {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn,
+        m_pFollowAlong}},
       {"По&мощь", {m_pAbout}},
   };
   for (const Menu& m : menus) {
@@ -156,7 +158,8 @@ void CWindowActions::ShowState(const RunState& state) {
   m_pShuffle->setEnabled(can.shuffle);
   m_pPause->setEnabled(can.pause);
   // Undo and redo also need an entry to go to.
-  for (QAction* edit : {m_pTypeMoves, m_pColours, m_pPasteFacelets, m_pLearn, m_pFollowAlong}) edit->setEnabled(can.edit);
+  for (QAction* edit : {m_pTypeMoves, m_pColours, m_pPasteFacelets, m_pLearn, m_pFollowAlong})
+    edit->setEnabled(can.edit);
   m_pUndo->setEnabled(can.edit && state.canUndo);
   m_pRedo->setEnabled(can.edit && state.canRedo);
 

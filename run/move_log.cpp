@@ -1,6 +1,6 @@
 #include "run/move_log.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -69,20 +69,16 @@ std::string RenderLogRecord(const LogRecord& record, LogNotation notation) {
     case LogRecord::Kind::kFollowed: {
       // The turns in order, with a word where the cube was repainted between them.
       text = "Свой кубик: ";
-      std::size_t done = 0;
-      for (const std::size_t at : record.repaints) {
-        const std::size_t upTo = std::min(at, record.moves.size());
-        if (upTo > done)
-          AppendMoves(text, std::vector<Move>(record.moves.begin() + static_cast<std::ptrdiff_t>(done),
-                                              record.moves.begin() + static_cast<std::ptrdiff_t>(upTo)),
-                      notation);
-        done = std::max(done, upTo);
-        text += "(перекрашен) ";
+      std::size_t next = 0;
+      const auto repaintsUpTo = [&](std::size_t turns) {
+        for (; next < record.repaints.size() && record.repaints[next] <= turns; ++next)
+          text += "(перекрашен) ";
+      };
+      for (std::size_t i = 0; i < record.moves.size(); ++i) {
+        repaintsUpTo(i);
+        AppendMoves(text, {record.moves[i]}, notation);
       }
-      if (done < record.moves.size())
-        AppendMoves(text,
-                    std::vector<Move>(record.moves.begin() + static_cast<std::ptrdiff_t>(done), record.moves.end()),
-                    notation);
+      repaintsUpTo(SIZE_MAX);
       if (record.closed) text += "\r\n";
       return text;
     }

@@ -27,13 +27,13 @@ enum class LogNote {
 struct LogRecord {
   enum class Kind {
     kNote,
-    kHeader,   // "Автомат #n:", n = the solver's stage + 1
-    kStep,     // "Шаг n: " and the moves of one formula
-    kByHand,   // "Вручную: " and one turn
-    kTyped,    // "Ходы: " and the moves the user typed
-    kLearned,  // "Обучение: " and the turns of the plan that learn mode left played
+    kHeader,    // "Автомат #n:", n = the solver's stage + 1
+    kStep,      // "Шаг n: " and the moves of one formula
+    kByHand,    // "Вручную: " and one turn
+    kTyped,     // "Ходы: " and the moves the user typed
+    kLearned,   // "Обучение: " and the turns of the plan that learn mode left played
     kFollowed,  // "Свой кубик: " and the turns the learner made on a cube in hand
-    kTotal,    // "Было произведено: n поворот(ов)."
+    kTotal,     // "Было произведено: n поворот(ов)."
   };
   Kind kind = Kind::kNote;
   LogNote note = LogNote::kInitialised;  // kNote

@@ -59,11 +59,14 @@ class AccessibilityTest : public QObject {
   // enough).
   void everyControlHasAName_data() {
     QTest::addColumn<QString>("panel");
-    QTest::newRow("learn mode") << QStringLiteral("learn");
-    QTest::newRow("follow-along") << QStringLiteral("followAlong");
+    QTest::addColumn<int>("controls");  // at least this many shown
+    QTest::newRow("learn mode") << QStringLiteral("learn") << 20;
+    // The window's own, and "Сделал" and "Закончить" while the learner takes the hold.
+    QTest::newRow("follow-along") << QStringLiteral("followAlong") << 13;
   }
   void everyControlHasAName() {
     QFETCH(QString, panel);
+    QFETCH(int, controls);
     Named<QAction>(Dlg(), panel)->trigger();  // its panel too
     int checked = 0;
     for (QWidget* widget : Dlg().findChildren<QWidget*>()) {
@@ -82,7 +85,7 @@ class AccessibilityTest : public QObject {
                qPrintable(widget->objectName() + QStringLiteral(": ") + name));
       ++checked;
     }
-    QVERIFY(checked >= 20);
+    QVERIFY2(checked >= controls, qPrintable(QString::number(checked)));
     for (QAction* menu : Dlg().MenuBar()->actions())
       for (QAction* item : menu->menu()->actions())
         if (!item->isSeparator())

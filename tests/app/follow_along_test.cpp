@@ -44,7 +44,8 @@ void PaintDifferences(CColourEditor* editor, const CCube& wanted) {
     for (int n = 1; n <= 9; ++n) {
       const int colour = wanted.GetSticker(face, n);
       if (editor->Cube().GetSticker(face, n) == colour) continue;
-      QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("colour%1").arg(colour)), Qt::LeftButton);
+      QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("colour%1").arg(colour)),
+                        Qt::LeftButton);
       QTest::mouseClick(editor->Net(), Qt::LeftButton, {}, editor->Net()->StickerRect(face, n).center());
     }
   QTest::mouseClick(editor->ApplyButton(), Qt::LeftButton);
@@ -146,9 +147,7 @@ class FollowAlongTest : public QObject {
       // The learner finds the top turned once more than the picture shows.
       hand.TurnFace(6, true);
       QVERIFY(!(hand == Cube()));
-      WhenModal<CColourEditor>([&hand](CColourEditor* editor) {
-        PaintDifferences(editor, hand);
-      });
+      WhenModal<CColourEditor>([&hand](CColourEditor* editor) { PaintDifferences(editor, hand); });
       Button(QStringLiteral("followDiffersButton"))->click();
       // The same stickers: the editor gives the hidden sides of its own.
       QCOMPARE(FormatFacelets(Cube()), FormatFacelets(hand));
@@ -156,6 +155,11 @@ class FollowAlongTest : public QObject {
       hand = Cube();
       QCOMPARE(Follow().Timeline().Marker(), 0);
       QCOMPARE(Follow().CurrentPhase(), Phase::kTurn);
+      // Space is the learner's again once the window is active again (a display
+      // without a window manager does not give it back by itself).
+      Dlg().activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
+      QCOMPARE(QApplication::focusWidget(), Dlg().View());
       repainted = true;
     }
     QVERIFY(repainted);
@@ -193,6 +197,7 @@ class FollowAlongTest : public QObject {
     QCOMPARE(timeline.Marker(), 2);
     QCOMPARE(Cube(), timeline.CubeAt(2));
     QCOMPARE(Follow().NextMove(), std::optional<Move>(timeline.MoveAt(2)));
+    Shot("follow_turn");
 
     Button(QStringLiteral("followAgainButton"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(Dlg().Animating(), kLong);
