@@ -1,11 +1,13 @@
 #include "app/colour_editor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/hand_turns.h"
 #include "app/zlt_dialog.h"
 #include "model/facelets.h"
 #include "run/cube_file.h"
@@ -24,6 +27,9 @@ namespace {
 
 // Top left cell of each face 1..6 on the 12 x 9 net, in stickers.
 constexpr QPoint kFaceOrigin[7] = {{0, 0}, {3, 6}, {3, 3}, {6, 3}, {9, 3}, {0, 3}, {3, 0}};
+
+// Faces 1..6 as the net shows them, for assistive tools.
+const char* const kFaceNames[7] = {"", "Низ", "Перед", "Право", "Зад", "Лево", "Верх"};
 
 const char* const kColourNames[7] = {"не раскрашено", "белый",   "синий", "пурпурный",
                                      "зелёный",       "красный", "жёлтый"};
@@ -95,6 +101,12 @@ CNetWidget::CNetWidget(QWidget* parent, const view::DrawOptions& options)
   setObjectName(QStringLiteral("net"));
   setMinimumSize(12 * 22 + 1, 9 * 22 + 1);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("Развёртка кубика"));
+  setToolTip(
+      QStringLiteral("Стрелки — выбрать наклейку, буква или цифра цвета — раскрасить её, "
+                     "Delete — сделать её нераскрашенной"));
+  DescribeCursor();
 }
 
 QSize CNetWidget::sizeHint() const {
@@ -104,6 +116,86 @@ QSize CNetWidget::sizeHint() const {
 void CNetWidget::Show(const CCube& cube, const std::vector<std::vector<StickerRef>>& framed) {
   m_cube = cube;
   m_framed = framed;
+  DescribeCursor();
+  update();
+}
+
+void CNetWidget::SetCursor(StickerRef sticker) {
+  if (sticker.face < 1 || sticker.face > 6 || sticker.n < 1 || sticker.n > 9) return;
+  m_cursor = sticker;
+  DescribeCursor();
+  update();
+}
+
+void CNetWidget::MoveCursor(int dx, int dy) {
+  const QPoint origin = kFaceOrigin[m_cursor.face];
+  int x = origin.x() + (m_cursor.n - 1) % 3;
+  int y = origin.y() + (m_cursor.n - 1) / 3;
+  // Across the gaps of the cross to the next face in that direction; at the net's
+  // edge the cursor stays.
+  for (;;) {
+    x += dx;
+    y += dy;
+    if (x < 0 || x >= 12 || y < 0 || y >= 9) return;
+    for (int f = 1; f <= 6; ++f) {
+      const QPoint o = kFaceOrigin[f];
+      if (x >= o.x() && x < o.x() + 3 && y >= o.y() && y < o.y() + 3) {
+        SetCursor({f, (y - o.y()) * 3 + (x - o.x()) + 1});
+        return;
+      }
+    }
+  }
+}
+
+void CNetWidget::DescribeCursor() {
+  const int colour = m_cube.GetSticker(m_cursor.face, m_cursor.n);
+  const QString text = QStringLiteral("%1, наклейка %2: %3")
+                           .arg(QString::fromUtf8(kFaceNames[m_cursor.face]))
+                           .arg(m_cursor.n)
+                           .arg(QString::fromUtf8(kColourNames[colour >= 1 && colour <= 6 ? colour : 0]));
+  if (text == accessibleDescription()) return;
+  setAccessibleDescription(text);
+  if (hasFocus()) {
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void CNetWidget::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const struct {
+    int key, dx, dy;
+  } arrows[] = {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+  for (const auto& a : arrows) {
+    if (key == a.key && event->modifiers() == Qt::NoModifier) {
+      MoveCursor(a.dx, a.dy);
+      return;
+    }
+  }
+  if (key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_0) {
+    emit PaintedWith(m_cursor.face, m_cursor.n, 0);
+    return;
+  }
+  // Colour c is the colour of face c when assembled, so a face's letter (in either
+  // layout) or its digit is that colour.
+  bool unused = false;
+  const int colour = CHandTurns::KeyFace(key, event->modifiers() & Qt::ShiftModifier, &unused);
+  if (colour != 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    emit PaintedWith(m_cursor.face, m_cursor.n, colour);
+    // On to the next sticker of the face, so that a face is typed as it is read.
+    if (m_cursor.n < 9) SetCursor({m_cursor.face, m_cursor.n == 4 ? 6 : m_cursor.n + 1});
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void CNetWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void CNetWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
   update();
 }
 
@@ -174,6 +266,16 @@ void CNetWidget::paintEvent(QPaintEvent*) {
       painter.drawRect(r);
     }
   }
+  // The keyboard's cursor, while the net has the focus: a frame in the selection
+  // colour, unlike the fault frames' dashed black and white.
+  if (hasFocus()) {
+    const QRect r = StickerRect(m_cursor.face, m_cursor.n).adjusted(1, 1, -2, -2);
+    // Edged in white, so that it also reads on a sticker near the selection colour.
+    painter.setPen(QPen(Qt::white, 7));
+    painter.drawRect(r);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    painter.drawRect(r);
+  }
 }
 
 void CNetWidget::mousePressEvent(QMouseEvent* event) {
@@ -231,6 +333,11 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent, const view::
   middle->addWidget(m_pNet, 1);
   connect(m_pNet, &CNetWidget::Painted, this,
           [this](int face, int n, bool erase) { Paint(face, n, erase ? 0 : m_nBrush); });
+  connect(m_pNet, &CNetWidget::PaintedWith, this, [this](int face, int n, int colour) {
+    // The key's colour becomes the brush too, as a click on the palette would.
+    if (colour != 0) SetBrush(colour);
+    Paint(face, n, colour);
+  });
 
   auto* side = new QGridLayout;
   m_pPalette = new QButtonGroup(this);
@@ -242,6 +349,7 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent, const view::
     button->setAutoDefault(false);
     button->setFixedSize(40, 28);
     button->setToolTip(ColourTip(colour, options));
+    button->setAccessibleName(ColourTip(colour, options));
     if (options.letters) {
       button->setText(Letter(colour));
       button->setStyleSheet(
@@ -293,6 +401,8 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent, const view::
 
   SetBrush(1);
   StartFrom(current);
+  // Painting is what the dialog is for: the keys paint from the start.
+  m_pNet->setFocus();
 }
 
 void CColourEditor::SetBrush(int colour) {

@@ -17,7 +17,9 @@ class QLabel;
 class QPushButton;
 
 // The net in the usual cross: U above F, L F R B in a row, D below F. Each face is
-// read row by row as seen from outside, sticker 1 at its top left.
+// read row by row as seen from outside, sticker 1 at its top left. From the keyboard,
+// the arrows move a cursor across the net and a colour's letter or digit paints the
+// sticker under it.
 class CNetWidget : public QWidget {
   Q_OBJECT
 
@@ -33,23 +35,38 @@ class CNetWidget : public QWidget {
 
   QSize sizeHint() const override;
 
+  // The sticker the keyboard paints; it starts at the front face's first sticker.
+  StickerRef Cursor() const { return m_cursor; }
+  void SetCursor(StickerRef sticker);
+
  signals:
   // A press or a drag over a sticker: paint it (right button: make it unknown).
   void Painted(int face, int n, bool erase);
+  // A colour key on the cursor's sticker: paint it with colour 1..6, or 0 (unknown).
+  void PaintedWith(int face, int n, int colour);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int Cell() const;
   void PaintAt(QPoint point, Qt::MouseButtons buttons);
+  // Moves the cursor to the nearest sticker in the direction (dx, dy) on the net, if
+  // there is one.
+  void MoveCursor(int dx, int dy);
+  // Tells assistive tools which sticker the cursor is on and its colour.
+  void DescribeCursor();
 
   view::DrawOptions m_options;
   CCube m_cube;
   std::vector<std::vector<StickerRef>> m_framed;
   StickerRef m_last;
+  StickerRef m_cursor{2, 1};
 };
 
 class CColourEditor : public QDialog {

@@ -6,26 +6,38 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <vector>
 
+#include "app/colour_editor.h"
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
 #include "app/learn_mode.h"
 #include "app/stage_names.h"
 #include "app/status_line.h"
+#include "model/facelets.h"
+#include "model/move.h"
 #include "run/run_control.h"
 #include "tests/app/gui_helpers.h"
 
 namespace {
 
 constexpr int kLong = 60000;
+
+// The cube after a few turns from the solved one.
+CCube After(const char* moves) {
+  CCube cube;
+  PlayMoves(cube, ParseMoves(moves).moves);
+  return cube;
+}
 
 QString Name(QObject* object) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
@@ -44,6 +56,53 @@ class AccessibilityTest : public QObject {
   QString ViewDescription() {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Dlg().View());
     return face ? face->text(QAccessible::Description) : QString();
+  }
+
+  // Types the whole of wanted into the editor, from the keyboard alone, and applies it.
+  void Type(CColourEditor* editor, const CCube& wanted) {
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    CNetWidget* net = editor->Net();
+    QTRY_COMPARE(QApplication::focusWidget(), net);
+    QTest::keyClick(net, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("fromBlank"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(editor->Count(0), 48);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), net);
+    const auto keys = [net](Qt::Key key, int times) {
+      for (int i = 0; i < times; ++i) QTest::keyClick(net, key);
+    };
+    // Typing a face leaves the cursor on its last sticker; the arrows then cross the
+    // net's gaps to the next face: F, R, B, L, U, D.
+    const struct {
+      int face;
+      std::vector<std::pair<Qt::Key, int>> before;
+    } faces[] = {
+        {2, {}},
+        {3, {{Qt::Key_Right, 1}, {Qt::Key_Up, 2}}},
+        {4, {{Qt::Key_Right, 1}, {Qt::Key_Up, 2}}},
+        {5, {{Qt::Key_Left, 11}, {Qt::Key_Up, 2}}},
+        {6, {{Qt::Key_Right, 1}, {Qt::Key_Up, 5}}},
+        {1, {{Qt::Key_Down, 4}, {Qt::Key_Left, 2}}},
+    };
+    for (const auto& f : faces) {
+      for (const auto& [key, times] : f.before) keys(key, times);
+      QCOMPARE(net->Cursor(), (StickerRef{f.face, 1}));
+      for (int n = 1; n <= 9; ++n) {
+        if (n == 5) continue;
+        const int colour = wanted.GetSticker(f.face, n);
+        // Odd stickers by the colour's letter, even ones by its digit.
+        const Qt::Key key =
+            n % 2 ? Qt::Key(Qt::Key_A + (FaceLetter(colour) - 'A')) : Qt::Key(Qt::Key_0 + colour);
+        QTest::keyClick(net, key);
+      }
+      QCOMPARE(net->Cursor(), (StickerRef{f.face, 9}));
+    }
+    QCOMPARE(FormatFacelets(editor->Cube()), FormatFacelets(wanted));
+    // What the cursor is on, in words, for a screen reader.
+    QCOMPARE(Name(net), QStringLiteral("Развёртка кубика"));
+    QVERIFY(net->accessibleDescription().startsWith(QStringLiteral("Низ, наклейка 9: ")));
+    QTest::keyClick(net, Qt::Key_Return);
   }
 
  private slots:
@@ -122,6 +181,65 @@ class AccessibilityTest : public QObject {
       QVERIFY2(std::any_of(said.begin(), said.end(),
                            [stage](const QString& s) { return s.startsWith(StageName(stage)); }),
                qPrintable(said.join(QLatin1Char('|'))));
+  }
+
+  // The colour editor from the keyboard alone: Tab to "Пустого", then a whole cube
+  // typed face by face with the arrows and the colours' letters and digits, and Enter
+  // to apply it.
+  void colourEditorFromTheKeyboard() {
+    const CCube wanted = After("R U2 F' L D B2");
+    bool done = false;
+    WhenModal<CColourEditor>([&](CColourEditor* editor) {
+      Type(editor, wanted);
+      done = !editor->isVisible();
+      // A failed check left the editor open: close it, so that the test ends.
+      if (editor->isVisible()) editor->reject();
+    });
+    Named<QAction>(Dlg(), QStringLiteral("colours"))->trigger();
+    QVERIFY(done);
+    std::lock_guard lock(Run().CubeMutex());
+    QCOMPARE(FormatFacelets(Run().Cube()), FormatFacelets(wanted));
+  }
+
+  // At the net's edge the cursor stays; Delete unpaints; a Russian layout's letter
+  // paints as the Latin one on the same key.
+  void colourEditorKeysAtTheEdges() {
+    CColourEditor editor(CCube(), &Dlg());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    CNetWidget* net = editor.Net();
+    net->SetCursor({6, 1});
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Left}) {
+      QTest::keyClick(net, key);
+      QCOMPARE(net->Cursor(), (StickerRef{6, 1}));
+    }
+    QTest::keyClick(net, Qt::Key_Delete);
+    QCOMPARE(editor.Cube().GetSticker(6, 1), 0);
+    QCOMPARE(net->Cursor(), (StickerRef{6, 1}));
+    // В, where a Latin layout has D; sent as the display sends it: QTest knows no
+    // Cyrillic key codes.
+    QKeyEvent press(QEvent::KeyPress, 0x0412, Qt::NoModifier, QStringLiteral("в"));
+    QApplication::sendEvent(net, &press);
+    QCOMPARE(editor.Cube().GetSticker(6, 1), 1);
+    QCOMPARE(net->Cursor(), (StickerRef{6, 2}));
+    // The cursor is drawn where the keys paint, in the selection colour.
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QTRY_VERIFY(net->hasFocus());
+    const QImage picture = net->grab().toImage();
+    if (qEnvironmentVariableIsSet("MIRVALDA_SHOTS"))
+      editor.grab().save(qEnvironmentVariable("MIRVALDA_SHOTS") + QStringLiteral("/editor_cursor.png"));
+    const QRect cell = net->StickerRect(6, 2);
+    QCOMPARE(picture.pixelColor(cell.left() + 2, cell.center().y()),
+             net->palette().color(QPalette::Highlight));
+    const QRect other = net->StickerRect(6, 3);
+    QVERIFY(picture.pixelColor(other.left() + 2, other.center().y()) !=
+            net->palette().color(QPalette::Highlight));
+    // The key chose the brush too.
+    QVERIFY(editor.findChild<QPushButton*>(QStringLiteral("colour1"))->isChecked());
+    // The palette's buttons say which colour each is.
+    for (int colour = 1; colour <= 6; ++colour)
+      QVERIFY(!Name(editor.findChild<QPushButton*>(QStringLiteral("colour%1").arg(colour))).isEmpty());
   }
 };
 
