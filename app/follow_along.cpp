@@ -98,7 +98,9 @@ CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops,
   // Small enough for the panel: eight pixels a sticker. Its place is kept while it is
   // hidden, so that the panel keeps its height from the hold to the checks.
   m_pNet->setFixedSize(12 * 8 + 1, 9 * 8 + 1);
+  // A picture only: it paints nothing, and takes neither clicks nor the focus.
   m_pNet->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_pNet->setFocusPolicy(Qt::NoFocus);
   QSizePolicy keep = m_pNet->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
   m_pNet->setSizePolicy(keep);
