@@ -19,6 +19,7 @@
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
+#include "app/learn_mode.h"
 #include "model/facelets.h"
 #include "model/move.h"
 #include "run/reach_message.h"
@@ -299,6 +300,26 @@ class FollowAlongTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!Follow().IsOpen(), kLong);
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning(), kLong);
     QVERIFY(IsSolvedCube(Cube()));
+  }
+
+  // Learn mode and follow-along are never open together: each command closes the
+  // other first, whose session leaves its own line.
+  void learnModeAndFollowAlongTakeTurns() {
+    OpenOn(2718);
+    Key(Qt::Key_Space);
+    Action("learn")->trigger();
+    QVERIFY(Dlg().Learn().IsOpen());
+    QVERIFY(!Follow().IsOpen());
+    QVERIFY(!Action("followAlong")->isChecked());
+    QCOMPARE(Run().LogRecords().back().kind, LogRecord::Kind::kFollowed);
+    QVERIFY(Run().Learning());
+    Dlg().Learn().JumpTo(2);
+    Action("followAlong")->trigger();
+    QVERIFY(Follow().IsOpen());
+    QVERIFY(!Dlg().Learn().IsOpen());
+    QVERIFY(!Action("learn")->isChecked());
+    QCOMPARE(Run().LogRecords().back().kind, LogRecord::Kind::kLearned);
+    QCOMPARE(Follow().Timeline().Plan().start, Cube());
   }
 
   // A repainting that cannot be assembled: the editor says why and will not apply it;
