@@ -10,6 +10,8 @@
 
 #include "cli/commands.h"
 #include "cli/console_window.h"
+#include "cli/core_words.h"
+#include "cli/language.h"
 #include "run/batch.h"
 #include "run/cube_file.h"
 
@@ -40,9 +42,11 @@ int CmdBatch(const Args& args) {
       jobsGiven = true;
       ++i;
     } else if (args[i] == "--jobs") {
-      return Usage("после --jobs нужно одно число потоков от 1 до " + std::to_string(kBatchJobsMost) + ".");
+      return Usage(Fill(Tr("Cli", "после --jobs нужно одно число потоков от 1 до %1."),
+                        {std::to_string(kBatchJobsMost)}));
     } else {
-      return Usage("batch читает кубики со стандартного ввода и не принимает «" + args[i] + "».");
+      return Usage(
+          Fill(Tr("Cli", "batch читает кубики со стандартного ввода и не принимает «%1»."), {args[i]}));
     }
   }
 
@@ -61,11 +65,15 @@ int CmdBatch(const Args& args) {
   const BatchSummary summary = RunBatch(io, jobs);
 
   if (summary.writeFailed) {
-    std::cerr << kAppName << ": не удалось записать ответы: " << SystemErrorText(writeError) << '\n';
+    std::cerr << kAppName << ": "
+              << Fill(Tr("Cli", "не удалось записать ответы: %1"), {CoreWords(SystemErrorText(writeError))})
+              << '\n';
     return kFileError;
   }
   if (reader.Error() != 0) {
-    std::cerr << kAppName << ": не удалось прочитать стандартный ввод: " << SystemErrorText(reader.Error())
+    std::cerr << kAppName << ": "
+              << Fill(Tr("Cli", "не удалось прочитать стандартный ввод: %1"),
+                      {CoreWords(SystemErrorText(reader.Error()))})
               << '\n';
     return kFileError;
   }

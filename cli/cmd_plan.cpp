@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cli/common.h"
+#include "cli/core_words.h"
 #include "cli/cube_source.h"
+#include "cli/language.h"
 #include "model/cube.h"
 #include "run/reach_message.h"
 #include "solver/explain.h"
@@ -21,25 +23,25 @@ namespace {
 // "Шаг 3. Этап 1, случай 9, формула 9: F' U' F (повороты 5–7)": the stage as the log
 // numbers its automata, the turns counted from 1 as the status line counts them.
 void PrintStep(std::ostream& out, int number, const PlanStep& step) {
-  out << "Шаг " << number << ". Этап " << step.stage + 1;
-  if (step.caseFound != 0) out << ", случай " << step.caseFound;
-  if (step.formula != 0) out << ", формула " << step.formula;
+  out << Fill(Tr("Plan", "Шаг %1. Этап %2"), {std::to_string(number), std::to_string(step.stage + 1)});
+  if (step.caseFound != 0) out << Fill(Tr("Plan", ", случай %1"), {std::to_string(step.caseFound)});
+  if (step.formula != 0) out << Fill(Tr("Plan", ", формула %1"), {std::to_string(step.formula)});
   out << ": ";
   if (step.moves.empty()) {
-    out << "без поворотов\n";
+    out << Tr("Plan", "без поворотов") << '\n';
     return;
   }
   const int first = step.firstTurn + 1;
   const int last = step.firstTurn + static_cast<int>(step.moves.size());
   out << FormatMovesLetters(step.moves);
   if (first == last) {
-    out << " (поворот " << first << ")\n";
+    out << Fill(Tr("Plan", " (поворот %1)"), {std::to_string(first)}) << '\n';
   } else {
-    out << " (повороты " << first << "–" << last << ")\n";
+    out << Fill(Tr("Plan", " (повороты %1–%2)"), {std::to_string(first), std::to_string(last)}) << '\n';
   }
 }
 
-// A JSON string; the texts are plain Russian, but a quote or a backslash must not
+// A JSON string; the texts are plain words, but a quote or a backslash must not
 // break the line.
 void PrintJsonString(std::ostream& out, const std::string& text) {
   out << '"';
@@ -88,19 +90,19 @@ int CmdPlan(const Args& args) {
   const SolutionPlan plan = PlanSolution(cube);
   // As solve's message box says it; a facelet string was refused with its own words above.
   if (plan.rule != ReachRule::kReachable) {
-    std::cerr << kMessageCaption << ": " << ReachMessage(plan.rule) << '\n';
+    std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(ReachMessage(plan.rule)) << '\n';
     return kUnsolvable;
   }
   if (!plan.assembles) {
-    std::cerr << kMessageCaption << ": " << kAbortedMessage << '\n';
+    std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(kAbortedMessage) << '\n';
     return kUnsolvable;
   }
   if (plan.alreadyAssembled) {
     // A JSON reader gets an empty list of steps; a person gets a sentence.
-    if (!json) std::cout << "Кубик уже собран.\n";
+    if (!json) std::cout << Tr("Plan", "Кубик уже собран.") << '\n';
     return 0;
   }
-  const std::vector<StepExplanation> words = ExplainPlan(plan);
+  const std::vector<StepExplanation> words = ExplainPlan(plan, LearnText);
   int number = 0;
   for (const PlanStep& step : plan.steps) {
     const StepExplanation& said = words[static_cast<std::size_t>(number)];
@@ -112,7 +114,9 @@ int CmdPlan(const Args& args) {
     }
   }
   if (!json) {
-    std::cout << "Будет произведено: " << plan.turns << " поворот(ов) за " << number << " шаг(ов).\n";
+    std::cout << Fill(Tr("Plan", "Будет произведено: %1 поворот(ов) за %2 шаг(ов)."),
+                      {std::to_string(plan.turns), std::to_string(number)})
+              << '\n';
   }
   return 0;
 }

@@ -7,6 +7,8 @@
 
 #include "cli/common.h"
 #include "cli/console_window.h"
+#include "cli/core_words.h"
+#include "cli/language.h"
 #include "cli/offscreen_gl.h"
 #include "model/cube.h"
 #include "model/move.h"
@@ -68,28 +70,33 @@ int CmdRender(const Args& given) {
   Args args = given;
   bool missing = false;
   const std::optional<std::string> size = TakeOption(args, "--size", missing);
-  if (missing || !size) return Usage("нужен размер картинки: --size ШИРИНАxВЫСОТА, например --size 640x480");
+  if (missing || !size)
+    return Usage(Tr("Cli", "нужен размер картинки: --size ШИРИНАxВЫСОТА, например --size 640x480"));
   int width = 0;
   int height = 0;
   if (!ParsePair(*size, 'x', width, height) || width < 1 || height < 1 || width > kMaxSide ||
       height > kMaxSide)
-    return Usage("размер «" + *size + "» не годится: ШИРИНАxВЫСОТА, от 1 до 8192 точек каждая");
+    return Usage(
+        Fill(Tr("Cli", "размер «%1» не годится: ШИРИНАxВЫСОТА, от 1 до 8192 точек каждая"), {*size}));
   const std::optional<std::string> output = TakeOption(args, "-o", missing);
-  if (missing || !output || output->empty()) return Usage("нужен файл картинки: -o ФАЙЛ.png");
+  if (missing || !output || output->empty()) return Usage(Tr("Cli", "нужен файл картинки: -o ФАЙЛ.png"));
   float angleX = 0.0f;
   float angleY = 0.0f;
   if (const std::optional<std::string> turn = TakeOption(args, "--view", missing); turn || missing) {
     if (missing || !ParsePair(*turn, ',', angleX, angleY) || !std::isfinite(angleX) || !std::isfinite(angleY))
-      return Usage("поворот вида задаётся двумя числами градусов: --view X,Y, например --view 30,-40");
+      return Usage(
+          Tr("Cli", "поворот вида задаётся двумя числами градусов: --view X,Y, например --view 30,-40"));
   }
 
   std::optional<view::TurnArrow> arrow;
   if (const std::optional<std::string> move = TakeOption(args, "--arrow", missing); move || missing) {
-    if (missing) return Usage("нужен ход стрелки: --arrow ХОД, например --arrow R' или --arrow 3'");
+    if (missing)
+      return Usage(Tr("Cli", "нужен ход стрелки: --arrow ХОД, например --arrow R' или --arrow 3'"));
     // The arrow shows one quarter turn; a half turn is two of them.
     const ParseResult parsed = ParseMoves(*move);
     if (!parsed.ok || parsed.moves.size() != 1)
-      return Usage("ход стрелки «" + *move + "» не годится: нужен один поворот грани на четверть оборота");
+      return Usage(Fill(
+          Tr("Cli", "ход стрелки «%1» не годится: нужен один поворот грани на четверть оборота"), {*move}));
     arrow = view::TurnArrow{parsed.moves.front().face, parsed.moves.front().dir};
   }
 
@@ -105,11 +112,12 @@ int CmdRender(const Args& given) {
   std::string why;
   if (!RenderCube(cube, width, height, angleX, angleY, picture, why,
                   {nullptr, arrow ? &*arrow : nullptr, &options})) {
-    std::cerr << kAppName << ": " << why << '\n';
+    std::cerr << kAppName << ": " << Tr("Cli", why.c_str()) << '\n';
     return kNoOffscreenGL;
   }
   if (!WritePng(*output, picture, why)) {
-    std::cerr << kAppName << ": картинку записать нельзя: " << why << '\n';
+    std::cerr << kAppName << ": " << Fill(Tr("Cli", "картинку записать нельзя: %1"), {CoreWords(why)})
+              << '\n';
     return kFileError;
   }
   return 0;

@@ -9,6 +9,8 @@
 #include "cli/commands.h"
 #include "cli/common.h"
 #include "cli/console_window.h"
+#include "cli/core_words.h"
+#include "cli/language.h"
 #include "model/cube.h"
 #include "run/cube_file.h"
 #include "run/run_control.h"
@@ -60,16 +62,16 @@ void PrintLog(const std::string& log) {
 int TakeZltOption(Args& args, CCube& cube) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--zlt") continue;
-    if (i + 1 >= args.size()) return Usage("после --zlt нужно имя файла.");
+    if (i + 1 >= args.size()) return Usage(Tr("Cli", "после --zlt нужно имя файла."));
     const std::string path = args[i + 1];
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
     for (const std::string& a : args) {
-      if (a == "--zlt") return Usage("--zlt можно указать только один раз.");
+      if (a == "--zlt") return Usage(Tr("Cli", "--zlt можно указать только один раз."));
     }
     std::string why;
     if (LoadCubeFile(path, cube, &why) != LoadResult::kOk) {
-      std::cerr << kAppName << ": Ошибка при открытии.\n" << why << '\n';
+      std::cerr << kAppName << ": " << Tr("Cli", "Ошибка при открытии.") << '\n' << CoreWords(why) << '\n';
       return kFileError;
     }
     return 0;
@@ -90,26 +92,28 @@ int CmdSolve(const Args& args) {
     if (a == "--shuffle") {
       std::int64_t seconds = 0;
       if (seed || !hasValue || !ParseNumber(args[++i], seconds)) {
-        return Usage("после --shuffle нужно одно число: календарное время в секундах.");
+        return Usage(Tr("Cli", "после --shuffle нужно одно число: календарное время в секундах."));
       }
       seed = seconds;
     } else if (a == "--zlt") {
-      if (zlt || !hasValue) return Usage("после --zlt нужно одно имя файла.");
+      if (zlt || !hasValue) return Usage(Tr("Cli", "после --zlt нужно одно имя файла."));
       zlt = args[++i];
     } else if (a == "--facelets") {
-      if (facelets || !hasValue) return Usage("после --facelets нужна одна строка из 54 букв.");
+      if (facelets || !hasValue) return Usage(Tr("Cli", "после --facelets нужна одна строка из 54 букв."));
       facelets = args[++i];
     } else if (a == "--delay") {
       if (delayGiven || !hasValue || !ParseNumber(args[++i], delay) || delay < 0 || delay > kMaxDelay) {
-        return Usage("после --delay нужно одно число миллисекунд от 0 до " + std::to_string(kMaxDelay) + ".");
+        return Usage(Fill(Tr("Cli", "после --delay нужно одно число миллисекунд от 0 до %1."),
+                          {std::to_string(kMaxDelay)}));
       }
       delayGiven = true;
     } else {
       moveArgs.push_back(a);
     }
   }
-  if (seed && zlt) return Usage("укажите либо --shuffle, либо --zlt, но не оба.");
-  if (facelets && (seed || zlt)) return Usage("кубик задаётся один раз: --shuffle, --zlt или --facelets.");
+  if (seed && zlt) return Usage(Tr("Cli", "укажите либо --shuffle, либо --zlt, но не оба."));
+  if (facelets && (seed || zlt))
+    return Usage(Tr("Cli", "кубик задаётся один раз: --shuffle, --zlt или --facelets."));
   const std::optional<MoveList> moves = MovesFromArgs(moveArgs);
   if (!moves) return kUsage;
 
@@ -150,7 +154,7 @@ int CmdSolve(const Args& args) {
 }
 
 int CmdSave(const Args& args) {
-  if (args.empty() || args[0].starts_with("--")) return Usage("после save нужно имя файла.");
+  if (args.empty() || args[0].starts_with("--")) return Usage(Tr("Cli", "после save нужно имя файла."));
   const std::optional<MoveList> moves = MovesFromArgs(Args(args.begin() + 1, args.end()));
   if (!moves) return kUsage;
   CConsoleWindow window;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/common.h"
+#include "cli/language.h"
 #include "model/cube.h"
 #include "solver/assembly.h"
 #include "solver/reachable.h"
@@ -30,7 +31,10 @@ int CmdTrace(const Args& args) {
     std::cout << '\n';
     withinBounds = !step.overBudget;
     if (!withinBounds) {
-      std::cerr << "mirvalda-cli: этап " << stage << " превысил предел шагов: кубик собрать нельзя.\n";
+      std::cerr << "mirvalda-cli: "
+                << Fill(Tr("Cli", "этап %1 превысил предел шагов: кубик собрать нельзя."),
+                        {std::to_string(stage)})
+                << '\n';
     }
   }
   const bool solved = solver.Finished() && IsSolvedCube(cube);

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "cli/language.h"
+
 namespace cli {
 
 std::optional<MoveList> MovesFromArgs(const Args& args) {
@@ -12,7 +14,11 @@ std::optional<MoveList> MovesFromArgs(const Args& args) {
   }
   ParseResult parsed = ParseMoves(text);
   if (!parsed.ok) {
-    std::cerr << "mirvalda-cli: " << MoveErrorMessage(parsed) << '\n';
+    // The words of MoveErrorMessage, in the chosen language.
+    std::cerr << "mirvalda-cli: "
+              << Fill(Tr("Cli", "Неверный ход «%1» в позиции %2."),
+                      {parsed.badToken, std::to_string(parsed.badPosition)})
+              << '\n';
     return std::nullopt;
   }
   return std::move(parsed.moves);

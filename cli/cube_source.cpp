@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "cli/console_window.h"
+#include "cli/core_words.h"
+#include "cli/language.h"
 #include "model/cube.h"
 #include "run/cube_file.h"
 #include "run/shuffle.h"
@@ -32,22 +34,23 @@ int ReadCubeSource(const Args& args, CubeSource& source, Args& rest) {
     if (a == "--shuffle") {
       std::int64_t seconds = 0;
       if (source.shuffle || !hasValue || !ParseSeconds(args[++i], seconds)) {
-        return Usage("после --shuffle нужно одно число: календарное время в секундах.");
+        return Usage(Tr("Cli", "после --shuffle нужно одно число: календарное время в секундах."));
       }
       source.shuffle = seconds;
     } else if (a == "--zlt") {
-      if (source.zlt || !hasValue) return Usage("после --zlt нужно одно имя файла.");
+      if (source.zlt || !hasValue) return Usage(Tr("Cli", "после --zlt нужно одно имя файла."));
       source.zlt = args[++i];
     } else if (a == "--facelets") {
-      if (source.facelets || !hasValue) return Usage("после --facelets нужна одна строка из 54 букв.");
+      if (source.facelets || !hasValue)
+        return Usage(Tr("Cli", "после --facelets нужна одна строка из 54 букв."));
       source.facelets = args[++i];
     } else {
       rest.push_back(a);
     }
   }
-  if (source.shuffle && source.zlt) return Usage("укажите либо --shuffle, либо --zlt, но не оба.");
+  if (source.shuffle && source.zlt) return Usage(Tr("Cli", "укажите либо --shuffle, либо --zlt, но не оба."));
   if (source.facelets && (source.shuffle || source.zlt)) {
-    return Usage("кубик задаётся один раз: --shuffle, --zlt или --facelets.");
+    return Usage(Tr("Cli", "кубик задаётся один раз: --shuffle, --zlt или --facelets."));
   }
   return 0;
 }
@@ -57,7 +60,7 @@ int BuildCube(const CubeSource& source, const MoveList& moves, CCube& cube) {
   if (source.zlt) {
     std::string why;
     if (LoadCubeFile(*source.zlt, cube, &why) != LoadResult::kOk) {
-      std::cerr << kAppName << ": Ошибка при открытии.\n" << why << '\n';
+      std::cerr << kAppName << ": " << Tr("Cli", "Ошибка при открытии.") << '\n' << CoreWords(why) << '\n';
       return kFileError;
     }
   }

@@ -13,6 +13,11 @@
 #include "view/camera.h"
 #include "view/scene.h"
 
+// Marks a message for the translation tools and leaves it as it is: the drawing is
+// shared with tests that know no language, and render says the message in the
+// chosen one.
+#define CLI_TEXT_NOOP(context, text) text
+
 namespace cli {
 
 namespace {
@@ -92,16 +97,16 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
                 std::string& why, const SceneExtras& extras) {
   CEglDisplay display;
   if (!display.Ok()) {
-    why = "нет OpenGL без экрана (платформа EGL surfaceless из Mesa недоступна).";
+    why = CLI_TEXT_NOOP("Cli", "нет OpenGL без экрана (платформа EGL surfaceless из Mesa недоступна).");
     return false;
   }
   if (!display.MakeContext()) {
-    why = "не удалось создать контекст OpenGL без экрана.";
+    why = CLI_TEXT_NOOP("Cli", "не удалось создать контекст OpenGL без экрана.");
     return false;
   }
   FboCalls fbo;
   if (!fbo.Load()) {
-    why = "OpenGL без экрана не умеет рисовать в буфер кадра.";
+    why = CLI_TEXT_NOOP("Cli", "OpenGL без экрана не умеет рисовать в буфер кадра.");
     return false;
   }
   GLuint framebuffer = 0;
@@ -116,7 +121,7 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
   fbo.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
   if (fbo.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    why = "буфер кадра такого размера создать не удалось.";
+    why = CLI_TEXT_NOOP("Cli", "буфер кадра такого размера создать не удалось.");
     return false;
   }
 
@@ -140,7 +145,7 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
         out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
         out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
         out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)));
-  return glGetError() == GL_NO_ERROR || (why = "ошибка OpenGL при рисовании.", false);
+  return glGetError() == GL_NO_ERROR || (why = CLI_TEXT_NOOP("Cli", "ошибка OpenGL при рисовании."), false);
 }
 
 bool WritePng(const std::string& path, const Picture& picture, std::string& why) {

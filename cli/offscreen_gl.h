@@ -34,7 +34,7 @@ struct SceneExtras {
 
 // Draws the cube as the window's view does, turned by the view angles (degrees),
 // into a picture of width x height pixels. False when no offscreen OpenGL could be
-// had; why then says which step failed, in Russian.
+// had; why then says which step failed, in Russian (render translates it).
 bool RenderCube(const CCube& cube, int width, int height, float angleX, float angleY, Picture& out,
                 std::string& why, const SceneExtras& extras = {});
 

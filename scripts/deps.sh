@@ -7,6 +7,8 @@ mirvalda_packages=(
   clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-translations-l10n
+  # lupdate and lrelease, and the build's rules for them: the programs' translations.
+  qt6-l10n-tools qt6-tools-dev
   # The toolkit's Wayland platform plugin, for the window in a Wayland session.
   qt6-wayland
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev libegl-mesa0 libpng-dev

@@ -23,13 +23,26 @@ struct StepExplanation {
   std::string at;                  // where that piece is before the step; empty if none
 };
 
+// Says a text in the reader's language: given the text's context and its Russian
+// words, returns the translation, slots in braces kept. Without one (nullptr) the
+// words stay Russian.
+using TextTranslator = std::string (*)(const char* context, const char* text);
+
 // The explanation of plan.steps[step]; an empty one past the last step.
-StepExplanation Explain(const SolutionPlan& plan, std::size_t step);
+StepExplanation Explain(const SolutionPlan& plan, std::size_t step, TextTranslator tr = nullptr);
 // All the steps at once, in order: what Explain gives for each, in one pass.
-std::vector<StepExplanation> ExplainPlan(const SolutionPlan& plan);
+std::vector<StepExplanation> ExplainPlan(const SolutionPlan& plan, TextTranslator tr = nullptr);
 
 // "R — правая грань по часовой стрелке, если смотреть на неё".
-std::string MoveInWords(const Move& move);
+std::string MoveInWords(const Move& move, TextTranslator tr = nullptr);
+
+// Every text the explanations are made of, with its context: what a translation
+// must cover.
+struct LearnText {
+  const char* context;
+  const char* text;
+};
+std::vector<LearnText> LearnTexts();
 
 // The text template for a step of `stage` that found `caseFound`, played `formula`
 // and was taken at `phase` of the stage's pass; nullptr when there is none.

@@ -19,11 +19,31 @@ share=$root/usr/share
 (cd "$root" && find . -type f -o -type l) | sed 's|^\.||' >"$work/files"
 check file-list same_lines "$here/installed_files.txt" "$work/files"
 
-# Not even a hint from the desktop file's validator. AppStream's infos stay: it takes
-# Russian capitals for lower case.
+# Not even a hint from the desktop file's validator. AppStream's infos stay: it has
+# taken Russian capitals for lower case.
 desktop-file-validate "$share/applications/$id.desktop" >"$work/desktop.log" 2>&1
 check desktop-file-validate eval '[ $? = 0 ] && [ ! -s "$work/desktop.log" ]' || cat "$work/desktop.log"
 check appstreamcli-validate appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
+
+# Both languages in the menu entry and the software centre: English by default, Russian
+# for a Russian desktop, each key with its Russian twin.
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+while IFS='|' read -r key english russian; do
+  check "desktop-$key-en" grep -qx "$key=$english" "$desktop"
+  check "desktop-$key-ru" grep -qx "$key\[ru\]=$russian" "$desktop"
+done <<'EOF_KEYS'
+Name|Mirvalda|Мирвалда
+GenericName|Cube Puzzle|Кубик-головоломка
+Comment|A 3×3×3 cube: scramble it and solve it layer by layer|Кубик 3×3×3: перемешивание и сборка по слоям
+Keywords|cube;puzzle;solve;|кубик;головоломка;сборка;
+EOF_KEYS
+check metainfo-name-en grep -q '<name>Mirvalda</name>' "$metainfo"
+check metainfo-name-ru grep -q '<name xml:lang="ru">Мирвалда</name>' "$metainfo"
+check metainfo-summary-ru grep -q '<summary xml:lang="ru">Кубик 3×3×3: перемешивание и сборка по слоям</summary>' "$metainfo"
+# Every paragraph and item of the description in both languages, in pairs.
+check metainfo-description-pairs eval '[ "$(grep -Ec "<(p|li)>" "$metainfo")" -gt 0 ] &&
+  [ "$(grep -Ec "<(p|li)>" "$metainfo")" = "$(grep -Ec "<(p|li) xml:lang=\"ru\">" "$metainfo")" ]'
 
 # The release in the metainfo is the one the program reports.
 version=$("$root/usr/bin/mirvalda-cli" --version | sed -n 's/^mirvalda-cli //p')
@@ -35,7 +55,9 @@ check metainfo-release grep -q "<release version=\"$version\" " "$share/metainfo
 XDG_DATA_DIRS=$share update-mime-database "$share/mime" >"$work/mime.log" 2>&1
 check mime-database-built eval '[ $? = 0 ] && [ ! -s "$work/mime.log" ]' || cat "$work/mime.log"
 check mime-glob grep -qx 'application/x-mirvalda-cube:\*\.zlt' <(cut -d: -f2- "$share/mime/globs2")
-check mime-russian-comment grep -q '<comment>Кубик Мирвалды</comment>' "$share/mime/application/x-mirvalda-cube.xml"
+check mime-english-comment grep -q '<comment>Mirvalda cube</comment>' "$share/mime/application/x-mirvalda-cube.xml"
+check mime-russian-comment grep -q '<comment xml:lang="ru">Кубик Мирвалды</comment>' \
+  "$share/mime/application/x-mirvalda-cube.xml"
 update-desktop-database "$share/applications"
 check desktop-opens-the-type grep -qx "application/x-mirvalda-cube=$id.desktop;" "$share/applications/mimeinfo.cache"
 
@@ -78,23 +100,33 @@ while read -r pattern; do
   check "copyright-files-$pattern" eval '[ -n "$(cd "$source" && find . -path "./$pattern" -print -quit)" ]'
 done < <(sed -n 's/^FILES //p' "$work/copyright.log")
 
-# The man pages format without a warning, and the command-line tool's page names
-# every command that its --help lists.
-for page in "$share"/man/man1/*.1.gz; do
+# The man pages format without a warning, in both languages, and each command-line
+# page names every command that the tool's --help in its language lists.
+for page in "$share"/man/man1/*.1.gz "$share"/man/ru/man1/*.1.gz; do
   zcat "$page" | groff -man -Tutf8 -K utf8 -ww -z 2>"$work/groff.log"
-  check "man-$(basename "$page")" eval '[ ! -s "$work/groff.log" ]' || cat "$work/groff.log"
+  check "man-${page#"$share"/man/}" eval '[ ! -s "$work/groff.log" ]' || cat "$work/groff.log"
 done
-zcat "$share/man/man1/mirvalda-cli.1.gz" | groff -man -Tutf8 -K utf8 -P -cbou 2>/dev/null >"$work/cli.txt"
-commands=$("$root/usr/bin/mirvalda-cli" --help | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p')
-check cli-help-has-commands [ -n "$commands" ]
-for c in $commands; do
-  check "man-names-$c" grep -Eq "^ +$c( |$)" "$work/cli.txt"
-  # An option that --help gives a command, its page gives it too.
-  for option in --facelets --zlt --shuffle; do
-    if "$root/usr/bin/mirvalda-cli" --help | grep -E "^  $c " | grep -q -- "$option "; then
-      check "man-$c-$option" eval 'grep -E "^ +$c( |$)" "$work/cli.txt" | grep -q -- "$option "'
-    fi
+for language in en ru; do
+  man_dir=$share/man/man1
+  [ "$language" = ru ] && man_dir=$share/man/ru/man1
+  check "man-$language-both-pages" eval '[ -f "$man_dir/mirvalda.1.gz" ] && [ -f "$man_dir/mirvalda-cli.1.gz" ]'
+  zcat "$man_dir/mirvalda-cli.1.gz" | groff -man -Tutf8 -K utf8 -P -cbou 2>/dev/null >"$work/cli.txt"
+  "$root/usr/bin/mirvalda-cli" --lang "$language" --help >"$work/help.txt"
+  commands=$(sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p' "$work/help.txt")
+  check "cli-help-has-commands-$language" [ -n "$commands" ]
+  for c in $commands; do
+    check "man-$language-names-$c" grep -Eq "^ +$c( |$)" "$work/cli.txt"
+    # An option that --help gives a command, its page gives it too.
+    for option in --facelets --zlt --shuffle; do
+      if grep -E "^  $c " "$work/help.txt" | grep -q -- "$option "; then
+        check "man-$language-$c-$option" eval 'grep -E "^ +$c( |$)" "$work/cli.txt" | grep -q -- "$option "'
+      fi
+    done
   done
+  check "man-$language-lang-option" grep -q -- '--lang' "$work/cli.txt"
 done
+# The English pages are English, the Russian ones Russian.
+check man-en-title eval 'zcat "$share/man/man1/mirvalda.1.gz" | grep -q "^\.SH NAME"'
+check man-ru-title eval 'zcat "$share/man/ru/man1/mirvalda.1.gz" | grep -q "^\.SH ИМЯ"'
 
 finish

@@ -13,8 +13,8 @@ check cli-version [ "$("$cli" --version)" = "mirvalda-cli $version" ]
 check metainfo-release grep -q "<release version=\"$version\" " \
   "$build/packaging/io.github.mirvalda.Mirvalda.metainfo.xml"
 # .TH NAME SECTION DATE SOURCE MANUAL: the source names the program and its version.
-for page in mirvalda mirvalda-cli; do
-  check "man-$page" grep -q "^\.TH [^ ]* 1 \"[^\"]*\" \"$page $version\" " "$build/packaging/$page.1"
+for page in mirvalda mirvalda-cli ru/mirvalda ru/mirvalda-cli; do
+  check "man-$page" grep -q "^\.TH [^ ]* 1 \"[^\"]*\" \"${page#ru/} $version\" " "$build/packaging/$page.1"
 done
 check package-version grep -qx "set(CPACK_PACKAGE_VERSION \"$version\")" "$build/CPackConfig.cmake"
 
