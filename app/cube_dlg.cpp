@@ -149,6 +149,9 @@ void CCubeDlg::ConnectActions() {
       m_drawOptions.*option = on;
       if (m_pView) m_pView->RequestFrame();
     });
+  connect(a.ShowAll(), &QAction::toggled, this, [this] {
+    if (m_pView) m_pView->RequestFrame();
+  });
   on(a.HomeView(), &CCubeDlg::OnHomeView);
   on(a.ViewUp(), &CCubeDlg::OnViewUp);
   on(a.ViewDown(), &CCubeDlg::OnViewDown);
@@ -299,7 +302,7 @@ void CCubeDlg::RenderScene() {
   {
     std::lock_guard lock(m_pRun->CubeMutex());
     const auto arrow = Arrow();
-    const view::DrawOptions options = ShownOptions();
+    const view::DrawOptions options = ViewOptions();
     view::RenderScene(m_pRun->Cube(), m_camera, size.width(), size.height(), turn ? &*turn : nullptr,
                       arrow ? &*arrow : nullptr, &options);
     m_shownFrame = CurrentFrame(size.width(), size.height(), turn);
@@ -312,7 +315,7 @@ void CCubeDlg::RenderScene() {
 void CCubeDlg::DrawFrame(int width, int height) {
   const auto turn = m_animation.At(CTurnAnimation::Clock::now());
   const auto arrow = Arrow();
-  const view::DrawOptions options = ShownOptions();
+  const view::DrawOptions options = ViewOptions();
   std::lock_guard lock(m_pRun->CubeMutex());
   view::RenderScene(m_pRun->Cube(), m_camera, width, height, turn ? &*turn : nullptr,
                     arrow ? &*arrow : nullptr, &options);
@@ -346,10 +349,6 @@ std::optional<view::TurnArrow> CCubeDlg::Arrow() const {
   return view::TurnArrow{next->face, next->dir};
 }
 
-view::DrawOptions CCubeDlg::ShownOptions() const {
-  return m_pFollow ? m_pFollow->DrawOptionsFor(m_drawOptions) : m_drawOptions;
-}
-
 bool CCubeDlg::ShowsCurrentFrame() const {
   if (!m_shownFrame) return false;
   const QSize size = ViewPixels();
@@ -379,8 +378,16 @@ CCubeDlg::FrameKey CCubeDlg::CurrentFrame(int width, int height,
     key.arrowFace = arrow->face;
     key.arrowDir = arrow->dir;
   }
-  key.options = ShownOptions();
+  key.options = ViewOptions();
   return key;
+}
+
+view::DrawOptions CCubeDlg::ViewOptions() const {
+  view::DrawOptions options = m_drawOptions;
+  if (m_pLearn && m_pLearn->IsOpen() && !m_pActions->ShowAll()->isChecked()) options.mask = m_pLearn->Mask();
+  if (m_pFollow && m_pFollow->IsOpen() && !m_pActions->ShowAll()->isChecked())
+    options.mask = m_pFollow->Mask();
+  return options;
 }
 
 bool CCubeDlg::Animating() const {

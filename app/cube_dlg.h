@@ -185,8 +185,9 @@ class CCubeDlg : public QDialog, public IWindowOps {
   int StageOfCube() const;
   // The arrow learn mode or follow-along shows on the cube, if any.
   std::optional<view::TurnArrow> Arrow() const;
-  // How the cube is drawn now: the window's options, as follow-along's check shows them.
-  view::DrawOptions ShownOptions() const;
+  // How the view draws the stickers now: the chosen options, and in learn mode the
+  // mask of the step at the marker unless "Показывать всё" is on.
+  view::DrawOptions ViewOptions() const;
 
   view::CCamera m_camera;
   view::DrawOptions m_drawOptions;

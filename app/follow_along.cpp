@@ -205,8 +205,10 @@ std::optional<Move> CFollowAlong::NextMove() const {
   return m_timeline.NextMove();
 }
 
-view::DrawOptions CFollowAlong::DrawOptionsFor(const view::DrawOptions& base) const {
-  return base;
+view::StageMask CFollowAlong::Mask() const {
+  view::StageMask mask;
+  if (m_bOpen && m_phase == Phase::kCheck) mask.stage = m_nChecked;
+  return mask;
 }
 
 int CFollowAlong::StageOfTurn(int turn) const {

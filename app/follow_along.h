@@ -21,6 +21,7 @@
 #include "solver/explain.h"
 #include "view/camera.h"
 #include "view/cube_draw.h"
+#include "view/stage_mask.h"
 
 class CNetWidget;
 class CRunControl;
@@ -62,10 +63,10 @@ class CFollowAlong : public QObject {
 
   // The turn the arrow shows: the next one, while the learner is turning.
   std::optional<Move> NextMove() const;
-  // How the view draws the cube now. At a stage check the picture is the one of that
-  // stage: this is where its mask (pieces done, to do, not yet) goes once the view can
-  // draw one; until then the cube is drawn as usual.
-  view::DrawOptions DrawOptionsFor(const view::DrawOptions& base) const;
+  // The mask the view draws the cube with: at a stage check, that stage's (its own
+  // pieces in colour, the earlier stages' dimmed, the later ones grey); none while
+  // the learner turns, whose cube in hand shows every colour.
+  view::StageMask Mask() const;
 
   // "белый центр вниз, синий к себе" for the cube on screen.
   QString HoldWords() const;

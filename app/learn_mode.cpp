@@ -138,6 +138,7 @@ void CLearnMode::Close() {
   m_run.OnLearnEnd();
   m_pPanel->hide();
   EnableCommands(false);
+  m_mask = {};
   emit openChanged(false);
   emit arrowChanged();
 }
@@ -161,6 +162,7 @@ bool CLearnMode::Plan() {
   m_pNote->setText(assembled ? QStringLiteral("Кубик уже собран.") : QString());
   m_run.OnLearnBegin();
   ShowExplanation();
+  UpdateMask();
   emit arrowChanged();
   if (m_bOpen) TellStage(true);
   return true;
@@ -265,6 +267,7 @@ void CLearnMode::Show(int turn, bool animate) {
   m_pStrip->SetMarker(to);
   m_pFormula->SetMarker(to);
   ShowExplanation();
+  UpdateMask();
   emit arrowChanged();
   TellStage(false);
 }
@@ -307,4 +310,17 @@ void CLearnMode::ShowExplanation() {
     text += QStringLiteral("\nСледующий поворот: ") + QString::fromStdString(MoveInWords(*next)) +
             QLatin1Char('.');
   m_pExplain->setText(text);
+}
+
+void CLearnMode::UpdateMask() {
+  m_mask = {};
+  const int formula = m_timeline.FormulaAtMarker();
+  if (formula < 0 || m_timeline.Marker() >= m_timeline.Turns()) return;
+  const CTimeline::Formula& at = m_timeline.Formulas()[static_cast<std::size_t>(formula)];
+  const auto step = static_cast<std::size_t>(at.step);
+  if (step >= m_explained.size()) return;
+  const StepExplanation& words = m_explained[step];
+  m_mask = view::MaskForStep(at.stage, words.focus, words.piece);
+  // The explanation names the places before the step; its pieces may have moved since.
+  m_mask.focus = view::FollowPieces(m_timeline.CubeAt(at.first), m_mask.focus, m_timeline.Cube());
 }

@@ -15,6 +15,7 @@
 #include "run/timeline.h"
 #include "run/window_ops.h"
 #include "solver/explain.h"
+#include "view/stage_mask.h"
 
 class CFormulaPanel;
 class CRunControl;
@@ -49,6 +50,10 @@ class CLearnMode : public QObject {
   const CTimeline& Timeline() const { return m_timeline; }
   // The words shown for the step at the marker.
   QString Explanation() const;
+  // The pieces that matter for the step at the marker: its stage's roles, its pieces
+  // where its formula has taken them so far, and its piece's home. Off while closed
+  // and at the end of the plan.
+  const view::StageMask& Mask() const { return m_mask; }
   // The quarter turn the arrow shows: the next one of the plan, while open.
   std::optional<Move> NextMove() const;
   // The pause after a turn while stepping and playing, 250..3000 ms; the view's
@@ -87,6 +92,7 @@ class CLearnMode : public QObject {
   void TellStage(bool always);
   // The words for the step at the marker.
   void ShowExplanation();
+  void UpdateMask();
 
   CWindowActions& m_actions;
   CRunControl& m_run;
@@ -105,6 +111,7 @@ class CLearnMode : public QObject {
   // What the step at the marker does and why, and the next turn in words.
   QLabel* m_pExplain = nullptr;
   std::vector<StepExplanation> m_explained;
+  view::StageMask m_mask;
   QSlider* m_pPace = nullptr;
   QLabel* m_pPaceText = nullptr;
   // The keys of an automatic run while learn mode has them.

@@ -23,6 +23,8 @@ struct WindowSettings {
   // The stickers' letters and code 2 in orange ("Вид").
   bool stickerLetters = false;
   bool orange = false;
+  // Learn mode shows every piece in colour ("Показывать всё").
+  bool showAll = false;
   // The window's frame position and size, when a former session left them.
   std::optional<QPoint> position;
   std::optional<QSize> size;

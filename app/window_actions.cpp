@@ -100,6 +100,10 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
                        "Играть решение до конца в выбранном темпе (F5)");
   m_pLearnPause =
       learn("learnPause", "Пауза", QKeySequence(Qt::Key_F8), "Пауза", "Остановить или продолжить игру (F8)");
+  m_pShowAll = Make("showAll", "", {});
+  m_pShowAll->setText(tr("Показывать &всё"));
+  m_pShowAll->setToolTip(tr("В обучении показывать все детали в цвете, а не только важные для этого шага"));
+  m_pShowAll->setCheckable(true);
   m_pViewUp =
       Make("viewUp", "↑", {Qt::CTRL | Qt::Key_Up}, "Повернуть кубик верхом к себе (Ctrl+↑; ↑ над видом)");
   m_pViewDown =
@@ -133,7 +137,7 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
       {"&Шаги", {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun}},
       {"&Задержка", m_paces},
       {"&Вид",
-       {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn,
+       {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn, m_pShowAll,
         m_pFollowAlong}},
       {"По&мощь", {m_pAbout}},
   };

@@ -70,6 +70,9 @@ class CWindowActions : public QObject {
   QAction* LearnPreviousStage() const { return m_pLearnPreviousStage; }
   QAction* LearnPlay() const { return m_pLearnPlay; }
   QAction* LearnPause() const { return m_pLearnPause; }
+  // "Показывать всё": learn mode draws every piece in colour, not only those that
+  // matter for the step.
+  QAction* ShowAll() const { return m_pShowAll; }
   QAction* ViewUp() const { return m_pViewUp; }
   QAction* ViewDown() const { return m_pViewDown; }
   QAction* ViewLeft() const { return m_pViewLeft; }
@@ -117,6 +120,7 @@ class CWindowActions : public QObject {
   QAction* m_pLearnPreviousStage = nullptr;
   QAction* m_pLearnPlay = nullptr;
   QAction* m_pLearnPause = nullptr;
+  QAction* m_pShowAll = nullptr;
   QAction* m_pViewUp = nullptr;
   QAction* m_pViewDown = nullptr;
   QAction* m_pViewLeft = nullptr;

@@ -12,6 +12,9 @@
 #include "cli/offscreen_gl.h"
 #include "model/cube.h"
 #include "model/move.h"
+#include "run/reach_message.h"
+#include "solver/explain.h"
+#include "solver/plan.h"
 #include "view/cube_draw.h"
 #include "view/turn_arrow.h"
 
@@ -103,10 +106,31 @@ int CmdRender(const Args& given) {
   view::DrawOptions options;
   options.letters = TakeFlag(args, "--letters");
   options.orange = TakeFlag(args, "--orange");
+  const bool learn = TakeFlag(args, "--learn");
 
   CCube cube;
   // Any colouring can be drawn, also one that turns cannot give.
   if (const int status = CubeFromArgs(args, cube, true); status != 0) return status;
+
+  // The next step that does something: the first that turns of the first stage that
+  // changes the cube (the stages before it only turn the top round and back). Its
+  // stage's pieces, its focus and its first turn's arrow (unless one was given).
+  if (learn) {
+    const SolutionPlan plan = PlanSolution(cube);
+    if (plan.rule != ReachRule::kReachable) {
+      std::cerr << kMessageCaption << ": " << ReachMessage(plan.rule) << '\n';
+      return kUnsolvable;
+    }
+    const int stage = StageToDo(plan);
+    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+      const PlanStep& step = plan.steps[i];
+      if (step.moves.empty() || step.stage != stage) continue;
+      const StepExplanation words = Explain(plan, i);
+      options.mask = view::MaskForStep(step.stage, words.focus, words.piece);
+      if (!arrow) arrow = view::TurnArrow{step.moves.front().face, step.moves.front().dir};
+      break;
+    }
+  }
 
   Picture picture;
   std::string why;

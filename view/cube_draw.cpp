@@ -147,8 +147,49 @@ void DrawLetter(int code, const Vec3& c, const Vec3& n, const Vec3& u, const Vec
 // the bodies' back sides are culled.
 enum class Pass { kBodies, kStickers };
 
-void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], int turningFace, Pass pass,
+// The thickness of the focus pieces' outline, from the cubie's edge inwards over the
+// rim of the sticker, and of the home's thin one, which stays off the sticker.
+constexpr float kFocusFrame = 0.1f;
+constexpr float kHomeFrame = 0.035f;
+// In front of the stickers, behind the letters.
+constexpr float kFrameLift = 1.5f * kStickerLift;
+
+// The square ring on side `side` of slot x, y, z between the cubie's edge and
+// `width` inside it, in the current colour.
+void DrawFrame(int x, int y, int z, int side, float width) {
+  const Vec3 k = CubieCorner(x, y, z);
+  const float h = kCubieSize / 2;
+  const Vec3 n = kSideNormal[side];
+  const Vec3 c = Vec3{k.x + h, k.y + h, k.z - h} + n * (h + kFrameLift);
+  const Vec3 u = n.x != 0 ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
+  const Vec3 v = n.z != 0 ? Vec3{0, 1, 0} : Vec3{0, 0, 1};
+  const float i = h - width;
+  const auto quad = [&](float u0, float v0, float u1, float v1) {
+    Vertex(c + u * u0 + v * v0);
+    Vertex(c + u * u1 + v * v0);
+    Vertex(c + u * u1 + v * v1);
+    Vertex(c + u * u0 + v * v1);
+  };
+  glBegin(GL_QUADS);
+  quad(-h, i, h, h);
+  quad(-h, -h, h, -i);
+  quad(-h, -i, -i, i);
+  quad(i, -i, h, i);
+  glEnd();
+}
+
+bool OuterSide(int x, int y, int z, int side) {
+  const Vec3 n = kSideNormal[side];
+  const int index[3] = {x, y, z};
+  const int axis = n.x != 0 ? 0 : n.y != 0 ? 1 : 2;
+  return index[axis] == (n.x + n.y + n.z > 0 ? 2 : 0);
+}
+
+void DrawCubie(const CCube& cube, int x, int y, int z, const float (&eye)[9], int turningFace, Pass pass,
                const DrawOptions& options) {
+  const CCubie& cubie = cube.cubies[x][y][z];
+  const bool masked = options.mask.On();
+  const bool focus = masked && RoleOf(cube, x, y, z, options.mask) == PieceRole::kFocus;
   const Vec3 k = CubieCorner(x, y, z);
   const float s = kCubieSize;
   const Vec3 mid = {k.x + s / 2, k.y + s / 2, k.z - s / 2};
@@ -190,15 +231,21 @@ void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], 
     if (!outer) continue;
     const float e = h - kStickerInset;
     const int code = cubie.GetColor(side);
-    const Rgb colour = StickerColour(code, options);
-    Colour(colour, shade);
+    const StickerLook look = masked ? LookOf(cube, x, y, z, side, options.mask) : StickerLook::kFull;
+    const Rgb colour = LookColour(look, StickerColour(code, options));
+    Colour(colour, look == StickerLook::kGrey ? 1.0f : shade);
     glBegin(GL_QUADS);
     Vertex(at(-e, -e, kStickerLift));
     Vertex(at(e, -e, kStickerLift));
     Vertex(at(e, e, kStickerLift));
     Vertex(at(-e, e, kStickerLift));
     glEnd();
-    if (options.letters) {
+    if (focus) {
+      glColor3f(kFocusOutline.r, kFocusOutline.g, kFocusOutline.b);
+      DrawFrame(x, y, z, side, kFocusFrame);
+    }
+    // A grey sticker stands for no colour: it has no letter either.
+    if (options.letters && look != StickerLook::kGrey) {
       // The screen's up in the cubie's coordinates: the eye rotation's second row.
       DrawLetter(code, mid + n * h, n, u, v, {eye[1], eye[4], eye[7]}, colour);
     }
@@ -209,6 +256,16 @@ void DrawCubie(const CCubie& cubie, int x, int y, int z, const float (&eye)[9], 
 
 char ColourLetter(int code) {
   return code >= 0 && code < 6 ? FaceLetter(code + 1) : '?';
+}
+
+Rgb LookColour(StickerLook look, const Rgb& full) {
+  switch (look) {
+    case StickerLook::kFull: break;
+    case StickerLook::kHalf:
+      return {full.r * kDoneBrightness, full.g * kDoneBrightness, full.b * kDoneBrightness};
+    case StickerLook::kGrey: return kNotYetGrey;
+  }
+  return full;
 }
 
 Rgb LetterColour(const Rgb& c) {
@@ -293,19 +350,28 @@ void DrawCube(const CCube& cube, const float (&eyeRotation)[9], const LayerTurn*
     for (int x = 0; x < 3; ++x)
       for (int y = 0; y < 3; ++y)
         for (int z = 0; z < 3; ++z) {
-          const CCubie& cubie = cube.cubies[x][y][z];
           if (turning && InLayer(turn->face, x, y, z)) {
             // About the axis through the lattice's centre.
             glPushMatrix();
             glTranslatef(0.0f, 0.0f, -kCubieSize);
             glRotatef(turn->degrees, axis.x, axis.y, axis.z);
             glTranslatef(0.0f, 0.0f, kCubieSize);
-            DrawCubie(cubie, x, y, z, layerEye, turningFace, pass, options);
+            DrawCubie(cube, x, y, z, layerEye, turningFace, pass, options);
             glPopMatrix();
           } else {
-            DrawCubie(cubie, x, y, z, eyeRotation, turningFace, pass, options);
+            DrawCubie(cube, x, y, z, eyeRotation, turningFace, pass, options);
           }
         }
+  }
+  // The places are the cube's, not a layer's: they stay while a layer turns.
+  if (options.mask.On() && options.mask.homes != 0) {
+    glColor3f(kFocusOutline.r, kFocusOutline.g, kFocusOutline.b);
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 3; ++y)
+        for (int z = 0; z < 3; ++z)
+          if ((options.mask.homes & SlotBit(x, y, z)) != 0)
+            for (int side = 0; side < 6; ++side)
+              if (OuterSide(x, y, z, side)) DrawFrame(x, y, z, side, kHomeFrame);
   }
   if (cullWas) glEnable(GL_CULL_FACE);
   glCullFace(static_cast<GLenum>(cullModeWas));

@@ -7,6 +7,7 @@
 // holds codes and slots only.
 
 #include "view/geometry.h"
+#include "view/stage_mask.h"
 
 class CCube;
 
@@ -39,11 +40,13 @@ constexpr Rgb StickerColour(int code) {
 
 // What the user may ask the stickers to show besides their colours: the letter of
 // each colour's face (U R F D L B), for whoever cannot tell the colours apart, and
-// code 2 in orange, the colour that sticker has on most real cubes. Both off draw
+// code 2 in orange, the colour that sticker has on most real cubes; and the pieces
+// shown by their role in a stage of the assembly (view/stage_mask.h). All off draw
 // the cube exactly as before.
 struct DrawOptions {
   bool letters = false;
   bool orange = false;
+  StageMask mask;
   friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
 };
 
@@ -53,6 +56,20 @@ inline constexpr Rgb kOrange = {1.0f, 140.0f / 255.0f, 0.0f};
 constexpr Rgb StickerColour(int code, const DrawOptions& options) {
   return options.orange && code == 2 ? kOrange : StickerColour(code);
 }
+
+// How a masked cube shows the roles of its pieces. Done pieces at this fraction of
+// their brightness, lit as usual.
+inline constexpr float kDoneBrightness = 0.5f;
+// Pieces not yet worked on: drawn unlit, so that it is one and the same grey on
+// every face, darker than white at its dimmest and lighter than a done white.
+inline constexpr Rgb kNotYetGrey = {0.38f, 0.38f, 0.38f};
+// The outline round the focus pieces' stickers, and the thin one round the place
+// where the step's piece belongs, unlit: no colour of the cube's, shaded or dimmed,
+// and not the arrow's.
+inline constexpr Rgb kFocusOutline = {1.0f, 0.45f, 0.75f};
+// The colour a sticker of colour `full` is drawn in before the light (the grey is
+// not lit).
+Rgb LookColour(StickerLook look, const Rgb& full);
 
 // The letter of colour code 0..5: the face that carries it when solved ('?' for any
 // other code).

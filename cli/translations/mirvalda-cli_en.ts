@@ -372,19 +372,25 @@
     </message>
     <message>
         <source>render --size ШxВ [--zlt ФАЙЛ | --facelets S] [ХОД ...] [--view X,Y]
-         [--arrow ХОД] [--letters] [--orange] -o ФАЙЛ.png
+         [--arrow ХОД] [--letters] [--orange] [--learn] -o ФАЙЛ.png
                         нарисовать кубик, как его показывает окно при запуске (или
                         повёрнутым на X и Y градусов), в картинку PNG; экран не нужен;
                         с --arrow — со стрелкой поворота ХОД (на четверть оборота);
                         --letters — с буквой грани U R F D L B на каждой наклейке,
-                        --orange — оранжевым вместо пурпурного</source>
+                        --orange — оранжевым вместо пурпурного; --learn — как в обучении
+                        перед следующим шагом сборки, который меняет кубик: детали его
+                        этапа в цвете, уже собранные тусклее, остальные серым, детали
+                        шага в рамке, и стрелка его первого поворота</source>
         <translation>render --size WxH [--zlt FILE | --facelets S] [MOVE ...] [--view X,Y]
-         [--arrow MOVE] [--letters] [--orange] -o FILE.png
+         [--arrow MOVE] [--letters] [--orange] [--learn] -o FILE.png
                         draw the cube as the window shows it at start (or turned
                         by X and Y degrees) into a PNG picture; no display needed;
                         --arrow adds the arrow of the quarter turn MOVE,
                         --letters the face letter U R F D L B on every sticker,
-                        --orange shows orange in place of magenta</translation>
+                        --orange shows orange in place of magenta; --learn draws it
+                        as learn mode shows the next step that changes the cube: the
+                        step's stage in colour, what is done dimmed, the rest grey,
+                        the step's pieces outlined, and the arrow of its first turn</translation>
     </message>
     <message>
         <source>использование: mirvalda-cli КОМАНДА [АРГУМЕНТЫ]

@@ -302,6 +302,39 @@ class FollowAlongTest : public QObject {
     QVERIFY(IsSolvedCube(Cube()));
   }
 
+  // The check's picture is masked for its stage: the pieces of the stages to come in
+  // one flat grey. Not while turning, nor with "Показывать всё".
+  void theCheckShowsTheStagesMask() {
+    OpenOn(4711);
+    const auto greyPixels = [this] {
+      const QImage frame = Dlg().View()->grabFramebuffer();
+      const auto channel = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+      int count = 0;
+      for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+          const QRgb p = frame.pixel(x, y);
+          count += qRed(p) == channel(view::kNotYetGrey.r) && qGreen(p) == channel(view::kNotYetGrey.g) &&
+                           qBlue(p) == channel(view::kNotYetGrey.b)
+                       ? 1
+                       : 0;
+        }
+      return count;
+    };
+    QCOMPARE(Follow().Mask().On(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(greyPixels(), 0, kLong);
+    ToFirstCheck();
+    QCOMPARE(Follow().CurrentPhase(), Phase::kCheck);
+    QCOMPARE(Follow().Mask().stage, Follow().CheckedStage());
+    QTRY_VERIFY_WITH_TIMEOUT(greyPixels() > 500, kLong);
+    Action("showAll")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(greyPixels(), 0, kLong);
+    Action("showAll")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(greyPixels() > 500, kLong);
+    Key(Qt::Key_Space);  // the same: on to the next stage
+    QCOMPARE(Follow().CurrentPhase(), Phase::kTurn);
+    QTRY_COMPARE_WITH_TIMEOUT(greyPixels(), 0, kLong);
+  }
+
   // Learn mode and follow-along are never open together: each command closes the
   // other first, whose session leaves its own line.
   void learnModeAndFollowAlongTakeTurns() {

@@ -12,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 
 #include "app/cube_app.h"
@@ -24,7 +26,10 @@
 #include "run/run_control.h"
 #include "run/shuffle.h"
 #include "tests/app/gui_helpers.h"
+#include "view/camera.h"
+#include "view/cube_draw.h"
 #include "view/layer_view.h"
+#include "view/stage_mask.h"
 #include "view/turn_arrow.h"
 
 namespace {
@@ -41,6 +46,85 @@ bool IsArrowPixel(QRgb pixel) {
   const auto channel = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
   return qRed(pixel) == channel(view::kArrowColour.r) && qGreen(pixel) == channel(view::kArrowColour.g) &&
          qBlue(pixel) == channel(view::kArrowColour.b);
+}
+
+bool IsColourPixel(QRgb pixel, const view::Rgb& c) {
+  const auto channel = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+  return qRed(pixel) == channel(c.r) && qGreen(pixel) == channel(c.g) && qBlue(pixel) == channel(c.b);
+}
+
+// How the stickers of a frame agree with a mask: each sticker seen well enough, by the
+// most frequent colour of its pixels (outlines, the arrow and the black body left out),
+// in its colour lit (brightness 0.5 to 1), at half of that, or the grey.
+struct MaskSeen {
+  int stickers = 0;
+  int wrong = 0;
+  int grey = 0;
+  int half = 0;
+  int outline = 0;    // pixels of the focus outline
+  int focusSeen = 0;  // stickers seen of the pieces in focus
+  QString first;      // the first sticker that disagrees
+};
+
+MaskSeen ReadMask(const QImage& frame, const view::CCamera& camera, const CCube& cube,
+                  const view::StageMask& mask) {
+  std::map<int, std::map<QRgb, int>> colours;
+  MaskSeen seen;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) {
+      const QRgb p = frame.pixel(x, y) | 0xff000000u;
+      if (IsColourPixel(p, view::kFocusOutline)) ++seen.outline;
+      if (IsColourPixel(p, view::kFocusOutline) || IsColourPixel(p, view::kArrowColour) ||
+          IsColourPixel(p, view::kArrowOutline) || std::max({qRed(p), qGreen(p), qBlue(p)}) < 30)
+        continue;
+      if (const auto hit =
+              view::PickSticker(camera, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                                static_cast<float>(frame.width()), static_cast<float>(frame.height())))
+        ++colours[hit->face * 10 + hit->sticker][p];
+    }
+  for (const auto& [key, counts] : colours) {
+    int total = 0, most = 0;
+    QRgb p = 0;
+    for (const auto& [c, n] : counts) {
+      total += n;
+      if (n > most) most = n, p = c;
+    }
+    if (total < 80) continue;
+    ++seen.stickers;
+    const int face = key / 10;
+    const int n = key % 10;
+    const CCube::Slot s = CCube::StickerSlot(face, n);
+    const view::StickerLook look = view::LookOf(cube, s.x, s.y, s.z, face - 1, mask);
+    if (view::RoleOf(cube, s.x, s.y, s.z, mask) == view::PieceRole::kFocus) ++seen.focusSeen;
+    const view::Rgb full = view::StickerColour(cube.GetSticker(face, n) - 1);
+    const float top = std::max({full.r, full.g, full.b});
+    const int channel = top == full.r ? qRed(p) : top == full.g ? qGreen(p) : qBlue(p);
+    const double b = channel / (top * 255.0);
+    const bool scaled = std::abs(qRed(p) - full.r * 255.0 * b) <= 2.0 &&
+                        std::abs(qGreen(p) - full.g * 255.0 * b) <= 2.0 &&
+                        std::abs(qBlue(p) - full.b * 255.0 * b) <= 2.0;
+    bool right = false;
+    switch (look) {
+      case view::StickerLook::kFull: right = scaled && b > 0.49 && b < 1.01; break;
+      case view::StickerLook::kHalf:
+        right = scaled && b > 0.24 && b < 0.51;
+        ++seen.half;
+        break;
+      case view::StickerLook::kGrey:
+        right = IsColourPixel(p, view::kNotYetGrey);
+        ++seen.grey;
+        break;
+    }
+    if (!right && seen.first.isEmpty())
+      seen.first = QStringLiteral("face %1 sticker %2: %3 %4 %5")
+                       .arg(face)
+                       .arg(n)
+                       .arg(qRed(p))
+                       .arg(qGreen(p))
+                       .arg(qBlue(p));
+    seen.wrong += right ? 0 : 1;
+  }
+  return seen;
 }
 
 }  // namespace
@@ -240,6 +324,61 @@ class LearnModeTest : public QObject {
     view::CCamera start;
     start.Reset();
     QCOMPARE(Dlg().Camera().Orientation().w, start.Orientation().w);
+  }
+
+  // The view shows the mask of the step at the marker: at the start of stages 1, 3, 5
+  // and 7 and one turn into a formula, every sticker seen has its piece's role for
+  // that stage and the step's pieces their outline. "Показывать всё" and leaving learn
+  // mode show the plain cube.
+  void theViewMasksTheStepsStage() {
+    OpenOn(12345);
+    const CTimeline& timeline = Learn().Timeline();
+    const auto read = [this] {
+      const QImage frame = Dlg().View()->grabFramebuffer();
+      return ReadMask(frame, Dlg().Camera(), Cube(), Learn().Mask());
+    };
+    const auto settled = [this](int stage) {
+      const view::Quat q = Dlg().Camera().Orientation();
+      const view::Quat want = view::LayerView(stage);
+      return !Dlg().Animating() &&
+             std::abs(std::abs(q.w * want.w + q.x * want.x + q.y * want.y + q.z * want.z) - 1.0f) < 1e-4f;
+    };
+    int focusSeen = 0;
+    for (const int stage : {0, 2, 4, 6}) {
+      for (const int into : {0, 1}) {
+        Learn().JumpTo(timeline.StageInfo(stage).first + into);
+        QCOMPARE(timeline.StageAtMarker(), stage);
+        QCOMPARE(Learn().Mask().stage, stage);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(stage), kLong);
+        const MaskSeen seen = read();
+        QVERIFY2(seen.stickers >= 15, qPrintable(QString::number(seen.stickers)));
+        QVERIFY2(
+            seen.wrong == 0,
+            qPrintable(
+                QStringLiteral("stage %1: %2 wrong, %3").arg(stage + 1).arg(seen.wrong).arg(seen.first)));
+        QVERIFY(seen.grey > 0);
+        QCOMPARE(seen.half > 0, stage > 0);
+        if (seen.focusSeen > 0) QVERIFY(seen.outline > 50);
+        focusSeen += seen.focusSeen;
+      }
+      Learn().JumpTo(timeline.StageInfo(stage).first);
+      QTRY_VERIFY_WITH_TIMEOUT(settled(stage), kLong);
+      const QByteArray name = "mask_stage" + QByteArray::number(stage + 1);
+      Shot(name.constData());
+    }
+    QVERIFY(focusSeen > 0);
+    Action("showAll")->setChecked(true);
+    MaskSeen all = ReadMask(Dlg().View()->grabFramebuffer(), Dlg().Camera(), Cube(), view::StageMask{});
+    QCOMPARE(all.wrong, 0);
+    QCOMPARE(all.outline, 0);
+    Action("showAll")->setChecked(false);
+    QCOMPARE(read().grey > 0, true);
+    Key(Qt::Key_F9);
+    QVERIFY(!Learn().IsOpen());
+    QVERIFY(!Learn().Mask().On());
+    all = ReadMask(Dlg().View()->grabFramebuffer(), Dlg().Camera(), Cube(), view::StageMask{});
+    QCOMPARE(all.wrong, 0);
+    QCOMPARE(all.outline, 0);
   }
 
   void anUnreachableCubeGetsTheMessage() {

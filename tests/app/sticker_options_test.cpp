@@ -186,6 +186,31 @@ class StickerOptionsTest : public QObject {
     QVERIFY(!Action("stickerLetters")->isChecked());
     QVERIFY(!Action("orange")->isChecked());
   }
+
+  // "Показывать всё" is an unchecked item of "Вид", kept for the next session.
+  void showAllIsAViewItemKeptAcrossARestart() {
+    QMenu* viewMenu = nullptr;
+    for (QAction* menu : m_dlg->MenuBar()->actions())
+      if (menu->text() == QStringLiteral("&Вид")) viewMenu = menu->menu();
+    QVERIFY(viewMenu != nullptr);
+    QAction* all = Action("showAll");
+    QVERIFY(viewMenu->actions().contains(all));
+    QCOMPARE(all->text().remove(QLatin1Char('&')), QStringLiteral("Показывать всё"));
+    QVERIFY(all->isCheckable());
+    QVERIFY(!all->isChecked());
+    all->trigger();
+    QVERIFY(m_dlg->CurrentSettings().showAll);
+    m_dlg->close();
+    m_dlg.reset();
+    QVERIFY(LoadSettings().showAll);
+    Start();
+    QVERIFY(Action("showAll")->isChecked());
+    Action("showAll")->trigger();
+    m_dlg->close();
+    m_dlg.reset();
+    Start();
+    QVERIFY(!Action("showAll")->isChecked());
+  }
 };
 
 int main(int argc, char** argv) {

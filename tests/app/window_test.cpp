@@ -475,6 +475,7 @@ class WindowTest : public QObject {
         {"orange", "Оран&жевый вместо пурпурного", ""},
         {"homeView", "&Исходный вид", "Home"},
         {"followAlong", "Собрать сво&й кубик", "Ctrl+F9"},
+        {"showAll", "Показывать &всё", ""},
         {"about", "&О программе...", "F1"},
         // Only on the buttons.
         {"pause", "Пауза", "F8"},
@@ -509,12 +510,12 @@ class WindowTest : public QObject {
         items << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
       menus << menu->text() + QStringLiteral(": ") + items.join(QLatin1Char(' '));
     }
-    QCOMPARE(menus, (QStringList{"&Файл: newCube open save saveImage - exit",
-                                 "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
-                                 "&Шаги: smallStep bigStep - autoRun",
-                                 "&Задержка: pace100 pace200 pace300 pace400 pace500",
-                                 "&Вид: logPanel letters stickerLetters orange homeView - learn followAlong",
-                                 "По&мощь: about"}));
+    QCOMPARE(menus,
+             (QStringList{
+                 "&Файл: newCube open save saveImage - exit",
+                 "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
+                 "&Шаги: smallStep bigStep - autoRun", "&Задержка: pace100 pace200 pace300 pace400 pace500",
+                 "&Вид: logPanel letters stickerLetters orange homeView - learn showAll followAlong", "По&мощь: about"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {
@@ -887,8 +888,8 @@ class WindowTest : public QObject {
       returned = true;
       writer.join();
       QVERIFY2(!released, "Open waited for a writer on the pipe");
-      QCOMPARE(*refused, QStringLiteral("Мирвалда v. " MIRVALDA_VERSION "|Ошибка при открытии.\n«") + dir.filePath(name) +
-                             QStringLiteral("»: ") + reason + QStringLiteral("|1"));
+      QCOMPARE(*refused, QStringLiteral("Мирвалда v. " MIRVALDA_VERSION "|Ошибка при открытии.\n«") +
+                             dir.filePath(name) + QStringLiteral("»: ") + reason + QStringLiteral("|1"));
       QCOMPARE(Run().LogText(), std::string("Инициализирован.\r\nФайл загружен.\r\n"));
       for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y)

@@ -263,6 +263,60 @@ TEST_F(Render, LettersAndOrangeOptions) {
   }
 }
 
+// --learn: the picture learn mode shows before the next step that changes the cube.
+// On a cube whose cross is whole (R U R' takes a bottom corner away and leaves the
+// cross), that is a step of the bottom corners: seen head on, the front's centre and
+// its cross edge's sticker are done, at half brightness; the middle row holds edges
+// of later stages, grey; the step's pieces have their outline, and the arrow of its
+// first turn is there.
+TEST_F(Render, LearnDrawsTheFirstStepMasked) {
+  ASSERT_EQ(RunCli("render --size 300x300 --learn \"R U R'\" -o " + Out()), 0);
+  Png png;
+  ASSERT_TRUE(ReadPng(Out(), png));
+  const auto half = [](const std::array<int, 3>& p) {
+    return p[0] == 0 && p[1] == 0 && std::abs(p[2] - 128) <= 1;
+  };
+  const auto [cx, cy] = FrontPoint(300, 300, 0.0f, 0.0f);
+  EXPECT_TRUE(half(png.At(cx, cy))) << png.At(cx, cy)[2];
+  const auto [bx, by] = FrontPoint(300, 300, 0.0f, -0.8f);
+  EXPECT_TRUE(half(png.At(bx, by))) << png.At(bx, by)[2];
+  for (const float x : {-0.8f, 0.8f}) {
+    // Off the middle of the sticker, where an arrow along the row would run.
+    const auto [ex, ey] = FrontPoint(300, 300, x, 0.2f);
+    EXPECT_TRUE(IsColour(png.At(ex, ey), view::kNotYetGrey)) << x;
+  }
+  int outline = 0, arrow = 0;
+  for (int y = 0; y < png.height; ++y)
+    for (int x = 0; x < png.width; ++x) {
+      outline += IsColour(png.At(x, y), view::kFocusOutline);
+      arrow += IsColour(png.At(x, y), view::kArrowColour);
+    }
+  EXPECT_GT(outline, 50);
+  EXPECT_GT(arrow, 50);
+
+  // Without --learn: the plain picture.
+  ASSERT_EQ(RunCli("render --size 300x300 \"R U R'\" -o " + Out("plain.png")), 0);
+  Png plain;
+  ASSERT_TRUE(ReadPng(Out("plain.png"), plain));
+  EXPECT_NE(plain.rgb, png.rgb);
+}
+
+// An assembled cube has no step: --learn draws it as it is. A cube that cannot be
+// assembled is refused as solve refuses it, and no picture is written.
+TEST_F(Render, LearnOnAssembledAndImpossibleCubes) {
+  ASSERT_EQ(RunCli("render --size 160x120 --view 25,-35 --learn -o " + Out("learn.png")), 0);
+  ASSERT_EQ(RunCli("render --size 160x120 --view 25,-35 -o " + Out("plain.png")), 0);
+  Png learn, plain;
+  ASSERT_TRUE(ReadPng(Out("learn.png"), learn));
+  ASSERT_TRUE(ReadPng(Out("plain.png"), plain));
+  EXPECT_EQ(learn.rgb, plain.rgb);
+  // Two corner stickers swapped by hand: no turns give that.
+  const std::string swapped = "UUUUUUUUFRRRRRRRRRUFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB";
+  EXPECT_EQ(RunCli("render --size 160x120 --learn --facelets " + swapped + " -o " + Out()), 1);
+  EXPECT_FALSE(std::filesystem::exists(Out()));
+  EXPECT_EQ(RunCli("render --size 160x120 --facelets " + swapped + " -o " + Out()), 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -31,6 +31,13 @@ cli::Picture Render(float angleX, float angleY, const view::DrawOptions& options
   return picture;
 }
 
+view::DrawOptions With(bool letters, bool orange) {
+  view::DrawOptions options;
+  options.letters = letters;
+  options.orange = orange;
+  return options;
+}
+
 std::array<int, 3> At(const cli::Picture& p, int x, int y) {
   const std::size_t i =
       (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4;
@@ -84,7 +91,7 @@ TEST(ColourLetters, EachColourHasItsFacesLetter) {
 
 // Dark on white, yellow, green and orange; light on blue, red and magenta.
 TEST(ColourLetters, MarkContrastsWithTheSticker) {
-  const view::DrawOptions orange{false, true};
+  const view::DrawOptions orange = With(false, true);
   const struct {
     view::Rgb sticker;
     bool dark;
@@ -114,7 +121,7 @@ TEST_P(Letters, OnEveryVisibleStickerAndNowhereWithout) {
        {std::pair{3, true}, {6, true}, {2, false}, {5, true}, {5, true}, {1, true}, {4, false}})
     cube.TurnFace(face, dir);
   const cli::Picture plain = Render(ax, ay, {}, cube);
-  const cli::Picture lettered = Render(ax, ay, {true, false}, cube);
+  const cli::Picture lettered = Render(ax, ay, With(true, false), cube);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) ASSERT_FALSE(IsMark(At(plain, x, y))) << x << ',' << y;
 
@@ -165,7 +172,7 @@ TEST(LetterShapes, DifferFromLetterToLetter) {
   facelets = all.substr(0, 18) + front + all.substr(27);
   CCube cube;
   ASSERT_EQ(ParseFacelets(facelets, cube).error, FaceletsParse::Error::kNone);
-  const cli::Picture picture = Render(0.0f, 0.0f, {true, false}, cube);
+  const cli::Picture picture = Render(0.0f, 0.0f, With(true, false), cube);
   const view::CCamera camera = Camera(0.0f, 0.0f);
 
   // A sticker's marks as a set of offsets from the pixel its centre lands on.
@@ -211,7 +218,7 @@ TEST(LetterShapes, DifferFromLetterToLetter) {
 TEST(Orange, TakesMagentasPlaceOnly) {
   for (const auto& [ax, ay] : {std::pair{25.0f, -35.0f}, std::pair{-20.0f, -60.0f}}) {
     const cli::Picture plain = Render(ax, ay, {});
-    const cli::Picture orange = Render(ax, ay, {false, true});
+    const cli::Picture orange = Render(ax, ay, With(false, true));
     int was = 0;
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
