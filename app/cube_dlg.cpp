@@ -24,6 +24,7 @@
 #include "app/aboutdlg.h"
 #include "app/dialog_units.h"
 #include "app/edit_actions.h"
+#include "app/follow_along.h"
 #include "app/gl_view.h"
 #include "app/hand_turns.h"
 #include "app/image_export.h"
@@ -96,12 +97,14 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pSession = std::make_unique<CSessionKeeper>(*this, m_camera, *m_pActions, *m_pRun);
   m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pSession);
   m_pLearn = new CLearnMode(m_pClient, *m_pActions, *m_pRun, *this);
+  m_pFollow = new CFollowAlong(m_pClient, *m_pRun, *this, m_drawOptions);
   ConnectActions();
 
   m_camera.Reset();
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
   m_pHandTurns->AttachView(m_pView);
+  m_pFollow->AttachKeys(m_pView);
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   m_pSession->Restore();
   setWindowTitle(tr("Мирвалда v. %1").arg(QStringLiteral(MIRVALDA_VERSION)));
@@ -160,6 +163,7 @@ void CCubeDlg::ConnectActions() {
   connect(a.Learn(), &QAction::toggled, this, [this](bool on) {
     if (on == m_pLearn->IsOpen()) return;
     if (on) {
+      m_pFollow->Close();
       if (!m_pLearn->Open()) {
         const QSignalBlocker quiet(m_pActions->Learn());
         m_pActions->Learn()->setChecked(false);
@@ -180,6 +184,35 @@ void CCubeDlg::ConnectActions() {
     LayoutClient();
   });
   connect(m_pLearn, &CLearnMode::arrowChanged, this, [this] {
+    ShowStatus();
+    if (m_pView) m_pView->RequestFrame();
+  });
+  connect(a.FollowAlong(), &QAction::toggled, this, [this](bool on) {
+    if (on == m_pFollow->IsOpen()) return;
+    if (on) {
+      m_pLearn->Close();
+      if (!m_pFollow->Open()) {
+        const QSignalBlocker quiet(m_pActions->FollowAlong());
+        m_pActions->FollowAlong()->setChecked(false);
+      }
+    } else {
+      m_pFollow->Close();
+    }
+  });
+  connect(m_pFollow, &CFollowAlong::openChanged, this, [this](bool open) {
+    if (open) m_bViewTurnedByUser = false;
+    {
+      const QSignalBlocker quiet(m_pActions->FollowAlong());
+      m_pActions->FollowAlong()->setChecked(open);
+    }
+    LayoutClient();
+    // Space and Backspace are the learner's while the view has the focus.
+    if (open && m_pView) m_pView->setFocus();
+  });
+  connect(m_pFollow, &CFollowAlong::viewWanted, this, [this](const view::Quat& q) {
+    if (!m_bViewTurnedByUser) TurnViewTo(q);
+  });
+  connect(m_pFollow, &CFollowAlong::arrowChanged, this, [this] {
     ShowStatus();
     if (m_pView) m_pView->RequestFrame();
   });
@@ -311,8 +344,9 @@ int CCubeDlg::StageOfCube() const {
 }
 
 std::optional<view::TurnArrow> CCubeDlg::Arrow() const {
-  if (!m_pLearn) return std::nullopt;
-  const std::optional<Move> next = m_pLearn->NextMove();
+  if (!m_pLearn || !m_pFollow) return std::nullopt;
+  std::optional<Move> next = m_pLearn->NextMove();
+  if (!next) next = m_pFollow->NextMove();
   if (!next) return std::nullopt;
   return view::TurnArrow{next->face, next->dir};
 }
@@ -353,6 +387,8 @@ CCubeDlg::FrameKey CCubeDlg::CurrentFrame(int width, int height,
 view::DrawOptions CCubeDlg::ViewOptions() const {
   view::DrawOptions options = m_drawOptions;
   if (m_pLearn && m_pLearn->IsOpen() && !m_pActions->ShowAll()->isChecked()) options.mask = m_pLearn->Mask();
+  if (m_pFollow && m_pFollow->IsOpen() && !m_pActions->ShowAll()->isChecked())
+    options.mask = m_pFollow->Mask();
   return options;
 }
 
@@ -442,6 +478,8 @@ void CCubeDlg::resizeEvent(QResizeEvent* event) {
 
 void CCubeDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // Esc leaves follow-along, keeping the cube as it is.
+    if (m_pFollow) m_pFollow->Close();
     event->accept();
     return;
   }
@@ -475,10 +513,12 @@ void CCubeDlg::LayoutClient() {
   const int bottom = m_log->isVisibleTo(this) ? m_log->y() : m_pClient->height();
   const int statusTop = bottom - du.Y(kStatusGap) - du.Y(kStatusHeight);
   m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));
-  // Learn mode's panel takes the lower part of the view's place.
+  // Learn mode's panel, or follow-along's, takes the lower part of the view's place.
   int viewBottom = statusTop - du.Y(kStatusGap);
-  if (m_pLearn && m_pLearn->IsOpen()) {
-    QWidget* panel = m_pLearn->Panel();
+  QWidget* panel = nullptr;
+  if (m_pLearn && m_pLearn->IsOpen()) panel = m_pLearn->Panel();
+  if (m_pFollow && m_pFollow->IsOpen()) panel = m_pFollow->Panel();
+  if (panel) {
     const int height = std::min(panel->sizeHint().height(), std::max(0, viewBottom / 2));
     viewBottom -= height;
     panel->setGeometry(log.x(), viewBottom, columnLeft - log.x(), height);
@@ -587,6 +627,7 @@ void CCubeDlg::ShowState(const RunState& state) {
 
   m_pActions->ShowState(state);
   if (m_pLearn) m_pLearn->ShowState(state);
+  if (m_pFollow) m_pFollow->ShowState(state);
 
   // The status line: a run starting counts its turns afresh; a small step that
   // ends without one says so.
@@ -646,7 +687,7 @@ void CCubeDlg::TurnPlayed(int face, bool dir, int delayMs) {
     m_lastTurn = Move{face, dir};
     if (m_lastKind == RunKind::kAuto || m_bIdle) ShowStatus();
     // A learner's pace is slow on purpose: the turn takes most of it.
-    if (m_pLearn && m_pLearn->IsOpen()) {
+    if ((m_pLearn && m_pLearn->IsOpen()) || (m_pFollow && m_pFollow->IsOpen())) {
       m_animation.StartFor(face, dir, delayMs * 7 / 10, CTurnAnimation::Clock::now());
     } else {
       m_animation.Start(face, dir, delayMs, CTurnAnimation::Clock::now());

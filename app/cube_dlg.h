@@ -23,6 +23,7 @@
 #include "view/turn_arrow.h"
 
 class CEditActions;
+class CFollowAlong;
 class CGLView;
 class CHandTurns;
 class CImageExportCommand;
@@ -109,6 +110,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   CEditActions& EditActions() { return *m_pEdit; }
   // "Обучение": the solution as a timeline.
   CLearnMode& Learn() const { return *m_pLearn; }
+  // "Собрать свой кубик": a cube in the learner's hands, turn by turn.
+  CFollowAlong& Follow() const { return *m_pFollow; }
 
   // IWindowOps.
   void StateChanged(const RunState& state) override;
@@ -182,7 +185,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // The stage that the status line names while no run goes on: 0..6, or 7 for an
   // assembled cube.
   int StageOfCube() const;
-  // The arrow learn mode shows on the cube, if any.
+  // The arrow learn mode or follow-along shows on the cube, if any.
   std::optional<view::TurnArrow> Arrow() const;
   // How the view draws the stickers now: the chosen options, and in learn mode the
   // mask of the step at the marker unless "Показывать всё" is on.
@@ -202,6 +205,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   std::unique_ptr<CImageExportCommand> m_pImageExport;
   // A child QObject: its panel is a child widget of the client area.
   CLearnMode* m_pLearn = nullptr;
+  CFollowAlong* m_pFollow = nullptr;
   // The view turning by itself to show a stage's layer (learn mode), and whether the
   // user has turned it since learn mode opened: then it is left where the user put it.
   QVariantAnimation* m_pViewTurn = nullptr;

@@ -77,6 +77,12 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
       QT_TR_NOOP(
           "Решение кубика на шкале: шаг за шагом, вперёд и назад, со стрелкой следующего поворота (F9)"));
   m_pLearn->setCheckable(true);
+  m_pFollowAlong = Make("followAlong", "", {Qt::CTRL | Qt::Key_F9});
+  m_pFollowAlong->setText(tr("Собрать сво&й кубик"));
+  m_pFollowAlong->setToolTip(
+      tr("Собрать свой кубик в руках: как его держать, затем поворот за поворотом, с проверкой после "
+         "каждого этапа (Ctrl+F9)"));
+  m_pFollowAlong->setCheckable(true);
   const auto learn = [this](const char* name, const char* text, QKeySequence key, const char* shortText,
                             const char* tip) {
     QAction* action = Make(name, text, {key}, tip);
@@ -160,7 +166,8 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
       {QT_TR_NOOP("&Шаги"), {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun}},
       {QT_TR_NOOP("&Задержка"), m_paces},
       {QT_TR_NOOP("&Вид"),
-       {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn, m_pShowAll}},
+       {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn, m_pShowAll,
+        m_pFollowAlong}},
       {QT_TR_NOOP("По&мощь"), {m_pAbout}},
   };
   for (const Menu& m : menus) {
@@ -191,7 +198,8 @@ void CWindowActions::ShowState(const RunState& state) {
   m_pShuffle->setEnabled(can.shuffle);
   m_pPause->setEnabled(can.pause);
   // Undo and redo also need an entry to go to.
-  for (QAction* edit : {m_pTypeMoves, m_pColours, m_pPasteFacelets, m_pLearn}) edit->setEnabled(can.edit);
+  for (QAction* edit : {m_pTypeMoves, m_pColours, m_pPasteFacelets, m_pLearn, m_pFollowAlong})
+    edit->setEnabled(can.edit);
   m_pUndo->setEnabled(can.edit && state.canUndo);
   m_pRedo->setEnabled(can.edit && state.canRedo);
 

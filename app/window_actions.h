@@ -60,6 +60,8 @@ class CWindowActions : public QObject {
   QAction* Learn() const { return m_pLearn; }
   // Learn mode's own commands, available only while it is open: a quarter turn on or
   // back, the start of the next or previous formula and stage, play and pause.
+  // "Собрать свой кубик": follow the solution with a cube in hand (checked while open).
+  QAction* FollowAlong() const { return m_pFollowAlong; }
   QAction* LearnNext() const { return m_pLearnNext; }
   QAction* LearnBack() const { return m_pLearnBack; }
   QAction* LearnNextFormula() const { return m_pLearnNextFormula; }
@@ -114,6 +116,7 @@ class CWindowActions : public QObject {
   QAction* m_pStickerLetters = nullptr;
   QAction* m_pOrange = nullptr;
   QAction* m_pLearn = nullptr;
+  QAction* m_pFollowAlong = nullptr;
   QAction* m_pLearnNext = nullptr;
   QAction* m_pLearnBack = nullptr;
   QAction* m_pLearnNextFormula = nullptr;

@@ -1,5 +1,6 @@
 #include "run/move_log.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "model/user_text.h"
@@ -49,6 +50,9 @@ LogRecord LogRecord::ByHand(const Move& move) {
 LogRecord LogRecord::Learned(std::vector<Move> moves) {
   return {.kind = Kind::kLearned, .moves = std::move(moves)};
 }
+LogRecord LogRecord::Followed(std::vector<Move> moves, std::vector<std::size_t> repaints) {
+  return {.kind = Kind::kFollowed, .moves = std::move(moves), .repaints = std::move(repaints)};
+}
 LogRecord LogRecord::Total(int turns) {
   return {.kind = Kind::kTotal, .number = turns, .moves = {}};
 }
@@ -70,6 +74,22 @@ std::string RenderLogRecord(const LogRecord& record, LogNotation notation, LogWo
     case LogRecord::Kind::kByHand: text = say(USER_TEXT_NOOP("log", "Вручную: ")); break;
     case LogRecord::Kind::kTyped: text = say(USER_TEXT_NOOP("log", "Ходы: ")); break;
     case LogRecord::Kind::kLearned: text = say(USER_TEXT_NOOP("log", "Обучение: ")); break;
+    case LogRecord::Kind::kFollowed: {
+      // The turns in order, with a word where the cube was repainted between them.
+      text = say(USER_TEXT_NOOP("log", "Свой кубик: "));
+      std::size_t next = 0;
+      const auto repaintsUpTo = [&](std::size_t turns) {
+        for (; next < record.repaints.size() && record.repaints[next] <= turns; ++next)
+          text += say(USER_TEXT_NOOP("log", "(перекрашен) "));
+      };
+      for (std::size_t i = 0; i < record.moves.size(); ++i) {
+        repaintsUpTo(i);
+        AppendMoves(text, {record.moves[i]}, notation);
+      }
+      repaintsUpTo(SIZE_MAX);
+      if (record.closed) text += "\r\n";
+      return text;
+    }
   }
   AppendMoves(text, record.moves, notation);
   if (record.closed) text += "\r\n";

@@ -4,6 +4,7 @@
 // records into the log's text, in the face digits that the log has always written or
 // in letters; the window's panel and the command-line tool both show that text.
 
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,12 +27,13 @@ enum class LogNote {
 struct LogRecord {
   enum class Kind {
     kNote,
-    kHeader,   // "Автомат #n:", n = the solver's stage + 1
-    kStep,     // "Шаг n: " and the moves of one formula
-    kByHand,   // "Вручную: " and one turn
-    kTyped,    // "Ходы: " and the moves the user typed
-    kLearned,  // "Обучение: " and the turns of the plan that learn mode left played
-    kTotal,    // "Было произведено: n поворот(ов)."
+    kHeader,    // "Автомат #n:", n = the solver's stage + 1
+    kStep,      // "Шаг n: " and the moves of one formula
+    kByHand,    // "Вручную: " and one turn
+    kTyped,     // "Ходы: " and the moves the user typed
+    kLearned,   // "Обучение: " and the turns of the plan that learn mode left played
+    kFollowed,  // "Свой кубик: " and the turns the learner made on a cube in hand
+    kTotal,     // "Было произведено: n поворот(ов)."
   };
   Kind kind = Kind::kNote;
   LogNote note = LogNote::kInitialised;  // kNote
@@ -40,6 +42,8 @@ struct LogRecord {
   // A line of moves is written while they are played: it ends with its line break
   // once closed. The other kinds are whole lines from the start.
   bool closed = true;
+  // kFollowed: where the learner repainted the cube, as counts of the moves before it.
+  std::vector<std::size_t> repaints = {};
 
   static LogRecord Note(LogNote note);
   static LogRecord Header(int automaton);
@@ -49,6 +53,7 @@ struct LogRecord {
   static LogRecord ByHand(const Move& move);
   static LogRecord Total(int turns);
   static LogRecord Learned(std::vector<Move> moves);
+  static LogRecord Followed(std::vector<Move> moves, std::vector<std::size_t> repaints);
 
   friend bool operator==(const LogRecord&, const LogRecord&) = default;
 };

@@ -207,12 +207,24 @@ void CRunControl::OnRedo() {
   LogAdd(LogRecord::Note(LogNote::kRedone));
 }
 
-void CRunControl::OnLearnBegin() {
+void CRunControl::OnLearnBegin(LearnKind kind) {
   if (IsRunning() || m_bLearning) return;
   m_history.Begin(m_cube);
   m_bLearning = true;
+  m_learnKind = kind;
   m_learnMoves.clear();
+  m_learnRepaints.clear();
   Publish(false);
+}
+
+void CRunControl::OnLearnRepaint(const CCube& cube) {
+  if (IsRunning() || !m_bLearning || m_learnKind != LearnKind::kFollow) return;
+  {
+    std::lock_guard lock(m_cubeMutex);
+    m_cube = cube;
+  }
+  m_learnRepaints.push_back(m_learnMoves.size());
+  m_window.DrawNow();
 }
 
 void CRunControl::OnLearnShow(const CCube& cube, const std::vector<Move>& fromStart,
@@ -239,11 +251,15 @@ void CRunControl::EndLearn() {
   if (!m_bLearning) return;
   m_bLearning = false;
   m_history.Commit(m_cube);
-  if (m_learnMoves.empty()) {
+  if (m_learnMoves.empty() && m_learnRepaints.empty()) {
     Publish(false);
     return;
   }
-  LogAdd(LogRecord::Learned(std::exchange(m_learnMoves, {})));
+  if (m_learnKind == LearnKind::kFollow) {
+    LogAdd(LogRecord::Followed(std::exchange(m_learnMoves, {}), std::exchange(m_learnRepaints, {})));
+  } else {
+    LogAdd(LogRecord::Learned(std::exchange(m_learnMoves, {})));
+  }
   ResetFor(Change::kLearned);
 }
 

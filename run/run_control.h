@@ -121,7 +121,13 @@ class CRunControl {
   // session one undo entry and writes "Обучение: " with fromStart, and starts the
   // assembler afresh. Any other change of the cube, and any run, ends the session
   // first, as OnLearnEnd does. Nothing while a worker runs.
-  void OnLearnBegin();
+  // Following along with a cube in hand is such a session too (kFollow): fromStart is
+  // then the turns the learner made, OnLearnRepaint puts the cube the learner repainted
+  // on within the session, and the line is "Свой кубик: " with the turns and where the
+  // cube was repainted.
+  enum class LearnKind { kLearn, kFollow };
+  void OnLearnBegin(LearnKind kind = LearnKind::kLearn);
+  void OnLearnRepaint(const CCube& cube);
   void OnLearnShow(const CCube& cube, const std::vector<Move>& fromStart, std::optional<Move> animated,
                    int delayMs = 0);
   void OnLearnEnd();
@@ -282,6 +288,8 @@ class CRunControl {
   // The learn session: open, and the plan's turns from its start to the cube shown.
   bool m_bLearning = false;
   std::vector<Move> m_learnMoves;
+  LearnKind m_learnKind = LearnKind::kLearn;
+  std::vector<std::size_t> m_learnRepaints;
 
   // The typed sequence that the moves worker plays.
   MoveList m_moves;

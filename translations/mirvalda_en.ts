@@ -183,6 +183,133 @@
     </message>
 </context>
 <context>
+    <name>CFollowAlong</name>
+    <message>
+        <source>белый</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>синий</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>пурпурный</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>зелёный</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>красный</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>жёлтый</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>оранжевый</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>Все шесть граней, как они должны выглядеть сейчас</source>
+        <translation>All six faces as they should look now</translation>
+    </message>
+    <message>
+        <source>Развёртка кубика</source>
+        <translation>Cube net</translation>
+    </message>
+    <message>
+        <source>◀ Назад</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>Поворот назад (Backspace)</source>
+        <translation>Turn back (Backspace)</translation>
+    </message>
+    <message>
+        <source>Сделал</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Я сделал этот поворот на своём кубике (пробел)</source>
+        <translation>I have made this turn on my cube (Space)</translation>
+    </message>
+    <message>
+        <source>Показать ещё раз</source>
+        <translation>Show Again</translation>
+    </message>
+    <message>
+        <source>Показать последний поворот ещё раз</source>
+        <translation>Show the last turn again</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Мой кубик выглядит так же: дальше (пробел)</source>
+        <translation>My cube looks the same: go on (Space)</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Мой кубик выглядит иначе: перекрасить грани, которые отличаются</source>
+        <translation>My cube looks different: repaint the faces that differ</translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Закончить; кубик остаётся как есть (Esc)</source>
+        <translation>Finish; the cube stays as it is (Esc)</translation>
+    </message>
+    <message>
+        <source>%1 центр вниз, %2 к себе</source>
+        <translation>%1 centre down, %2 towards you</translation>
+    </message>
+    <message>
+        <source>Как держать кубик</source>
+        <translation>How to hold the cube</translation>
+    </message>
+    <message>
+        <source>Возьмите свой кубик так: %1. Держите его так до конца: картинка показывает кубик спереди, как вы его держите. Когда возьмёте, нажмите «Сделал» (пробел).</source>
+        <translation>Hold your cube like this: %1. Keep holding it so to the end: the picture shows the cube from the front, as you hold it. Once you have it, press “Done” (Space).</translation>
+    </message>
+    <message>
+        <source>Этап %1 из 7: %2. Поворот %3 из %4.</source>
+        <translation>Stage %1 of 7: %2. Turn %3 of %4.</translation>
+    </message>
+    <message>
+        <source>Сделайте этот поворот на своём кубике и нажмите «Сделал» (пробел).</source>
+        <translation>Make this turn on your cube and press “Done” (Space).</translation>
+    </message>
+    <message>
+        <source>Этап %1 из 7 закончен: %2.</source>
+        <translation>Stage %1 of 7 done: %2.</translation>
+    </message>
+    <message>
+        <source>Ваш кубик выглядит так же?</source>
+        <translation>Does your cube look the same?</translation>
+    </message>
+    <message>
+        <source>Сравните свой кубик с картинкой со всех сторон. Если что-то не так, нажмите «Нет» и перекрасьте грани, которые отличаются.</source>
+        <translation>Compare your cube with the picture from every side. If something differs, press “No” and repaint the faces that differ.</translation>
+    </message>
+    <message>
+        <source>Кубик собран!</source>
+        <translation>The cube is solved!</translation>
+    </message>
+    <message>
+        <source>Готово: ваш кубик собран. Esc — закончить.</source>
+        <translation>Done: your cube is solved. Esc finishes.</translation>
+    </message>
+</context>
+<context>
     <name>CFormulaMoves</name>
     <message>
         <source>Ходы формулы</source>
@@ -709,6 +836,14 @@ stage %1 of 7
         <source>В обучении показывать все детали в цвете, а не только важные для этого шага</source>
         <translation>In learn mode, show every piece in colour, not only those that matter for this step</translation>
     </message>
+    <message>
+        <source>Собрать сво&amp;й кубик</source>
+        <translation>Solve &amp;Your Own Cube</translation>
+    </message>
+    <message>
+        <source>Собрать свой кубик в руках: как его держать, затем поворот за поворотом, с проверкой после каждого этапа (Ctrl+F9)</source>
+        <translation>Solve the cube in your hands: how to hold it, then turn by turn, with a check after each stage (Ctrl+F9)</translation>
+    </message>
 </context>
 <context>
     <name>cube file</name>
@@ -873,6 +1008,14 @@ stage %1 of 7
     <message>
         <source>Обучение: </source>
         <translation>Learn mode: </translation>
+    </message>
+    <message>
+        <source>Свой кубик: </source>
+        <translation>Own cube: </translation>
+    </message>
+    <message>
+        <source>(перекрашен) </source>
+        <translation>(repainted) </translation>
     </message>
 </context>
 <context>

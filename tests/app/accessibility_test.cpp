@@ -113,10 +113,20 @@ class AccessibilityTest : public QObject {
   }
   void cleanup() { m_dlg.reset(); }
 
-  // Buttons, sliders, the log, the view and learn mode's panel: each has a name that
-  // says what it is for (a caption such as ">>" or an arrow is not enough).
+  // Buttons, sliders, the log, the view and the panel of learn mode or of follow-along:
+  // each has a name that says what it is for (a caption such as ">>" or an arrow is not
+  // enough).
+  void everyControlHasAName_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("controls");  // at least this many shown
+    QTest::newRow("learn mode") << QStringLiteral("learn") << 20;
+    // The window's own, and "Сделал" and "Закончить" while the learner takes the hold.
+    QTest::newRow("follow-along") << QStringLiteral("followAlong") << 13;
+  }
   void everyControlHasAName() {
-    Named<QAction>(Dlg(), QStringLiteral("learn"))->trigger();  // its panel too
+    QFETCH(QString, panel);
+    QFETCH(int, controls);
+    Named<QAction>(Dlg(), panel)->trigger();  // its panel too
     int checked = 0;
     for (QWidget* widget : Dlg().findChildren<QWidget*>()) {
       const bool interactive = qobject_cast<QAbstractButton*>(widget) ||
@@ -134,7 +144,7 @@ class AccessibilityTest : public QObject {
                qPrintable(widget->objectName() + QStringLiteral(": ") + name));
       ++checked;
     }
-    QVERIFY(checked >= 20);
+    QVERIFY2(checked >= controls, qPrintable(QString::number(checked)));
     for (QAction* menu : Dlg().MenuBar()->actions())
       for (QAction* item : menu->menu()->actions())
         if (!item->isSeparator())

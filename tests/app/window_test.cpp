@@ -474,6 +474,7 @@ class WindowTest : public QObject {
         {"stickerLetters", "Буквы на &наклейках", ""},
         {"orange", "Оран&жевый вместо пурпурного", ""},
         {"homeView", "&Исходный вид", "Home"},
+        {"followAlong", "Собрать сво&й кубик", "Ctrl+F9"},
         {"showAll", "Показывать &всё", ""},
         {"about", "&О программе...", "F1"},
         // Only on the buttons.
@@ -509,13 +510,14 @@ class WindowTest : public QObject {
         items << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
       menus << menu->text() + QStringLiteral(": ") + items.join(QLatin1Char(' '));
     }
-    QCOMPARE(menus,
-             (QStringList{"&Файл: newCube open save saveImage - exit",
-                          "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
-                          "&Шаги: smallStep bigStep - autoRun",
-                          "&Задержка: pace100 pace200 pace300 pace400 pace500",
-                          "&Вид: logPanel letters stickerLetters orange homeView - learn showAll - language",
-                          "По&мощь: about"}));
+    QCOMPARE(
+        menus,
+        (QStringList{
+            "&Файл: newCube open save saveImage - exit",
+            "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
+            "&Шаги: smallStep bigStep - autoRun", "&Задержка: pace100 pace200 pace300 pace400 pace500",
+            "&Вид: logPanel letters stickerLetters orange homeView - learn showAll followAlong - language",
+            "По&мощь: about"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {

@@ -111,4 +111,51 @@ TEST_F(LearnTest, OtherCommandsEndTheSessionFirst) {
   }
 }
 
+// Following along with a cube in hand: the same session, written as the turns the
+// learner made with the repaint in its place, and one undo back past the repaint too.
+TEST_F(LearnTest, AFollowedSessionWritesItsTurnsAndRepaints) {
+  ctl.OnLearnEnd();
+  ctl.OnLearnBegin(CRunControl::LearnKind::kFollow);
+  Show(3);
+  std::vector<Move> made;
+  for (int i = 0; i < 3; ++i) made.push_back(timeline.MoveAt(i));
+  // The learner's cube differs: repainted, and a new plan from it.
+  CCube repainted = ctl.Cube();
+  repainted.TurnFace(6, true);
+  ctl.OnLearnRepaint(repainted);
+  EXPECT_EQ(ctl.Cube(), repainted);
+  EXPECT_TRUE(ctl.Learning());
+  const CTimeline again(PlanSolution(repainted));
+  made.push_back(again.MoveAt(0));
+  ctl.OnLearnShow(again.CubeAt(1), made, again.MoveAt(0));
+  const std::string log = ctl.LogText();
+  ctl.OnLearnEnd();
+  EXPECT_EQ(ctl.LogText(), log + RenderLogRecord(LogRecord::Followed(made, {3})));
+  EXPECT_EQ(ctl.Cube(), again.CubeAt(1));
+  ctl.OnUndo();
+  EXPECT_EQ(ctl.Cube(), start);
+}
+
+// A repaint alone still changed the cube: it has its line and its undo entry.
+TEST_F(LearnTest, AFollowedSessionWithOnlyARepaintIsWritten) {
+  ctl.OnLearnEnd();
+  ctl.OnLearnBegin(CRunControl::LearnKind::kFollow);
+  CCube repainted = start;
+  repainted.TurnFace(6, true);
+  ctl.OnLearnRepaint(repainted);
+  const std::string log = ctl.LogText();
+  ctl.OnLearnEnd();
+  EXPECT_EQ(ctl.LogText(), log + "Свой кубик: (перекрашен) \r\n");
+  ctl.OnUndo();
+  EXPECT_EQ(ctl.Cube(), start);
+}
+
+// Learn mode cannot repaint: its session shows positions of its plan only.
+TEST_F(LearnTest, LearnModeTakesNoRepaint) {
+  CCube repainted = start;
+  repainted.TurnFace(6, true);
+  ctl.OnLearnRepaint(repainted);
+  EXPECT_EQ(ctl.Cube(), start);
+}
+
 }  // namespace

@@ -54,6 +54,13 @@ const RenderCase kRenderCases[] = {
     {"typed", Line(LogRecord::Typed(), {{3, true}, {6, true}, {3, false}}, true), "Ходы: 3 6 3' \r\n",
      "Ходы: R U R' \r\n"},
     {"learn mode", LogRecord::Learned({{3, true}, {6, false}}), "Обучение: 3 6' \r\n", "Обучение: R U' \r\n"},
+    {"followed", LogRecord::Followed({{3, true}, {6, false}}, {}), "Свой кубик: 3 6' \r\n",
+     "Свой кубик: R U' \r\n"},
+    // A repaint stands where it came among the turns; one before any turn, one after all.
+    {"followed, repainted", LogRecord::Followed({{3, true}, {6, false}, {2, true}}, {1}),
+     "Свой кубик: 3 (перекрашен) 6' 2 \r\n", "Свой кубик: R (перекрашен) U' F \r\n"},
+    {"followed, repainted first and last", LogRecord::Followed({{1, false}}, {0, 1}),
+     "Свой кубик: (перекрашен) 1' (перекрашен) \r\n", "Свой кубик: (перекрашен) D' (перекрашен) \r\n"},
     // A face outside 1..6 writes nothing.
     {"faces 0 and 7", Line(LogRecord::Step(4), {{0, true}, {3, false}, {7, false}}, true), "Шаг 4: 3' \r\n",
      "Шаг 4: R' \r\n"},

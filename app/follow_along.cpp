@@ -1,0 +1,389 @@
+#include "app/follow_along.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <mutex>
+
+#include "app/colour_editor.h"
+#include "app/stage_names.h"
+#include "run/reach_message.h"
+#include "run/run_control.h"
+#include "solver/plan.h"
+#include "view/layer_view.h"
+
+namespace {
+
+// A turn on screen takes about this long: slow enough to follow with the eyes.
+constexpr int kTurnMs = 700;
+
+// The names of the colour codes 0..5 as the subject of "центр" (orange for code 2 when
+// the view shows it orange).
+const char* const kCentreColours[6] = {
+    QT_TRANSLATE_NOOP("CFollowAlong", "белый"),     QT_TRANSLATE_NOOP("CFollowAlong", "синий"),
+    QT_TRANSLATE_NOOP("CFollowAlong", "пурпурный"), QT_TRANSLATE_NOOP("CFollowAlong", "зелёный"),
+    QT_TRANSLATE_NOOP("CFollowAlong", "красный"),   QT_TRANSLATE_NOOP("CFollowAlong", "жёлтый"),
+};
+const char* const kOrangeCentre = QT_TRANSLATE_NOOP("CFollowAlong", "оранжевый");
+
+// The learner's hold seen from the front, a little from above and from the right, so
+// that the top and the right face show as well.
+view::Quat HoldView() {
+  const auto looking = [](float tilt) {
+    view::CCamera camera;
+    camera.Reset();
+    camera.TurnOnScreen(tilt, 1.0f, 0.0f, 0.0f);
+    camera.TurnOnScreen(-25.0f, 0.0f, 1.0f, 0.0f);
+    return camera.Orientation();
+  };
+  const view::Quat a = looking(20.0f);
+  const view::Quat b = looking(-20.0f);
+  return view::Facing(a, 6) > view::Facing(b, 6) ? a : b;
+}
+
+QPushButton* PanelButton(const QString& text, const QString& tip, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(tip);
+  button->setAutoDefault(false);
+  // A click leaves the focus where it was (the view), so that Space goes on meaning
+  // "Сделал"; Tab still reaches the button.
+  button->setFocusPolicy(Qt::TabFocus);
+  return button;
+}
+
+}  // namespace
+
+CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops,
+                           const view::DrawOptions& options)
+    : QObject(parent), m_run(run), m_ops(ops), m_options(options) {
+  m_pPanel = new QWidget(parent);
+  m_pPanel->setObjectName(QStringLiteral("followPanel"));
+  m_pPanel->setFocusPolicy(Qt::ClickFocus);
+  m_pPanel->hide();
+  auto* rows = new QVBoxLayout(m_pPanel);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  m_pHead = new QLabel(m_pPanel);
+  m_pHead->setObjectName(QStringLiteral("followHead"));
+  m_pHead->setWordWrap(true);
+  QFont bold = m_pHead->font();
+  bold.setBold(true);
+  m_pHead->setFont(bold);
+  rows->addWidget(m_pHead);
+
+  auto* middle = new QHBoxLayout;
+  m_pBig = new QLabel(m_pPanel);
+  m_pBig->setObjectName(QStringLiteral("followBig"));
+  QFont big = m_pBig->font();
+  big.setPointSizeF(big.pointSizeF() * 2.2);
+  big.setBold(true);
+  m_pBig->setFont(big);
+  m_pBig->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  middle->addWidget(m_pBig);
+  m_pText = new QLabel(m_pPanel);
+  m_pText->setObjectName(QStringLiteral("followText"));
+  m_pText->setWordWrap(true);
+  m_pText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Room for the longest words, so that the panel keeps its height from turn to turn.
+  m_pText->setMinimumHeight(m_pText->fontMetrics().lineSpacing() * 4 + 4);
+  middle->addWidget(m_pText, 1);
+  m_pNet = new CNetWidget(m_pPanel, options);
+  m_pNet->setObjectName(QStringLiteral("followNet"));
+  m_pNet->setToolTip(tr("Все шесть граней, как они должны выглядеть сейчас"));
+  m_pNet->setAccessibleName(tr("Развёртка кубика"));
+  // Small enough for the panel: eight pixels a sticker. Its place is kept while it is
+  // hidden, so that the panel keeps its height from the hold to the checks.
+  m_pNet->setFixedSize(12 * 8 + 1, 9 * 8 + 1);
+  // A picture only: it paints nothing, and takes neither clicks nor the focus.
+  m_pNet->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_pNet->setFocusPolicy(Qt::NoFocus);
+  QSizePolicy keep = m_pNet->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  m_pNet->setSizePolicy(keep);
+  m_pNet->hide();
+  middle->addWidget(m_pNet);
+  rows->addLayout(middle);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(2);
+  m_pBack = PanelButton(tr("◀ Назад"), tr("Поворот назад (Backspace)"), "followBackButton", m_pPanel);
+  m_pDone = PanelButton(tr("Сделал"), tr("Я сделал этот поворот на своём кубике (пробел)"),
+                        "followDoneButton", m_pPanel);
+  m_pAgain = PanelButton(tr("Показать ещё раз"), tr("Показать последний поворот ещё раз"),
+                         "followAgainButton", m_pPanel);
+  m_pSame =
+      PanelButton(tr("Да"), tr("Мой кубик выглядит так же: дальше (пробел)"), "followSameButton", m_pPanel);
+  m_pDiffers = PanelButton(tr("Нет"), tr("Мой кубик выглядит иначе: перекрасить грани, которые отличаются"),
+                           "followDiffersButton", m_pPanel);
+  m_pLeave = PanelButton(tr("Закончить"), tr("Закончить; кубик остаётся как есть (Esc)"), "followLeaveButton",
+                         m_pPanel);
+  for (QPushButton* button : {m_pBack, m_pDone, m_pAgain, m_pSame, m_pDiffers}) buttons->addWidget(button);
+  buttons->addStretch(1);
+  buttons->addWidget(m_pLeave);
+  rows->addLayout(buttons);
+
+  connect(m_pBack, &QPushButton::clicked, this, &CFollowAlong::Back);
+  connect(m_pDone, &QPushButton::clicked, this, &CFollowAlong::Done);
+  connect(m_pAgain, &QPushButton::clicked, this, &CFollowAlong::ShowAgain);
+  connect(m_pSame, &QPushButton::clicked, this, &CFollowAlong::Same);
+  connect(m_pDiffers, &QPushButton::clicked, this, &CFollowAlong::Differs);
+  connect(m_pLeave, &QPushButton::clicked, this, &CFollowAlong::Close);
+  m_pPanel->installEventFilter(this);
+}
+
+void CFollowAlong::AttachKeys(QWidget* widget) {
+  if (widget == nullptr) return;
+  m_pKeys = widget;
+  widget->installEventFilter(this);
+}
+
+bool CFollowAlong::eventFilter(QObject* watched, QEvent* event) {
+  if (!m_bOpen || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() != Qt::NoModifier) return false;
+  switch (key->key()) {
+    case Qt::Key_Space: Done(); return true;
+    case Qt::Key_Backspace: Back(); return true;
+    default: return false;
+  }
+}
+
+bool CFollowAlong::Open() {
+  if (m_bOpen) return true;
+  if (m_run.IsRunning()) return false;
+  CCube cube;
+  {
+    std::lock_guard lock(m_run.CubeMutex());
+    cube = m_run.Cube();
+  }
+  SolutionPlan plan = PlanSolution(cube);
+  if (plan.rule != ReachRule::kReachable) {
+    m_ops.MessageBox(ReachMessage(plan.rule), kMessageCaption);
+    return false;
+  }
+  m_run.OnLearnBegin(CRunControl::LearnKind::kFollow);
+  m_made.clear();
+  TakePlan(std::move(plan));
+  m_bOpen = true;
+  m_phase = Phase::kHold;
+  ShowPhase();
+  m_pPanel->show();
+  emit openChanged(true);
+  emit viewWanted(HoldView());
+  emit arrowChanged();
+  return true;
+}
+
+void CFollowAlong::Close() {
+  if (!m_bOpen) return;
+  // Closed before the session ends, so that the state it hands out closes nothing twice.
+  m_bOpen = false;
+  m_run.OnLearnEnd();
+  m_pPanel->hide();
+  emit openChanged(false);
+  emit arrowChanged();
+}
+
+void CFollowAlong::ShowState(const RunState& state) {
+  if (!m_bOpen || state.learning) return;
+  // The session was ended by another command (its line is written): the cube is no
+  // longer the one the learner follows.
+  Close();
+}
+
+void CFollowAlong::TakePlan(SolutionPlan plan) {
+  m_explained = ExplainPlan(plan);
+  m_timeline = CTimeline(std::move(plan));
+}
+
+std::optional<Move> CFollowAlong::NextMove() const {
+  if (!m_bOpen || m_phase != Phase::kTurn) return std::nullopt;
+  return m_timeline.NextMove();
+}
+
+view::StageMask CFollowAlong::Mask() const {
+  view::StageMask mask;
+  if (m_bOpen && m_phase == Phase::kCheck) mask.stage = m_nChecked;
+  return mask;
+}
+
+int CFollowAlong::StageOfTurn(int turn) const {
+  for (const CTimeline::Formula& formula : m_timeline.Formulas())
+    if (turn >= formula.first && turn < formula.End()) return formula.stage;
+  return 7;
+}
+
+void CFollowAlong::ShowCube(std::optional<Move> animated) {
+  m_run.OnLearnShow(m_timeline.Cube(), m_made, animated, kTurnMs);
+}
+
+void CFollowAlong::Done() {
+  if (!m_bOpen) return;
+  switch (m_phase) {
+    case Phase::kHold:
+      m_phase = m_timeline.Turns() > 0 ? Phase::kTurn : Phase::kDone;
+      if (m_phase == Phase::kTurn) emit viewWanted(view::LayerView(StageOfTurn(0)));
+      break;
+    case Phase::kTurn: {
+      const int from = m_timeline.Marker();
+      if (from >= m_timeline.Turns()) return;
+      const Move move = m_timeline.MoveAt(from);
+      m_timeline.MoveTo(from + 1);
+      m_made.push_back(move);
+      ShowCube(move);
+      // The last turn of a stage: the learner compares before going on.
+      const int stage = StageOfTurn(from);
+      if (from + 1 >= m_timeline.Turns() || StageOfTurn(from + 1) != stage) {
+        m_phase = Phase::kCheck;
+        m_nChecked = stage;
+        emit viewWanted(view::LayerView(stage));
+      }
+      break;
+    }
+    case Phase::kCheck: Same(); return;
+    case Phase::kDone: return;
+  }
+  ShowPhase();
+  emit arrowChanged();
+}
+
+void CFollowAlong::Back() {
+  if (!m_bOpen || m_phase == Phase::kHold) return;
+  const int marker = m_timeline.Marker();
+  // Not back past the cube the plan starts from: the start, or the learner's repaint.
+  if (marker == 0) return;
+  const Move last = m_timeline.MoveAt(marker - 1);
+  m_timeline.MoveTo(marker - 1);
+  if (!m_made.empty()) m_made.pop_back();
+  const int before = m_phase == Phase::kTurn ? StageOfTurn(marker) : -1;
+  m_phase = Phase::kTurn;
+  ShowCube(Move{last.face, !last.dir});
+  if (StageOfTurn(marker - 1) != before) emit viewWanted(view::LayerView(StageOfTurn(marker - 1)));
+  ShowPhase();
+  emit arrowChanged();
+}
+
+void CFollowAlong::ShowAgain() {
+  if (!m_bOpen || m_timeline.Marker() == 0) return;
+  ShowCube(m_timeline.LastMove());
+}
+
+void CFollowAlong::Same() {
+  if (!m_bOpen || m_phase != Phase::kCheck) return;
+  if (m_timeline.Marker() >= m_timeline.Turns()) {
+    m_phase = Phase::kDone;
+  } else {
+    m_phase = Phase::kTurn;
+    emit viewWanted(view::LayerView(StageOfTurn(m_timeline.Marker())));
+  }
+  ShowPhase();
+  emit arrowChanged();
+}
+
+void CFollowAlong::Differs() {
+  if (!m_bOpen || m_phase != Phase::kCheck) return;
+  CColourEditor editor(m_timeline.Cube(), m_pPanel->window(), m_options);
+  const int result = editor.exec();
+  // Back from the editor, Space means "Сделал" again.
+  if (m_pKeys != nullptr) m_pKeys->setFocus();
+  if (result != QDialog::Accepted) return;
+  ReachRule rule = editor.Report().rule;
+  SolutionPlan plan;
+  if (rule == ReachRule::kReachable) {
+    plan = PlanSolution(editor.Result());
+    rule = plan.rule;
+  }
+  if (rule != ReachRule::kReachable) {
+    m_ops.MessageBox(ReachMessage(rule), kMessageCaption);
+    return;
+  }
+  const CCube repainted = plan.start;
+  TakePlan(std::move(plan));
+  m_run.OnLearnRepaint(repainted);
+  m_phase = m_timeline.Turns() > 0 ? Phase::kTurn : Phase::kDone;
+  if (m_phase == Phase::kTurn) emit viewWanted(view::LayerView(StageOfTurn(0)));
+  ShowPhase();
+  emit arrowChanged();
+}
+
+QString CFollowAlong::HoldWords() const {
+  CCube cube;
+  {
+    std::lock_guard lock(m_run.CubeMutex());
+    cube = m_run.Cube();
+  }
+  const auto name = [this, &cube](int face) {
+    const int code = cube.GetSticker(face, 5) - 1;
+    if (code == 2 && m_options.orange) return tr(kOrangeCentre);
+    return code >= 0 && code < 6 ? tr(kCentreColours[code]) : QStringLiteral("?");
+  };
+  return tr("%1 центр вниз, %2 к себе").arg(name(1), name(2));
+}
+
+QString CFollowAlong::Words() const {
+  return m_pHead->text() + QLatin1Char('\n') + m_pBig->text() + QLatin1Char('\n') + m_pText->text();
+}
+
+void CFollowAlong::ShowPhase() {
+  const int marker = m_timeline.Marker();
+  const int turns = m_timeline.Turns();
+  QString head;
+  QString big;
+  QString text;
+  switch (m_phase) {
+    case Phase::kHold:
+      head = tr("Как держать кубик");
+      big = HoldWords();
+      text = tr("Возьмите свой кубик так: %1. Держите его так до конца: картинка показывает кубик спереди, "
+                "как вы его держите. Когда возьмёте, нажмите «Сделал» (пробел).")
+                 .arg(HoldWords());
+      break;
+    case Phase::kTurn: {
+      const int stage = StageOfTurn(marker);
+      head = tr("Этап %1 из 7: %2. Поворот %3 из %4.")
+                 .arg(stage + 1)
+                 .arg(StageName(stage))
+                 .arg(marker + 1)
+                 .arg(turns);
+      const Move move = m_timeline.MoveAt(marker);
+      big = QString::fromStdString(MoveLetterText(move));
+      text = QString::fromStdString(MoveInWords(move)) + QLatin1Char('.');
+      const int formula = m_timeline.FormulaAtMarker();
+      if (formula >= 0) {
+        const auto step =
+            static_cast<std::size_t>(m_timeline.Formulas()[static_cast<std::size_t>(formula)].step);
+        if (step < m_explained.size())
+          text += QLatin1Char('\n') + QString::fromStdString(m_explained[step].text);
+      }
+      text += QLatin1Char('\n') + tr("Сделайте этот поворот на своём кубике и нажмите «Сделал» (пробел).");
+      break;
+    }
+    case Phase::kCheck:
+      head = tr("Этап %1 из 7 закончен: %2.").arg(m_nChecked + 1).arg(StageName(m_nChecked));
+      big = tr("Ваш кубик выглядит так же?");
+      text =
+          tr("Сравните свой кубик с картинкой со всех сторон. Если что-то не так, нажмите «Нет» и "
+             "перекрасьте грани, которые отличаются.");
+      break;
+    case Phase::kDone:
+      head = tr("Кубик собран!");
+      text = tr("Готово: ваш кубик собран. Esc — закончить.");
+      break;
+  }
+  m_pHead->setText(head);
+  m_pBig->setText(big);
+  m_pText->setText(text);
+  m_pDone->setVisible(m_phase == Phase::kHold || m_phase == Phase::kTurn);
+  m_pBack->setVisible(m_phase != Phase::kHold);
+  m_pBack->setEnabled(marker > 0);
+  m_pAgain->setVisible(m_phase == Phase::kTurn);
+  m_pAgain->setEnabled(marker > 0);
+  m_pSame->setVisible(m_phase == Phase::kCheck);
+  m_pDiffers->setVisible(m_phase == Phase::kCheck);
+  if (m_phase == Phase::kCheck) m_pNet->Show(m_timeline.Cube(), {});
+  m_pNet->setVisible(m_phase == Phase::kCheck);
+}
