@@ -12,6 +12,7 @@
 #include "app/stage_names.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
+#include "solver/learn_i18n.h"
 #include "solver/plan.h"
 #include "view/layer_view.h"
 
@@ -196,7 +197,7 @@ void CFollowAlong::ShowState(const RunState& state) {
 }
 
 void CFollowAlong::TakePlan(SolutionPlan plan) {
-  m_explained = ExplainPlan(plan);
+  m_explained = ExplainPlan(plan, &TranslateLearnText);
   m_timeline = CTimeline(std::move(plan));
 }
 
@@ -351,7 +352,7 @@ void CFollowAlong::ShowPhase() {
                  .arg(turns);
       const Move move = m_timeline.MoveAt(marker);
       big = QString::fromStdString(MoveLetterText(move));
-      text = QString::fromStdString(MoveInWords(move)) + QLatin1Char('.');
+      text = QString::fromStdString(MoveInWords(move, &TranslateLearnText)) + QLatin1Char('.');
       const int formula = m_timeline.FormulaAtMarker();
       if (formula >= 0) {
         const auto step =

@@ -396,6 +396,37 @@ class LanguageTest : public QObject {
     QVERIFY2(explained.contains(QStringLiteral("\nNext turn: ")), qPrintable(explained));
   }
 
+  // Following along with a cube in hand: the hold, a turn in words and the step's
+  // explanation, and a stage check, all in English.
+  void englishFollowAlong() {
+    Start(UiLanguage::kEnglish);
+    m_dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    Run().OnTurn(3, false);
+    Run().OnTurn(6, true);
+    Action("followAlong")->trigger();
+    QWidget* panel = Named<QWidget>(*m_dlg, "followPanel");
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), kLong);
+    const auto english = [panel](const char* when) {
+      const QStringList texts = Texts(*panel);
+      QVERIFY2(texts.size() > 3, when);
+      QVERIFY2(Russian(texts).isEmpty(), qPrintable(QString::fromUtf8(when) + QLatin1Char('\n') +
+                                                    Russian(texts).join(QLatin1Char('\n'))));
+    };
+    english("the hold");
+    QVERIFY2(Named<QLabel>(*m_dlg, "followBig")->text().contains(QStringLiteral("white")),
+             qPrintable(Named<QLabel>(*m_dlg, "followBig")->text()));
+    // On through the turns to the first stage check, looking at each.
+    bool checked = false;
+    for (int turn = 0; turn < 200 && !checked; ++turn) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      english("a turn or a check");
+      if (QTest::currentTestFailed()) return;
+      checked = Named<QLabel>(*m_dlg, "followBig")->text().endsWith(QLatin1Char('?'));
+    }
+    QVERIFY(checked);
+  }
+
   // ---- Both languages ------------------------------------------------------------
 
   void sameControlsInBothLanguages() {
