@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/hand_turns.h"
+#include "app/face_keys.h"
 #include "app/zlt_dialog.h"
 #include "model/facelets.h"
 #include "run/cube_file.h"
@@ -193,7 +193,7 @@ void CNetWidget::keyPressEvent(QKeyEvent* event) {
   // Colour c is the colour of face c when assembled, so a face's letter (in either
   // layout) or its digit is that colour.
   bool unused = false;
-  const int colour = CHandTurns::KeyFace(key, event->modifiers() & Qt::ShiftModifier, &unused);
+  const int colour = KeyFace(key, event->modifiers() & Qt::ShiftModifier, &unused);
   if (colour != 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
     emit PaintedWith(m_cursor.face, m_cursor.n, colour);
     // On to the next sticker of the face, so that a face is typed as it is read.

@@ -27,11 +27,6 @@ class CHandTurns : public QObject {
   // Turns by hand only while the run state allows the user's own changes.
   void ShowState(const RunState& state);
 
-  // The face and direction a key turns, or face 0: U R F D L B and 1..6 (also where a
-  // Russian layout puts Г К А В Д И, and the shifted digits of a US keyboard); Shift
-  // turns counter-clockwise.
-  static int KeyFace(int key, Qt::KeyboardModifiers modifiers, bool* dir);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
