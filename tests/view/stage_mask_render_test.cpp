@@ -18,36 +18,14 @@
 #include "run/shuffle.h"
 #include "solver/explain.h"
 #include "solver/plan.h"
+#include "tests/view/offscreen_pictures.h"
 #include "view/camera.h"
 #include "view/cube_draw.h"
 #include "view/stage_mask.h"
 
 namespace {
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 360;
-
-using Px = std::array<int, 3>;
-
-cli::Picture Render(const CCube& cube, float angleX, float angleY, const view::DrawOptions& options) {
-  cli::Picture picture;
-  std::string why;
-  cli::SceneExtras extras;
-  extras.options = &options;
-  EXPECT_TRUE(cli::RenderCube(cube, kWidth, kHeight, angleX, angleY, picture, why, extras)) << why;
-  return picture;
-}
-
-Px At(const cli::Picture& p, int x, int y) {
-  const std::size_t i =
-      (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4;
-  return {p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]};
-}
-
-Px Bytes(const view::Rgb& c) {
-  return {static_cast<int>(std::lround(c.r * 255.0f)), static_cast<int>(std::lround(c.g * 255.0f)),
-          static_cast<int>(std::lround(c.b * 255.0f))};
-}
+using namespace offscreen_pictures;
 
 // p is c times a brightness s (the light gives 0.5 to 1), give or take the rounding;
 // the brightness found is returned through s.
@@ -59,25 +37,6 @@ bool IsScaled(const Px& p, const view::Rgb& c, double& s) {
   for (int i = 0; i < 3; ++i)
     if (std::abs(p[static_cast<std::size_t>(i)] - want[i] * 255.0 * s) > 2.0) return false;
   return true;
-}
-
-view::CCamera Camera(float angleX, float angleY) {
-  view::CCamera camera;
-  camera.SetOrientation(view::Quat::AboutAxis(angleX, 1.0f, 0.0f, 0.0f) *
-                        view::Quat::AboutAxis(angleY, 0.0f, 1.0f, 0.0f));
-  return camera;
-}
-
-// Each sticker's pixels (face * 10 + sticker), as PickSticker finds them.
-std::map<int, std::vector<std::pair<int, int>>> StickerPixels(float angleX, float angleY) {
-  const view::CCamera camera = Camera(angleX, angleY);
-  std::map<int, std::vector<std::pair<int, int>>> out;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      if (const auto hit = view::PickSticker(camera, static_cast<float>(x) + 0.5f,
-                                             static_cast<float>(y) + 0.5f, kWidth, kHeight))
-        out[hit->face * 10 + hit->sticker].push_back({x, y});
-  return out;
 }
 
 // The sticker's own colour in its pixels: the most frequent one, the outline and the

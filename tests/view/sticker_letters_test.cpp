@@ -13,22 +13,17 @@
 #include "cli/offscreen_gl.h"
 #include "model/cube.h"
 #include "model/facelets.h"
+#include "tests/view/offscreen_pictures.h"
 #include "view/camera.h"
 #include "view/cube_draw.h"
 
 namespace {
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 360;
+using namespace offscreen_pictures;
 
 cli::Picture Render(float angleX, float angleY, const view::DrawOptions& options,
                     const CCube& cube = CCube()) {
-  cli::Picture picture;
-  std::string why;
-  cli::SceneExtras extras;
-  extras.options = &options;
-  EXPECT_TRUE(cli::RenderCube(cube, kWidth, kHeight, angleX, angleY, picture, why, extras)) << why;
-  return picture;
+  return offscreen_pictures::Render(cube, angleX, angleY, options);
 }
 
 view::DrawOptions With(bool letters, bool orange) {
@@ -36,17 +31,6 @@ view::DrawOptions With(bool letters, bool orange) {
   options.letters = letters;
   options.orange = orange;
   return options;
-}
-
-std::array<int, 3> At(const cli::Picture& p, int x, int y) {
-  const std::size_t i =
-      (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4;
-  return {p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]};
-}
-
-std::array<int, 3> Bytes(const view::Rgb& c) {
-  return {static_cast<int>(std::lround(c.r * 255.0f)), static_cast<int>(std::lround(c.g * 255.0f)),
-          static_cast<int>(std::lround(c.b * 255.0f))};
 }
 
 bool IsMark(const std::array<int, 3>& p) {
@@ -60,25 +44,6 @@ bool IsShaded(const std::array<int, 3>& p, const view::Rgb& c) {
   const double s = p[0] / (c.r * 255.0);
   return s >= 0.49 && s <= 1.01 && std::abs(p[1] - c.g * 255.0 * s) <= 2.0 &&
          std::abs(p[2] - c.b * 255.0 * s) <= 2.0;
-}
-
-view::CCamera Camera(float angleX, float angleY) {
-  view::CCamera camera;
-  camera.SetOrientation(view::Quat::AboutAxis(angleX, 1.0f, 0.0f, 0.0f) *
-                        view::Quat::AboutAxis(angleY, 0.0f, 1.0f, 0.0f));
-  return camera;
-}
-
-// Each sticker's pixels (face * 10 + sticker), as PickSticker finds them.
-std::map<int, std::vector<std::pair<int, int>>> StickerPixels(float angleX, float angleY) {
-  const view::CCamera camera = Camera(angleX, angleY);
-  std::map<int, std::vector<std::pair<int, int>>> out;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      if (const auto hit = view::PickSticker(camera, static_cast<float>(x) + 0.5f,
-                                             static_cast<float>(y) + 0.5f, kWidth, kHeight))
-        out[hit->face * 10 + hit->sticker].push_back({x, y});
-  return out;
 }
 
 TEST(ColourLetters, EachColourHasItsFacesLetter) {
