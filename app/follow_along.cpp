@@ -163,7 +163,7 @@ bool CFollowAlong::Open() {
   }
   SolutionPlan plan = PlanSolution(cube);
   if (plan.rule != ReachRule::kReachable) {
-    m_ops.MessageBox(ReachMessage(plan.rule), kMessageCaption);
+    m_ops.MessageBox(ReachMessage(plan.rule), UserText("run", kMessageCaption));
     return false;
   }
   m_run.OnLearnBegin(CRunControl::LearnKind::kFollow);
@@ -299,7 +299,7 @@ void CFollowAlong::Differs() {
     rule = plan.rule;
   }
   if (rule != ReachRule::kReachable) {
-    m_ops.MessageBox(ReachMessage(rule), kMessageCaption);
+    m_ops.MessageBox(ReachMessage(rule), UserText("run", kMessageCaption));
     return;
   }
   const CCube repainted = plan.start;

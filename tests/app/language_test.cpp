@@ -427,6 +427,32 @@ class LanguageTest : public QObject {
     QVERIFY(checked);
   }
 
+  // Learn mode and follow-along on a cube that cannot be solved: the box says why,
+  // caption and all, in English.
+  void englishUnsolvableCubeBox_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("learn mode") << "learn";
+    QTest::newRow("follow-along") << "followAlong";
+  }
+  void englishUnsolvableCubeBox() {
+    QFETCH(QString, command);
+    Start(UiLanguage::kEnglish);
+    // One corner twisted in place.
+    CCube twisted;
+    const CCube::Slot corner = CCube::StickerSlot(6, 9);
+    int colours[6];
+    for (int s = 0; s < 6; ++s) colours[s] = twisted.GetCubieColor(corner.x, corner.y, corner.z, s);
+    const int sides[3] = {5, 1, 2};
+    for (int i = 0; i < 3; ++i)
+      twisted.SetCubieColor(corner.x, corner.y, corner.z, sides[i], colours[sides[(i + 1) % 3]]);
+    Run().OnSetCube(twisted, LogNote::kPasted);
+    const QStringList boxes = BoxesDuring([&] { Action(command)->trigger(); });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.front().startsWith(QStringLiteral("Note|This cube cannot be solved: ")),
+             qPrintable(boxes.front()));
+    QVERIFY2(!HasCyrillic(boxes.front()), qPrintable(boxes.front()));
+  }
+
   // ---- Both languages ------------------------------------------------------------
 
   void sameControlsInBothLanguages() {
