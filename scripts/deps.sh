@@ -3,7 +3,7 @@
 # Sourced by run.sh and test.sh.
 
 mirvalda_packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-translations-l10n
