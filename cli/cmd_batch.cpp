@@ -19,11 +19,6 @@ namespace cli {
 
 namespace {
 
-int Usage(const std::string& why) {
-  std::cerr << kAppName << ": " << why << '\n';
-  return kUsage;
-}
-
 bool ParseJobs(const std::string& text, int& jobs) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, jobs);
@@ -42,10 +37,10 @@ int CmdBatch(const Args& args) {
       jobsGiven = true;
       ++i;
     } else if (args[i] == "--jobs") {
-      return Usage(Fill(Tr("Cli", "после --jobs нужно одно число потоков от 1 до %1."),
+      return UsageError(Fill(Tr("Cli", "после --jobs нужно одно число потоков от 1 до %1."),
                         {std::to_string(kBatchJobsMost)}));
     } else {
-      return Usage(
+      return UsageError(
           Fill(Tr("Cli", "batch читает кубики со стандартного ввода и не принимает «%1»."), {args[i]}));
     }
   }

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "cli/cmd_plan.h"
 #include "cli/commands.h"
+#include "cli/console_window.h"
 #include "cli/language.h"
 
 namespace {
@@ -162,6 +162,19 @@ void PrintUsage(std::ostream& out) {
 
 }  // namespace
 
+namespace cli {
+
+void Complain(const std::string& what) {
+  std::cerr << kAppName << ": " << what << '\n';
+}
+
+int UsageError(const std::string& why) {
+  Complain(why);
+  return kUsage;
+}
+
+}  // namespace cli
+
 int main(int argc, char** argv) {
   cli::Args all(argv + 1, argv + argc);
   if (const int status = cli::ChooseLanguage(all); status != 0) return status;
@@ -188,7 +201,7 @@ int main(int argc, char** argv) {
   for (const Command& c : kCommands) {
     if (name == c.name) return c.run(args);
   }
-  std::cerr << "mirvalda-cli: " << Fill(Tr("Cli", "неизвестная команда «%1»."), {name}) << '\n';
+  cli::Complain(Fill(Tr("Cli", "неизвестная команда «%1»."), {name}));
   PrintUsage(std::cerr);
   return cli::kUsage;
 }

@@ -4,14 +4,6 @@
 <context>
     <name>Cli</name>
     <message>
-        <source>после --zlt нужно имя файла.</source>
-        <translation>--zlt needs a file name.</translation>
-    </message>
-    <message>
-        <source>--zlt можно указать только один раз.</source>
-        <translation>--zlt can be given only once.</translation>
-    </message>
-    <message>
         <source>Ошибка при открытии.</source>
         <translation>Cannot open the file.</translation>
     </message>
@@ -28,24 +20,12 @@
         <translation>--facelets needs one string of 54 letters.</translation>
     </message>
     <message>
-        <source>укажите либо --shuffle, либо --zlt, но не оба.</source>
-        <translation>give either --shuffle or --zlt, not both.</translation>
-    </message>
-    <message>
         <source>кубик задаётся один раз: --shuffle, --zlt или --facelets.</source>
         <translation>give the cube only once: --shuffle, --zlt or --facelets.</translation>
     </message>
     <message>
         <source>после save нужно имя файла.</source>
         <translation>save needs a file name.</translation>
-    </message>
-    <message>
-        <source>после --facelets нужна строка из 54 букв</source>
-        <translation>--facelets needs a string of 54 letters</translation>
-    </message>
-    <message>
-        <source>кубик задаётся один раз: --zlt ФАЙЛ или --facelets СТРОКА</source>
-        <translation>give the cube only once: --zlt FILE or --facelets STRING</translation>
     </message>
     <message>
         <source>после --lang нужен один язык: ru или en.</source>

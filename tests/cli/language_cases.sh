@@ -74,6 +74,8 @@ facelets_twisted=UUUUUUUURFRRRRRRRRFFUFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB
 printf 'abc' >"$tmp/letters.zlt"
 printf '%0161d' 0 >"$tmp/short.zlt"
 : >"$tmp/empty.zlt"
+solved_zlt=$(printf '012345%.0s' {1..27})
+printf '%s' "${solved_zlt:0:156}025341" >"$tmp/twisted.zlt"  # corner 6-2-3 turned in place
 while IFS='|' read -r name status want args; do
   # shellcheck disable=SC2086
   "$cli" --lang en $args >/dev/null 2>"$tmp/err"
@@ -100,13 +102,12 @@ bad-byte|3|at position 1: only digits 0 to 5 are allowed.|zlt --zlt $tmp/letters
 short-file|3|it holds 161 of the 162 digits.|zlt --zlt $tmp/short.zlt
 facelets-length|2|The string must have 54 letters, but it has 53.|facelets --facelets $facelets_short
 facelets-counts|1|each colour must appear exactly nine times, but the string has U — 10|plan --facelets $facelets_ten_u
+render-unreachable|1|Warning: This cube cannot be solved: a corner is twisted in place.|render --size 8x8 --learn --zlt $tmp/twisted.zlt -o $tmp/x.png
 EOF_CASES
 # The user's own Cyrillic letter is quoted as it is, the words around it are English.
 expect_err english-error-cyrillic-letter 2 'Stray character "Ж" at position 54 (a Cyrillic letter): the string' \
   -- --lang en facelets --facelets "${facelets_short}Ж"
 # plan on a cube file that turns cannot give: solve's message, in English.
-solved_zlt=$(printf '012345%.0s' {1..27})
-printf '%s' "${solved_zlt:0:156}025341" >"$tmp/twisted.zlt"  # corner 6-2-3 turned in place
 expect_err english-error-unreachable 1 "Warning: This cube cannot be solved: a corner is twisted in place." \
   -- --lang en plan --zlt "$tmp/twisted.zlt"
 
