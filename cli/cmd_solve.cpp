@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/console_window.h"
+#include "cli/core_words.h"
 #include "cli/cube_args.h"
 #include "cli/language.h"
 #include "model/cube.h"
@@ -102,9 +103,15 @@ int CmdSolve(const Args& args) {
 
   PrintLog(control.LogText());
   const bool solved = IsSolvedCube(control.Cube());
-  // The completion box reports success; any other box told why the cube stays unassembled.
-  std::ostream& messages = solved ? std::cout : std::cerr;
-  for (const std::string& message : window.TakeMessages()) messages << message << '\n';
+  // The completion box reports success, on stdout as the log is, in the log's words;
+  // any other box told the user why the cube stays unassembled.
+  for (const CConsoleWindow::Message& message : window.TakeMessages()) {
+    if (solved) {
+      std::cout << message.caption << ": " << message.text << '\n';
+    } else {
+      std::cerr << CoreWords(message.caption) << ": " << CoreWords(message.text) << '\n';
+    }
+  }
   std::cout << "turns=" << control.Solver().TurnCount() << " solved=" << (solved ? "yes" : "no") << '\n';
   return solved ? 0 : 1;
 }

@@ -246,6 +246,34 @@
         <source>Сборка прервана: кубик собрать нельзя.</source>
         <translation>Solving stopped: the cube cannot be solved.</translation>
     </message>
+    <message>
+        <source>Ошибка при открытии.
+%1</source>
+        <translation>Cannot open the file.
+%1</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи.
+%1</source>
+        <translation>Cannot save the file.
+%1</translation>
+    </message>
+    <message>
+        <source>Неверный ход «%1» в позиции %2.</source>
+        <translation>Bad move &quot;%1&quot; at position %2.</translation>
+    </message>
+    <message>
+        <source>пустая строка.</source>
+        <translation>empty line.</translation>
+    </message>
+    <message>
+        <source>строка длиннее %1 байт.</source>
+        <translation>line longer than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>цифры файла кубика: %1</source>
+        <translation>cube file digits: %1</translation>
+    </message>
 </context>
 <context>
     <name>Plan</name>
