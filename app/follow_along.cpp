@@ -12,7 +12,7 @@
 #include "app/stage_names.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
-#include "solver/learn_i18n.h"
+#include "i18n/learn_i18n.h"
 #include "solver/plan.h"
 #include "view/layer_view.h"
 

@@ -18,7 +18,7 @@
 #include "app/window_actions.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
-#include "solver/learn_i18n.h"
+#include "i18n/learn_i18n.h"
 #include "solver/plan.h"
 
 namespace {

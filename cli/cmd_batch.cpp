@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "cli/commands.h"
@@ -19,15 +20,22 @@ namespace cli {
 
 namespace {
 
-int Usage(const std::string& why) {
-  std::cerr << kAppName << ": " << why << '\n';
-  return kUsage;
-}
-
 bool ParseJobs(const std::string& text, int& jobs) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, jobs);
   return ec == std::errc() && ptr == end && jobs >= 1 && jobs <= kBatchJobsMost;
+}
+
+// An answer in the user's language: the reason of an error line is for a person, the
+// rest ("error: line N: ", the key=value lines) for scripts and stays as it is.
+std::string Said(std::string_view answer) {
+  constexpr std::string_view kError = "error: line ";
+  std::string text(answer);
+  if (!English() || !text.starts_with(kError)) return text;
+  const std::size_t reason = text.find(": ", kError.size());
+  if (reason == std::string::npos || !text.ends_with('\n')) return text;
+  const std::size_t from = reason + 2;
+  return text.substr(0, from) + CoreWords(text.substr(from, text.size() - 1 - from)) + '\n';
 }
 
 }  // namespace
@@ -42,10 +50,10 @@ int CmdBatch(const Args& args) {
       jobsGiven = true;
       ++i;
     } else if (args[i] == "--jobs") {
-      return Usage(Fill(Tr("Cli", "после --jobs нужно одно число потоков от 1 до %1."),
+      return UsageError(Fill(Tr("Cli", "после --jobs нужно одно число потоков от 1 до %1."),
                         {std::to_string(kBatchJobsMost)}));
     } else {
-      return Usage(
+      return UsageError(
           Fill(Tr("Cli", "batch читает кубики со стандартного ввода и не принимает «%1»."), {args[i]}));
     }
   }
@@ -58,7 +66,8 @@ int CmdBatch(const Args& args) {
   };
   BatchIo io;
   io.next = [&reader](BatchLine& line) { return reader.Next(line); };
-  io.write = [&wrote](std::string_view text) {
+  io.write = [&wrote](std::string_view answer) {
+    const std::string text = Said(answer);
     return wrote(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
   };
   io.flush = [&wrote] { return wrote(std::fflush(stdout) == 0); };

@@ -1,15 +1,13 @@
 // plan: the steps of the automatic assembly, worked out on a copy of the cube.
-#include "cli/cmd_plan.h"
-
 #include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/common.h"
+#include "cli/commands.h"
 #include "cli/core_words.h"
-#include "cli/cube_source.h"
+#include "cli/cube_args.h"
 #include "cli/language.h"
 #include "model/cube.h"
 #include "run/reach_message.h"

@@ -5,9 +5,10 @@
 #include <iostream>
 #include <optional>
 
-#include "cli/common.h"
+#include "cli/commands.h"
 #include "cli/console_window.h"
 #include "cli/core_words.h"
+#include "cli/cube_args.h"
 #include "cli/language.h"
 #include "cli/offscreen_gl.h"
 #include "model/cube.h"
@@ -62,11 +63,6 @@ bool TakeFlag(Args& args, const std::string& name) {
   return true;
 }
 
-int Usage(const std::string& what) {
-  std::cerr << kAppName << ": " << what << '\n';
-  return kUsage;
-}
-
 }  // namespace
 
 int CmdRender(const Args& given) {
@@ -74,31 +70,31 @@ int CmdRender(const Args& given) {
   bool missing = false;
   const std::optional<std::string> size = TakeOption(args, "--size", missing);
   if (missing || !size)
-    return Usage(Tr("Cli", "нужен размер картинки: --size ШИРИНАxВЫСОТА, например --size 640x480"));
+    return UsageError(Tr("Cli", "нужен размер картинки: --size ШИРИНАxВЫСОТА, например --size 640x480"));
   int width = 0;
   int height = 0;
   if (!ParsePair(*size, 'x', width, height) || width < 1 || height < 1 || width > kMaxSide ||
       height > kMaxSide)
-    return Usage(
+    return UsageError(
         Fill(Tr("Cli", "размер «%1» не годится: ШИРИНАxВЫСОТА, от 1 до 8192 точек каждая"), {*size}));
   const std::optional<std::string> output = TakeOption(args, "-o", missing);
-  if (missing || !output || output->empty()) return Usage(Tr("Cli", "нужен файл картинки: -o ФАЙЛ.png"));
+  if (missing || !output || output->empty()) return UsageError(Tr("Cli", "нужен файл картинки: -o ФАЙЛ.png"));
   float angleX = 0.0f;
   float angleY = 0.0f;
   if (const std::optional<std::string> turn = TakeOption(args, "--view", missing); turn || missing) {
     if (missing || !ParsePair(*turn, ',', angleX, angleY) || !std::isfinite(angleX) || !std::isfinite(angleY))
-      return Usage(
+      return UsageError(
           Tr("Cli", "поворот вида задаётся двумя числами градусов: --view X,Y, например --view 30,-40"));
   }
 
   std::optional<view::TurnArrow> arrow;
   if (const std::optional<std::string> move = TakeOption(args, "--arrow", missing); move || missing) {
     if (missing)
-      return Usage(Tr("Cli", "нужен ход стрелки: --arrow ХОД, например --arrow R' или --arrow 3'"));
+      return UsageError(Tr("Cli", "нужен ход стрелки: --arrow ХОД, например --arrow R' или --arrow 3'"));
     // The arrow shows one quarter turn; a half turn is two of them.
     const ParseResult parsed = ParseMoves(*move);
     if (!parsed.ok || parsed.moves.size() != 1)
-      return Usage(Fill(
+      return UsageError(Fill(
           Tr("Cli", "ход стрелки «%1» не годится: нужен один поворот грани на четверть оборота"), {*move}));
     arrow = view::TurnArrow{parsed.moves.front().face, parsed.moves.front().dir};
   }
@@ -118,7 +114,8 @@ int CmdRender(const Args& given) {
   if (learn) {
     const SolutionPlan plan = PlanSolution(cube);
     if (plan.rule != ReachRule::kReachable) {
-      std::cerr << kMessageCaption << ": " << ReachMessage(plan.rule) << '\n';
+      // As plan and solve say it.
+      std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(ReachMessage(plan.rule)) << '\n';
       return kUnsolvable;
     }
     const int stage = StageToDo(plan);

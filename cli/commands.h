@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-class CCube;
-
 // Each command gets the arguments after its own name and returns the exit status.
 // Usage errors return 2 (kUsage).
 namespace cli {
@@ -19,27 +17,21 @@ inline constexpr int kNoOffscreenGL = 4;
 
 using Args = std::vector<std::string>;
 
+// One file each: cmd_<name>.cpp.
 int CmdStickers(const Args& args);
 int CmdZlt(const Args& args);
-int CmdTrace(const Args& args);
-int CmdCheck(const Args& args);
-int CmdSolve(const Args& args);
-int CmdSave(const Args& args);
 int CmdFacelets(const Args& args);
-int CmdRender(const Args& args);
+int CmdTrace(const Args& args);
+int CmdSolve(const Args& args);
+int CmdPlan(const Args& args);
+int CmdSave(const Args& args);
 int CmdBatch(const Args& args);
+int CmdCheck(const Args& args);
+int CmdRender(const Args& args);
 
-// Takes "--zlt FILE" out of args, if there, and loads FILE into the cube with the Open
-// command's reader. Returns 0, kUsage, or kFileError after saying why on stderr.
-int TakeZltOption(Args& args, CCube& cube);
-
-// Reads a facelet string into the cube. A string of the wrong length or with a foreign
-// character gives kUsage, one whose colours are wrong kUnsolvable, each after saying
-// why on stderr; with keepUnsolvable the latter is 0 and the cube holds its colours.
-int ReadFaceletsArgument(const std::string& text, CCube& cube, bool keepUnsolvable);
-
-// Takes "--facelets S" out of args, if there, and reads S with ReadFaceletsArgument.
-// Given together with --zlt it is a usage error.
-int TakeFaceletsOption(Args& args, CCube& cube, bool keepUnsolvable);
+// "mirvalda-cli: what" on stderr.
+void Complain(const std::string& what);
+// Complain(why), and kUsage to return.
+int UsageError(const std::string& why);
 
 }  // namespace cli

@@ -4,7 +4,7 @@
 // It uses no toolkit and no OpenGL.
 //
 // The window operations for mirvalda-cli: no window at all. Error boxes go to stderr
-// as "mirvalda-cli: text" and message boxes are kept for the command to print, both
+// as "mirvalda-cli: text", in the user's language, and message boxes are kept for the command to print, both
 // returning at once; the run state, the log and drawing are not shown (the tool
 // prints the run control's log once the run is over).
 
@@ -21,9 +21,14 @@ inline constexpr const char* kAppName = "mirvalda-cli";
 
 class CConsoleWindow : public IWindowOps {
  public:
-  // The message boxes shown so far, each as "caption: text", and forgets them. Only
-  // the command knows whether they report success (stdout) or a failure (stderr).
-  std::vector<std::string> TakeMessages();
+  struct Message {
+    std::string caption;
+    std::string text;
+  };
+  // The message boxes shown so far, as the core wrote them, and forgets them. Only the
+  // command knows whether they report success (stdout, as written) or a failure
+  // (stderr, in the user's language).
+  std::vector<Message> TakeMessages();
 
   void StateChanged(const RunState&) override {}
   void LogCleared() override {}
@@ -36,7 +41,7 @@ class CConsoleWindow : public IWindowOps {
 
  private:
   mutable std::mutex m_mutex;
-  std::vector<std::string> m_messages;
+  std::vector<Message> m_messages;
 };
 
 }  // namespace cli

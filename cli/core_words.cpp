@@ -15,6 +15,15 @@ namespace {
 // a value is said in the chosen language too when it is itself a message. The more
 // particular pattern comes first.
 constexpr const char* kPatterns[] = {
+    // run/run_control.cpp: the error boxes of Open and Save, the reason under the first line
+    QT_TRANSLATE_NOOP("Core", "Ошибка при открытии.\n%1"),
+    QT_TRANSLATE_NOOP("Core", "Ошибка при записи.\n%1"),
+    // model/move.cpp
+    QT_TRANSLATE_NOOP("Core", "Неверный ход «%1» в позиции %2."),
+    // run/batch.cpp: why a line holds no cube
+    QT_TRANSLATE_NOOP("Core", "пустая строка."),
+    QT_TRANSLATE_NOOP("Core", "строка длиннее %1 байт."),
+    QT_TRANSLATE_NOOP("Core", "цифры файла кубика: %1"),
     // run/cube_file.cpp
     QT_TRANSLATE_NOOP("Core", "«%1»: %2"),
     QT_TRANSLATE_NOOP("Core", "файл пуст."),

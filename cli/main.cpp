@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "cli/cmd_plan.h"
 #include "cli/commands.h"
+#include "cli/console_window.h"
 #include "cli/language.h"
 
 namespace {
@@ -21,21 +21,21 @@ struct Command {
 const Command kCommands[] = {
     {"stickers", cli::CmdStickers,
      QT_TRANSLATE_NOOP("Usage",
-                       "stickers [--zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
+                       "stickers [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
                        "                        сыграть ходы на собранном кубике (или на заданном),\n"
                        "                        вывести наклейки граней 1..6, по строке на грань")},
     {"zlt", cli::CmdZlt,
      QT_TRANSLATE_NOOP("Usage",
-                       "zlt [--zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
+                       "zlt [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
                        "                        то же, в виде 162 цифр файла кубика")},
     {"facelets", cli::CmdFacelets,
      QT_TRANSLATE_NOOP("Usage",
-                       "facelets [--zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
+                       "facelets [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
                        "                        то же, в виде строки наклеек (см. ниже)")},
     {"trace", cli::CmdTrace,
      QT_TRANSLATE_NOOP(
          "Usage",
-         "trace [--zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
+         "trace [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
          "                        сыграть ходы (на заданном кубике), затем собирать кубик по шагам")},
     {"solve", cli::CmdSolve,
      QT_TRANSLATE_NOOP(
@@ -62,7 +62,7 @@ const Command kCommands[] = {
     {"check", cli::CmdCheck,
      QT_TRANSLATE_NOOP(
          "Usage",
-         "check [--zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
+         "check [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...]\n"
          "                        можно ли поворотами получить этот кубик? Выводит reachable\n"
          "                        или имя нарушенного правила: centres, colour-counts, pieces,\n"
          "                        corner-twist, edge-flip, parity")},
@@ -70,7 +70,7 @@ const Command kCommands[] = {
     {"render", cli::CmdRender,
      QT_TRANSLATE_NOOP(
          "Usage",
-         "render --size ШxВ [--zlt ФАЙЛ | --facelets S] [ХОД ...] [--view X,Y]\n"
+         "render --size ШxВ [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...] [--view X,Y]\n"
          "         [--arrow ХОД] [--letters] [--orange] [--learn] -o ФАЙЛ.png\n"
          "                        нарисовать кубик, как его показывает окно при запуске (или\n"
          "                        повёрнутым на X и Y градусов), в картинку PNG; экран не нужен;\n"
@@ -162,6 +162,19 @@ void PrintUsage(std::ostream& out) {
 
 }  // namespace
 
+namespace cli {
+
+void Complain(const std::string& what) {
+  std::cerr << kAppName << ": " << what << '\n';
+}
+
+int UsageError(const std::string& why) {
+  Complain(why);
+  return kUsage;
+}
+
+}  // namespace cli
+
 int main(int argc, char** argv) {
   cli::Args all(argv + 1, argv + argc);
   if (const int status = cli::ChooseLanguage(all); status != 0) return status;
@@ -188,7 +201,7 @@ int main(int argc, char** argv) {
   for (const Command& c : kCommands) {
     if (name == c.name) return c.run(args);
   }
-  std::cerr << "mirvalda-cli: " << Fill(Tr("Cli", "неизвестная команда «%1»."), {name}) << '\n';
+  cli::Complain(Fill(Tr("Cli", "неизвестная команда «%1»."), {name}));
   PrintUsage(std::cerr);
   return cli::kUsage;
 }

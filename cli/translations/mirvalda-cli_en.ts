@@ -4,14 +4,6 @@
 <context>
     <name>Cli</name>
     <message>
-        <source>после --zlt нужно имя файла.</source>
-        <translation>--zlt needs a file name.</translation>
-    </message>
-    <message>
-        <source>--zlt можно указать только один раз.</source>
-        <translation>--zlt can be given only once.</translation>
-    </message>
-    <message>
         <source>Ошибка при открытии.</source>
         <translation>Cannot open the file.</translation>
     </message>
@@ -28,24 +20,12 @@
         <translation>--facelets needs one string of 54 letters.</translation>
     </message>
     <message>
-        <source>укажите либо --shuffle, либо --zlt, но не оба.</source>
-        <translation>give either --shuffle or --zlt, not both.</translation>
-    </message>
-    <message>
         <source>кубик задаётся один раз: --shuffle, --zlt или --facelets.</source>
         <translation>give the cube only once: --shuffle, --zlt or --facelets.</translation>
     </message>
     <message>
         <source>после save нужно имя файла.</source>
         <translation>save needs a file name.</translation>
-    </message>
-    <message>
-        <source>после --facelets нужна строка из 54 букв</source>
-        <translation>--facelets needs a string of 54 letters</translation>
-    </message>
-    <message>
-        <source>кубик задаётся один раз: --zlt ФАЙЛ или --facelets СТРОКА</source>
-        <translation>give the cube only once: --zlt FILE or --facelets STRING</translation>
     </message>
     <message>
         <source>после --lang нужен один язык: ru или en.</source>
@@ -266,6 +246,34 @@
         <source>Сборка прервана: кубик собрать нельзя.</source>
         <translation>Solving stopped: the cube cannot be solved.</translation>
     </message>
+    <message>
+        <source>Ошибка при открытии.
+%1</source>
+        <translation>Cannot open the file.
+%1</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи.
+%1</source>
+        <translation>Cannot save the file.
+%1</translation>
+    </message>
+    <message>
+        <source>Неверный ход «%1» в позиции %2.</source>
+        <translation>Bad move &quot;%1&quot; at position %2.</translation>
+    </message>
+    <message>
+        <source>пустая строка.</source>
+        <translation>empty line.</translation>
+    </message>
+    <message>
+        <source>строка длиннее %1 байт.</source>
+        <translation>line longer than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>цифры файла кубика: %1</source>
+        <translation>cube file digits: %1</translation>
+    </message>
 </context>
 <context>
     <name>Plan</name>
@@ -305,29 +313,29 @@
 <context>
     <name>Usage</name>
     <message>
-        <source>stickers [--zlt ФАЙЛ | --facelets S] [ХОД ...]
+        <source>stickers [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...]
                         сыграть ходы на собранном кубике (или на заданном),
                         вывести наклейки граней 1..6, по строке на грань</source>
-        <translation>stickers [--zlt FILE | --facelets S] [MOVE ...]
+        <translation>stickers [--shuffle SECONDS | --zlt FILE | --facelets S] [MOVE ...]
                         play the moves on the solved cube (or on the given one) and
                         print the stickers of faces 1..6, a line per face</translation>
     </message>
     <message>
-        <source>zlt [--zlt ФАЙЛ | --facelets S] [ХОД ...]
+        <source>zlt [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...]
                         то же, в виде 162 цифр файла кубика</source>
-        <translation>zlt [--zlt FILE | --facelets S] [MOVE ...]
+        <translation>zlt [--shuffle SECONDS | --zlt FILE | --facelets S] [MOVE ...]
                         the same, as the 162 digits of a cube file</translation>
     </message>
     <message>
-        <source>facelets [--zlt ФАЙЛ | --facelets S] [ХОД ...]
+        <source>facelets [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...]
                         то же, в виде строки наклеек (см. ниже)</source>
-        <translation>facelets [--zlt FILE | --facelets S] [MOVE ...]
+        <translation>facelets [--shuffle SECONDS | --zlt FILE | --facelets S] [MOVE ...]
                         the same, as a facelet string (see below)</translation>
     </message>
     <message>
-        <source>trace [--zlt ФАЙЛ | --facelets S] [ХОД ...]
+        <source>trace [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...]
                         сыграть ходы (на заданном кубике), затем собирать кубик по шагам</source>
-        <translation>trace [--zlt FILE | --facelets S] [MOVE ...]
+        <translation>trace [--shuffle SECONDS | --zlt FILE | --facelets S] [MOVE ...]
                         play the moves (on the given cube), then solve the cube step by step</translation>
     </message>
     <message>
@@ -361,17 +369,17 @@
                         (one per core by default); see below</translation>
     </message>
     <message>
-        <source>check [--zlt ФАЙЛ | --facelets S] [ХОД ...]
+        <source>check [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...]
                         можно ли поворотами получить этот кубик? Выводит reachable
                         или имя нарушенного правила: centres, colour-counts, pieces,
                         corner-twist, edge-flip, parity</source>
-        <translation>check [--zlt FILE | --facelets S] [MOVE ...]
+        <translation>check [--shuffle SECONDS | --zlt FILE | --facelets S] [MOVE ...]
                         can turns give this cube? Prints reachable or the name of
                         the broken rule: centres, colour-counts, pieces,
                         corner-twist, edge-flip, parity</translation>
     </message>
     <message>
-        <source>render --size ШxВ [--zlt ФАЙЛ | --facelets S] [ХОД ...] [--view X,Y]
+        <source>render --size ШxВ [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...] [--view X,Y]
          [--arrow ХОД] [--letters] [--orange] [--learn] -o ФАЙЛ.png
                         нарисовать кубик, как его показывает окно при запуске (или
                         повёрнутым на X и Y градусов), в картинку PNG; экран не нужен;
@@ -381,7 +389,7 @@
                         перед следующим шагом сборки, который меняет кубик: детали его
                         этапа в цвете, уже собранные тусклее, остальные серым, детали
                         шага в рамке, и стрелка его первого поворота</source>
-        <translation>render --size WxH [--zlt FILE | --facelets S] [MOVE ...] [--view X,Y]
+        <translation>render --size WxH [--shuffle SECONDS | --zlt FILE | --facelets S] [MOVE ...] [--view X,Y]
          [--arrow MOVE] [--letters] [--orange] [--learn] -o FILE.png
                         draw the cube as the window shows it at start (or turned
                         by X and Y degrees) into a PNG picture; no display needed;

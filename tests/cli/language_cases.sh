@@ -74,6 +74,8 @@ facelets_twisted=UUUUUUUURFRRRRRRRRFFUFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB
 printf 'abc' >"$tmp/letters.zlt"
 printf '%0161d' 0 >"$tmp/short.zlt"
 : >"$tmp/empty.zlt"
+solved_zlt=$(printf '012345%.0s' {1..27})
+printf '%s' "${solved_zlt:0:156}025341" >"$tmp/twisted.zlt"  # corner 6-2-3 turned in place
 while IFS='|' read -r name status want args; do
   # shellcheck disable=SC2086
   "$cli" --lang en $args >/dev/null 2>"$tmp/err"
@@ -100,18 +102,38 @@ bad-byte|3|at position 1: only digits 0 to 5 are allowed.|zlt --zlt $tmp/letters
 short-file|3|it holds 161 of the 162 digits.|zlt --zlt $tmp/short.zlt
 facelets-length|2|The string must have 54 letters, but it has 53.|facelets --facelets $facelets_short
 facelets-counts|1|each colour must appear exactly nine times, but the string has U — 10|plan --facelets $facelets_ten_u
+render-unreachable|1|Warning: This cube cannot be solved: a corner is twisted in place.|render --size 8x8 --learn --zlt $tmp/twisted.zlt -o $tmp/x.png
+solve-unreachable|1|Warning: This cube cannot be solved: a corner is twisted in place.|solve --zlt $tmp/twisted.zlt
+solve-bad-file|3|Cannot open the file.|solve --zlt $tmp/letters.zlt
+solve-folder|3|"$tmp": this is a folder, not a file.|solve --zlt $tmp
+solve-bad-move|2|Bad move "x" at position 3.|solve --shuffle 5 R x
+save-unwritable|3|Cannot save the file.|save $tmp/none/x.zlt
+check-short-file|3|it holds 161 of the 162 digits.|check --zlt $tmp/short.zlt
+check-two-cubes|2|give the cube only once|check --shuffle 1 --zlt $tmp/short.zlt
 EOF_CASES
+# batch's answers: the reason of an error line is English, the rest as scripts read it.
+while IFS='|' read -r name line want; do
+  got=$(printf '%s\n' "R" "$line" | "$cli" --lang en batch --jobs 1 | tail -n 1)
+  [ "$got" = "$want" ] && ok || fail "english-batch-$name: $got"
+done <<EOF_CASES
+bad-move|R U x|error: line 2: Bad move "x" at position 5.
+blank|   |error: line 2: empty line.
+short-digits|${solved_zlt:1}|error: line 2: cube file digits: the file is too short: it holds 161 of the 162 digits.
+bad-digit|${solved_zlt:1}9|error: line 2: cube file digits: bad byte «9» at position 162: only digits 0 to 5 are allowed.
+EOF_CASES
+long_line=$(head -c 70000 /dev/zero | tr '\0' R)
+[ "$(printf '%s\n' "$long_line" | "$cli" --lang en batch --jobs 1)" = "error: line 1: line longer than 65536 bytes." ] && ok ||
+  fail "english-batch-long-line"
 # The user's own Cyrillic letter is quoted as it is, the words around it are English.
 expect_err english-error-cyrillic-letter 2 'Stray character "Ж" at position 54 (a Cyrillic letter): the string' \
   -- --lang en facelets --facelets "${facelets_short}Ж"
 # plan on a cube file that turns cannot give: solve's message, in English.
-solved_zlt=$(printf '012345%.0s' {1..27})
-printf '%s' "${solved_zlt:0:156}025341" >"$tmp/twisted.zlt"  # corner 6-2-3 turned in place
 expect_err english-error-unreachable 1 "Warning: This cube cannot be solved: a corner is twisted in place." \
   -- --lang en plan --zlt "$tmp/twisted.zlt"
 
 # solve and trace print the same bytes, and end with the same status, in every
 # language; what they print on stderr when all goes well (nothing) too.
+# batch too, but for the reasons of its error lines.
 printf '%s\n' "R U F" "$facelets_twisted" "$solved_zlt" "x" >"$tmp/batch.in"
 "$cli" save "$tmp/cube.zlt" "2 6' 3 1 4"
 while IFS='|' read -r name args; do
@@ -125,6 +147,10 @@ while IFS='|' read -r name args; do
     in_env ${settings%% --*} -- $([ "${settings#* --}" != "$settings" ] && echo "--${settings#* --}") $args \
       <"$input" >"$tmp/e.out" 2>"$tmp/e.err"
     rc_e=$?
+    # batch's error lines give their reason in the user's words; all the rest is the same.
+    if [ "${name%%-*}" = batch ]; then
+      sed -i 's/^\(error: line [0-9]*: \).*/\1/' "$tmp/c.out" "$tmp/e.out"
+    fi
     if [ "$rc_e" = "$rc_c" ] && cmp -s "$tmp/c.out" "$tmp/e.out" && { [ -s "$tmp/c.err" ] || [ ! -s "$tmp/e.err" ]; }; then
       ok
     else

@@ -52,7 +52,7 @@ expect short 2 "" -- facelets --facelets "${solved_s:1}"
 expect_err short-says 2 "Строка должна содержать 54 буквы, а в ней букв: 53." -- stickers --facelets "${solved_s:1}"
 expect_err foreign 2 "Посторонний символ «x» в позиции 10:" -- check --facelets "${solved_s:0:9}x${solved_s:10}"
 expect_err cyrillic 2 "«В» в позиции 54 (русская буква)" -- solve --facelets "${solved_s:0:53}В"
-expect_err no-string 2 "после --facelets нужна строка" -- stickers --facelets
+expect_err no-string 2 "после --facelets нужна одна строка из 54 букв." -- stickers --facelets
 expect_err with-zlt 2 "кубик задаётся один раз" -- zlt --facelets "$solved_s" --zlt "$cli_tmp/f.zlt"
 expect_err twice 2 "кубик задаётся один раз" -- zlt --facelets "$solved_s" --facelets "$solved_s"
 expect solve-with-shuffle 2 "" -- solve --facelets "$solved_s" --shuffle 1

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -55,6 +56,18 @@ bool IsColour(const std::array<int, 3>& p, const view::Rgb& c) {
 int RunCli(const std::string& args) {
   const int status = std::system((g_cli + ' ' + args + " 2>/dev/null").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What the tool prints on stdout, without the final newline.
+std::string CliOutput(const std::string& args) {
+  std::string out;
+  if (FILE* pipe = ::popen((g_cli + ' ' + args + " 2>/dev/null").c_str(), "r")) {
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  if (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
 }
 
 // Where a point of the front plane (9.6 units from the eye, 45° field of view)
@@ -105,6 +118,22 @@ TEST_F(Render, MovesAndFaceletsChangeThePicture) {
     EXPECT_EQ(png.At(lx, ly), (std::array<int, 3>{0, 0, 255})) << cube;
     EXPECT_EQ(png.At(100, 75), (std::array<int, 3>{0, 0, 255})) << cube;
   }
+}
+
+// render takes a cube as every command does, a shuffle too: the shuffled cube, the
+// one that facelets --shuffle gives, with moves after it.
+TEST_F(Render, ShuffleDrawsTheShuffledCube) {
+  const std::string shuffled = CliOutput("facelets --shuffle 777 R");
+  ASSERT_EQ(shuffled.size(), 54u);
+  ASSERT_EQ(RunCli("render --size 160x120 --view 25,-35 --shuffle 777 R -o " + Out("shuffle.png")), 0);
+  ASSERT_EQ(RunCli("render --size 160x120 --view 25,-35 --facelets " + shuffled + " -o " + Out("same.png")), 0);
+  ASSERT_EQ(RunCli("render --size 160x120 --view 25,-35 R -o " + Out("unshuffled.png")), 0);
+  Png shuffle, same, unshuffled;
+  ASSERT_TRUE(ReadPng(Out("shuffle.png"), shuffle));
+  ASSERT_TRUE(ReadPng(Out("same.png"), same));
+  ASSERT_TRUE(ReadPng(Out("unshuffled.png"), unshuffled));
+  EXPECT_EQ(shuffle.rgb, same.rgb);
+  EXPECT_NE(shuffle.rgb, unshuffled.rgb);
 }
 
 // A turned view shows more than the front: the top's yellow comes into view.

@@ -212,7 +212,7 @@ done
 run solve --delay 2000000000
 check delay-range 2 "mirvalda-cli: после --delay нужно одно число миллисекунд от 0 до 10000."
 run solve --shuffle 1 --zlt "$work/cube.zlt"
-check both-sources 2 "mirvalda-cli: укажите либо --shuffle, либо --zlt, но не оба."
+check both-sources 2 "mirvalda-cli: кубик задаётся один раз: --shuffle, --zlt или --facelets."
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

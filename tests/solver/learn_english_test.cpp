@@ -13,7 +13,7 @@
 #include "model/move.h"
 #include "run/shuffle.h"
 #include "solver/explain.h"
-#include "solver/learn_i18n.h"
+#include "i18n/learn_i18n.h"
 #include "solver/plan.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "solver/learn_i18n.h"
+#include "i18n/learn_i18n.h"
 
 #include <QCoreApplication>
 #include <QString>

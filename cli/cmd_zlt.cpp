@@ -1,21 +1,11 @@
-// stickers and zlt: show the cube after a sequence of moves from the solved state
-// or from a cube file.
+// zlt: the cube as the 162 digits of a cube file.
 #include <iostream>
 
-#include "cli/common.h"
+#include "cli/commands.h"
+#include "cli/cube_args.h"
 #include "model/cube.h"
 
 namespace cli {
-
-int CmdStickers(const Args& args) {
-  CCube cube;
-  if (const int status = CubeFromArgs(args, cube); status != 0) return status;
-  for (int face = 1; face <= 6; ++face) {
-    for (int n = 1; n <= 9; ++n) std::cout << cube.GetSticker(face, n);
-    std::cout << '\n';
-  }
-  return 0;
-}
 
 int CmdZlt(const Args& args) {
   CCube cube;

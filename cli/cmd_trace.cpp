@@ -1,8 +1,9 @@
-// trace and check: run the assembler headless, and tell whether a cube can be solved.
+// trace: the assembler step by step, headless, a line a step.
 #include <iostream>
 #include <string>
 
-#include "cli/common.h"
+#include "cli/commands.h"
+#include "cli/cube_args.h"
 #include "cli/language.h"
 #include "model/cube.h"
 #include "solver/assembly.h"
@@ -31,25 +32,13 @@ int CmdTrace(const Args& args) {
     std::cout << '\n';
     withinBounds = !step.overBudget;
     if (!withinBounds) {
-      std::cerr << "mirvalda-cli: "
-                << Fill(Tr("Cli", "этап %1 превысил предел шагов: кубик собрать нельзя."),
-                        {std::to_string(stage)})
-                << '\n';
+      Complain(Fill(Tr("Cli", "этап %1 превысил предел шагов: кубик собрать нельзя."), {std::to_string(stage)}));
     }
   }
   const bool solved = solver.Finished() && IsSolvedCube(cube);
   std::cout << "steps=" << steps << " turns=" << solver.TurnCount() << " solved=" << (solved ? "yes" : "no")
             << '\n';
   return solved ? 0 : 1;
-}
-
-int CmdCheck(const Args& args) {
-  CCube cube;
-  // A facelet string with wrong colours is what check is for: it names the rule.
-  if (const int status = CubeFromArgs(args, cube, true); status != 0) return status;
-  const ReachRule rule = CheckReachable(cube);
-  std::cout << ReachRuleName(rule) << '\n';
-  return rule == ReachRule::kReachable ? 0 : 1;
 }
 
 }  // namespace cli
