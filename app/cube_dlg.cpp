@@ -396,6 +396,10 @@ bool CCubeDlg::Animating() const {
   return m_animation.Active(CTurnAnimation::Clock::now());
 }
 
+std::optional<Move> CCubeDlg::AnimatedTurn() const {
+  return m_animation.Turn(CTurnAnimation::Clock::now());
+}
+
 void CCubeDlg::OnViewUp() {
   m_bViewTurnedByUser = true;
   m_camera.TurnOnScreen(kViewStep, 1.0f, 0.0f, 0.0f);

@@ -97,6 +97,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   std::optional<view::StickerHit> PickSticker(QPoint at) const;
   // Whether a quarter turn is being animated now.
   bool Animating() const;
+  // The quarter turn being animated now, if any.
+  std::optional<Move> AnimatedTurn() const;
   CStatusLine* StatusLine() const { return m_pStatus; }
   CRunControl& RunControl() { return *m_pRun; }
   // Null when no OpenGL context could be had.

@@ -239,6 +239,24 @@ class LearnModeTest : public QObject {
     Shot("learn_keys");
   }
 
+  // Space animates the turn at the marker; Backspace the turn before it, turned back.
+  void keysAnimateTheTurnTheyMake() {
+    OpenOn(777);
+    const CTimeline& timeline = Learn().Timeline();
+    Key(Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().AnimatedTurn(), std::optional<Move>(timeline.MoveAt(0)), 5000);
+    Key(Qt::Key_Space);
+    QCOMPARE(timeline.Marker(), 2);
+    // The turn before the marker and the one after it differ here, so the view shows
+    // which one it turns.
+    QVERIFY(timeline.MoveAt(1) != timeline.MoveAt(2));
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().AnimatedTurn(), std::optional<Move>(timeline.MoveAt(1)), 5000);
+    Key(Qt::Key_Backspace);
+    QCOMPARE(timeline.Marker(), 1);
+    const Move back{timeline.MoveAt(1).face, !timeline.MoveAt(1).dir};
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().AnimatedTurn(), std::optional<Move>(back), 5000);
+  }
+
   // The arrow of the next turn is on the view while learn mode is open, and only then.
   void theViewDrawsTheArrow() {
     Run().OnSetCube(Shuffled(99), LogNote::kPasted);
