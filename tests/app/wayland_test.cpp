@@ -139,7 +139,9 @@ class WaylandTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    // weston_run.sh names the platform: "wayland", or "wayland-egl" as some set it.
+    QVERIFY(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+    QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
     m_bOpenGL = LoadAndPinOpenGL();
     if (!m_bOpenGL) qWarning("no OpenGL context under this compositor: the picture is not checked");
   }
