@@ -201,21 +201,21 @@ class FollowAlongTest : public QObject {
     QCOMPARE(timeline.Marker(), 2);
     QCOMPARE(Cube(), timeline.CubeAt(2));
     const Move undone{timeline.MoveAt(2).face, !timeline.MoveAt(2).dir};
-    QTRY_COMPARE_WITH_TIMEOUT(Dlg().AnimatedTurn(), std::optional<Move>(undone), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().View3D().AnimatedTurn(), std::optional<Move>(undone), 5000);
     QCOMPARE(Follow().NextMove(), std::optional<Move>(timeline.MoveAt(2)));
     Shot("follow_turn");
 
     Button(QStringLiteral("followAgainButton"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(Dlg().Animating(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(Dlg().View3D().Animating(), kLong);
     QCOMPARE(timeline.Marker(), 2);
     QCOMPARE(Cube(), timeline.CubeAt(2));
 
     QPushButton* up = Button(QStringLiteral("viewUpButton"));
     up->setFocus();
-    const view::Quat before = Dlg().Camera().Orientation();
+    const view::Quat before = Dlg().View3D().Camera().Orientation();
     Key(Qt::Key_Space);
     QCOMPARE(timeline.Marker(), 2);
-    QVERIFY(Dlg().Camera().Orientation().x != before.x || Dlg().Camera().Orientation().w != before.w);
+    QVERIFY(Dlg().View3D().Camera().Orientation().x != before.x || Dlg().View3D().Camera().Orientation().w != before.w);
 
     Dlg().View()->setFocus();
     ToFirstCheck();

@@ -391,7 +391,7 @@ class SessionTest : public QObject {
 
     // A turn by hand.
     QTest::keyClick(m_dlg.get(), Qt::Key_R);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->Animating() && !Run().IsRunning(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->View3D().Animating() && !Run().IsRunning(), kLong);
     QVERIFY(CubeText() != CubeFileText(turned));
     QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeText(), kKeptWithinMs);
 
@@ -528,9 +528,9 @@ class SessionTest : public QObject {
     for (int ms = 100; ms <= 500; ms += 100)
       QCOMPARE(Action(QStringLiteral("pace%1").arg(ms))->isChecked(), ms == delay);
     QVERIFY(Action("logPanel")->isChecked());
-    QCOMPARE(m_dlg->Camera().Orientation().x, qx);
-    QCOMPARE(m_dlg->Camera().Orientation().y, 0.0f);
-    QCOMPARE(m_dlg->Camera().Distance(), distance);
+    QCOMPARE(m_dlg->View3D().Camera().Orientation().x, qx);
+    QCOMPARE(m_dlg->View3D().Camera().Orientation().y, 0.0f);
+    QCOMPARE(m_dlg->View3D().Camera().Distance(), distance);
     // The window works as usual.
     Button("smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning() && !Run().LogText().empty(), kLong);
