@@ -147,52 +147,19 @@ void CCubeDlg::ConnectActions() {
   connect(a.ViewRight(), &QAction::triggered, view, &CCubeView::OnViewRight);
   on(a.About(), &CCubeDlg::OnAbout);
   connect(m_pActions, &CWindowActions::LanguageChosen, this, &CCubeDlg::OnLanguage);
-  connect(a.Learn(), &QAction::toggled, this, [this](bool on) {
-    if (on == m_pLearn->IsOpen()) return;
-    if (on) {
-      m_pFollow->Close();
-      if (!m_pLearn->Open()) {
-        const QSignalBlocker quiet(m_pActions->Learn());
-        m_pActions->Learn()->setChecked(false);
-      }
-    } else {
-      m_pLearn->Close();
-    }
-  });
+  connect(a.Learn(), &QAction::toggled, this, [this](bool on) { SetGuide(*m_pLearn, m_pActions->Learn(), on); });
   connect(m_pLearn, &CLearnMode::stageChanged, this, [this](int stage) {
     m_pView3D->ShowFrom(view::LayerView(stage));
   });
-  connect(m_pLearn, &CLearnMode::openChanged, this, [this](bool open) {
-    if (open) m_pView3D->ForgetUserTurn();
-    {
-      const QSignalBlocker quiet(m_pActions->Learn());
-      m_pActions->Learn()->setChecked(open);
-    }
-    LayoutClient();
-  });
+  connect(m_pLearn, &CLearnMode::openChanged, this, [this](bool open) { GuideOpened(m_pActions->Learn(), open); });
   connect(m_pLearn, &CLearnMode::arrowChanged, this, [this] {
     ShowStatus();
     m_pView3D->Redraw();
   });
-  connect(a.FollowAlong(), &QAction::toggled, this, [this](bool on) {
-    if (on == m_pFollow->IsOpen()) return;
-    if (on) {
-      m_pLearn->Close();
-      if (!m_pFollow->Open()) {
-        const QSignalBlocker quiet(m_pActions->FollowAlong());
-        m_pActions->FollowAlong()->setChecked(false);
-      }
-    } else {
-      m_pFollow->Close();
-    }
-  });
+  connect(a.FollowAlong(), &QAction::toggled, this,
+          [this](bool on) { SetGuide(*m_pFollow, m_pActions->FollowAlong(), on); });
   connect(m_pFollow, &CFollowAlong::openChanged, this, [this](bool open) {
-    if (open) m_pView3D->ForgetUserTurn();
-    {
-      const QSignalBlocker quiet(m_pActions->FollowAlong());
-      m_pActions->FollowAlong()->setChecked(open);
-    }
-    LayoutClient();
+    GuideOpened(m_pActions->FollowAlong(), open);
     // Space and Backspace are the learner's while the view has the focus.
     if (open && View()) View()->setFocus();
   });
@@ -203,6 +170,39 @@ void CCubeDlg::ConnectActions() {
     ShowStatus();
     m_pView3D->Redraw();
   });
+}
+
+std::array<IGuide*, 2> CCubeDlg::Guides() const {
+  return {m_pLearn, m_pFollow};
+}
+
+IGuide* CCubeDlg::OpenGuide() const {
+  for (IGuide* guide : Guides())
+    if (guide != nullptr && guide->IsOpen()) return guide;
+  return nullptr;
+}
+
+void CCubeDlg::SetGuide(IGuide& guide, QAction* check, bool on) {
+  if (on == guide.IsOpen()) return;
+  if (!on) {
+    guide.Close();
+    return;
+  }
+  for (IGuide* other : Guides())
+    if (other != &guide) other->Close();
+  if (!guide.Open()) {
+    const QSignalBlocker quiet(check);
+    check->setChecked(false);
+  }
+}
+
+void CCubeDlg::GuideOpened(QAction* check, bool open) {
+  if (open) m_pView3D->ForgetUserTurn();
+  {
+    const QSignalBlocker quiet(check);
+    check->setChecked(open);
+  }
+  LayoutClient();
 }
 
 void CCubeDlg::CreateControls() {
@@ -246,11 +246,8 @@ void CCubeDlg::InitGL() {
 
 int CCubeDlg::StageOfCube() const {
   // In learn mode, the stage of the formula at the marker.
-  if (m_pLearn && m_pLearn->IsOpen()) {
-    const CTimeline& timeline = m_pLearn->Timeline();
-    if (timeline.Marker() >= timeline.Turns()) return 7;
-    return timeline.StageAtMarker();
-  }
+  if (const IGuide* guide = OpenGuide())
+    if (const std::optional<int> stage = guide->ShownStage()) return *stage;
   // Otherwise the stage with something to do: the solver's own stage says only how far
   // its pass has got, which a solved cube or one brought back by undo does not tell.
   CCube cube;
@@ -265,18 +262,16 @@ int CCubeDlg::StageOfCube() const {
 }
 
 std::optional<view::TurnArrow> CCubeDlg::Arrow() const {
-  if (!m_pLearn || !m_pFollow) return std::nullopt;
-  std::optional<Move> next = m_pLearn->NextMove();
-  if (!next) next = m_pFollow->NextMove();
+  const IGuide* guide = OpenGuide();
+  const std::optional<Move> next = guide ? guide->NextMove() : std::nullopt;
   if (!next) return std::nullopt;
   return view::TurnArrow{next->face, next->dir};
 }
 
 view::DrawOptions CCubeDlg::Options() const {
   view::DrawOptions options = m_drawOptions;
-  if (m_pLearn && m_pLearn->IsOpen() && !m_pActions->ShowAll()->isChecked()) options.mask = m_pLearn->Mask();
-  if (m_pFollow && m_pFollow->IsOpen() && !m_pActions->ShowAll()->isChecked())
-    options.mask = m_pFollow->Mask();
+  const IGuide* guide = OpenGuide();
+  if (guide && !m_pActions->ShowAll()->isChecked()) options.mask = guide->Mask();
   return options;
 }
 
@@ -324,10 +319,8 @@ void CCubeDlg::LayoutClient() {
   m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));
   // Learn mode's panel, or follow-along's, takes the lower part of the view's place.
   int viewBottom = statusTop - du.Y(kStatusGap);
-  QWidget* panel = nullptr;
-  if (m_pLearn && m_pLearn->IsOpen()) panel = m_pLearn->Panel();
-  if (m_pFollow && m_pFollow->IsOpen()) panel = m_pFollow->Panel();
-  if (panel) {
+  if (const IGuide* guide = OpenGuide()) {
+    QWidget* panel = guide->Panel();
     const int height = std::min(panel->sizeHint().height(), std::max(0, viewBottom / 2));
     viewBottom -= height;
     panel->setGeometry(log.x(), viewBottom, columnLeft - log.x(), height);
@@ -435,8 +428,8 @@ void CCubeDlg::ShowState(const RunState& state) {
   m_nStateRevision = state.revision;
 
   m_pActions->ShowState(state);
-  if (m_pLearn) m_pLearn->ShowState(state);
-  if (m_pFollow) m_pFollow->ShowState(state);
+  for (IGuide* guide : Guides())
+    if (guide) guide->ShowState(state);
 
   // The status line: a run starting counts its turns afresh; a small step that
   // ends without one says so.
@@ -495,9 +488,8 @@ void CCubeDlg::TurnPlayed(int face, bool dir, int delayMs) {
     ++m_nRunTurns;
     m_lastTurn = Move{face, dir};
     if (m_lastKind == RunKind::kAuto || m_bIdle) ShowStatus();
-    // A learner's pace is slow on purpose: the turn takes most of it.
-    const bool learner = (m_pLearn && m_pLearn->IsOpen()) || (m_pFollow && m_pFollow->IsOpen());
-    m_pView3D->ShowTurn(Move{face, dir}, delayMs, learner ? std::optional<int>(delayMs * 7 / 10) : std::nullopt);
+    const IGuide* guide = OpenGuide();
+    m_pView3D->ShowTurn(Move{face, dir}, delayMs, guide ? std::optional<int>(guide->TurnMs(delayMs)) : std::nullopt);
   });
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QList>
 #include <QSize>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 
 class CEditActions;
 class CFollowAlong;
+class IGuide;
 class CGLView;
 class CHandTurns;
 class CImageExportCommand;
@@ -111,6 +113,14 @@ class CCubeDlg : public QDialog, public IWindowOps, private IViewContent {
   // client area's present size.
   void LayoutClient();
   void ShowStatus();
+  // The guides, and the one open, if any.
+  std::array<IGuide*, 2> Guides() const;
+  IGuide* OpenGuide() const;
+  // The guide's command checked or not: opens it, closing the other, or closes it; the
+  // check mark goes off again when it cannot open.
+  void SetGuide(IGuide& guide, QAction* check, bool on);
+  // A guide opened or closed: its check mark, the view's turn to its layers, the layout.
+  void GuideOpened(QAction* check, bool open);
   void CreateMenu();
   void CreateControls();
   // What each command does.
