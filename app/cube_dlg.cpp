@@ -8,17 +8,13 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
-#include <QVariantAnimation>
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 
 #include "app/aboutdlg.h"
@@ -39,7 +35,6 @@
 #include "run/run_control.h"
 #include "solver/plan.h"
 #include "view/layer_view.h"
-#include "view/scene.h"
 
 namespace {
 
@@ -65,18 +60,11 @@ constexpr Place kLogBox = {7, 313, 625, 98};
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 418;
 
-constexpr float kViewStep = 10.0f;
-// Learn mode's turn of the view to a stage's layer.
-constexpr int kViewTurnMs = 600;
 // The control column starts 7 units left of its buttons; the status line is this
 // high, with this gap above the log box.
 constexpr int kColumnLeft = 525;
 constexpr int kStatusHeight = 12;
 constexpr int kStatusGap = 3;
-// A drag turns the cube this many degrees per pixel; each wheel step brings it
-// this much nearer.
-constexpr float kDragDegreesPerPixel = 0.5f;
-constexpr float kWheelStep = 0.9f;
 
 QRect Rect(const CDialogUnits& du, const Place& p) {
   return du.Rect(p.x, p.y, p.width, p.height);
@@ -92,19 +80,19 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   CreateMenu();
   CreateControls();
   m_pRun = std::make_unique<CRunControl>(*this);
+  m_pView3D = std::make_unique<CCubeView>(*m_pRun, static_cast<const IViewContent&>(*this));
   m_pEdit = std::make_unique<CEditActions>(*this, *this, *m_pRun, m_drawOptions);
-  m_pHandTurns = std::make_unique<CHandTurns>(*this, *m_pRun);
-  m_pSession = std::make_unique<CSessionKeeper>(*this, m_camera, *m_pActions, *m_pRun);
-  m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pSession);
+  m_pHandTurns = std::make_unique<CHandTurns>(*this, *m_pView3D, *m_pRun);
+  m_pSession = std::make_unique<CSessionKeeper>(*this, m_pView3D->Camera(), *m_pActions, *m_pRun);
+  m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pView3D, *this, *m_pSession);
   m_pLearn = new CLearnMode(m_pClient, *m_pActions, *m_pRun, *this);
   m_pFollow = new CFollowAlong(m_pClient, *m_pRun, *this, m_drawOptions);
   ConnectActions();
 
-  m_camera.Reset();
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   InitGL();
-  m_pHandTurns->AttachView(m_pView);
-  m_pFollow->AttachKeys(m_pView);
+  m_pHandTurns->AttachView(View());
+  m_pFollow->AttachKeys(View());
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   m_pSession->Restore();
   setWindowTitle(tr("Мирвалда v. %1").arg(QStringLiteral(MIRVALDA_VERSION)));
@@ -148,74 +136,73 @@ void CCubeDlg::ConnectActions() {
                                 std::pair{a.Orange(), &view::DrawOptions::orange}})
     connect(action, &QAction::toggled, this, [this, option](bool on) {
       m_drawOptions.*option = on;
-      if (m_pView) m_pView->RequestFrame();
+      m_pView3D->Redraw();
     });
-  connect(a.ShowAll(), &QAction::toggled, this, [this] {
-    if (m_pView) m_pView->RequestFrame();
-  });
-  on(a.HomeView(), &CCubeDlg::OnHomeView);
-  on(a.ViewUp(), &CCubeDlg::OnViewUp);
-  on(a.ViewDown(), &CCubeDlg::OnViewDown);
-  on(a.ViewLeft(), &CCubeDlg::OnViewLeft);
-  on(a.ViewRight(), &CCubeDlg::OnViewRight);
+  connect(a.ShowAll(), &QAction::toggled, this, [this] { m_pView3D->Redraw(); });
+  CCubeView* view = m_pView3D.get();
+  connect(a.HomeView(), &QAction::triggered, view, &CCubeView::OnHomeView);
+  connect(a.ViewUp(), &QAction::triggered, view, &CCubeView::OnViewUp);
+  connect(a.ViewDown(), &QAction::triggered, view, &CCubeView::OnViewDown);
+  connect(a.ViewLeft(), &QAction::triggered, view, &CCubeView::OnViewLeft);
+  connect(a.ViewRight(), &QAction::triggered, view, &CCubeView::OnViewRight);
   on(a.About(), &CCubeDlg::OnAbout);
   connect(m_pActions, &CWindowActions::LanguageChosen, this, &CCubeDlg::OnLanguage);
-  connect(a.Learn(), &QAction::toggled, this, [this](bool on) {
-    if (on == m_pLearn->IsOpen()) return;
-    if (on) {
-      m_pFollow->Close();
-      if (!m_pLearn->Open()) {
-        const QSignalBlocker quiet(m_pActions->Learn());
-        m_pActions->Learn()->setChecked(false);
-      }
-    } else {
-      m_pLearn->Close();
-    }
-  });
+  connect(a.Learn(), &QAction::toggled, this, [this](bool on) { SetGuide(*m_pLearn, m_pActions->Learn(), on); });
   connect(m_pLearn, &CLearnMode::stageChanged, this, [this](int stage) {
-    if (!m_bViewTurnedByUser) TurnViewTo(view::LayerView(stage));
+    m_pView3D->ShowFrom(view::LayerView(stage));
   });
-  connect(m_pLearn, &CLearnMode::openChanged, this, [this](bool open) {
-    if (open) m_bViewTurnedByUser = false;
-    {
-      const QSignalBlocker quiet(m_pActions->Learn());
-      m_pActions->Learn()->setChecked(open);
-    }
-    LayoutClient();
-  });
+  connect(m_pLearn, &CLearnMode::openChanged, this, [this](bool open) { GuideOpened(m_pActions->Learn(), open); });
   connect(m_pLearn, &CLearnMode::arrowChanged, this, [this] {
     ShowStatus();
-    if (m_pView) m_pView->RequestFrame();
+    m_pView3D->Redraw();
   });
-  connect(a.FollowAlong(), &QAction::toggled, this, [this](bool on) {
-    if (on == m_pFollow->IsOpen()) return;
-    if (on) {
-      m_pLearn->Close();
-      if (!m_pFollow->Open()) {
-        const QSignalBlocker quiet(m_pActions->FollowAlong());
-        m_pActions->FollowAlong()->setChecked(false);
-      }
-    } else {
-      m_pFollow->Close();
-    }
-  });
+  connect(a.FollowAlong(), &QAction::toggled, this,
+          [this](bool on) { SetGuide(*m_pFollow, m_pActions->FollowAlong(), on); });
   connect(m_pFollow, &CFollowAlong::openChanged, this, [this](bool open) {
-    if (open) m_bViewTurnedByUser = false;
-    {
-      const QSignalBlocker quiet(m_pActions->FollowAlong());
-      m_pActions->FollowAlong()->setChecked(open);
-    }
-    LayoutClient();
+    GuideOpened(m_pActions->FollowAlong(), open);
     // Space and Backspace are the learner's while the view has the focus.
-    if (open && m_pView) m_pView->setFocus();
+    if (open && View()) View()->setFocus();
   });
   connect(m_pFollow, &CFollowAlong::viewWanted, this, [this](const view::Quat& q) {
-    if (!m_bViewTurnedByUser) TurnViewTo(q);
+    m_pView3D->ShowFrom(q);
   });
   connect(m_pFollow, &CFollowAlong::arrowChanged, this, [this] {
     ShowStatus();
-    if (m_pView) m_pView->RequestFrame();
+    m_pView3D->Redraw();
   });
+}
+
+std::array<IGuide*, 2> CCubeDlg::Guides() const {
+  return {m_pLearn, m_pFollow};
+}
+
+IGuide* CCubeDlg::OpenGuide() const {
+  for (IGuide* guide : Guides())
+    if (guide != nullptr && guide->IsOpen()) return guide;
+  return nullptr;
+}
+
+void CCubeDlg::SetGuide(IGuide& guide, QAction* check, bool on) {
+  if (on == guide.IsOpen()) return;
+  if (!on) {
+    guide.Close();
+    return;
+  }
+  for (IGuide* other : Guides())
+    if (other != &guide) other->Close();
+  if (!guide.Open()) {
+    const QSignalBlocker quiet(check);
+    check->setChecked(false);
+  }
+}
+
+void CCubeDlg::GuideOpened(QAction* check, bool open) {
+  if (open) m_pView3D->ForgetUserTurn();
+  {
+    const QSignalBlocker quiet(check);
+    check->setChecked(open);
+  }
+  LayoutClient();
 }
 
 void CCubeDlg::CreateControls() {
@@ -250,86 +237,17 @@ void CCubeDlg::CreateControls() {
   m_pStatus->setObjectName(QStringLiteral("status"));
 }
 
-bool CCubeDlg::SetupPixelFormat() {
-  const QString caption = QGuiApplication::applicationDisplayName();
-  QOpenGLContext probe;
-  probe.setFormat(CGLView::RequestedFormat());
-  if (!probe.create()) {
-    QMessageBox(QMessageBox::NoIcon, caption, QStringLiteral("ChoosePixelFormat failed"), QMessageBox::Ok,
-                this)
-        .exec();
-    return false;
-  }
-  QOffscreenSurface surface;
-  surface.setFormat(probe.format());
-  surface.create();
-  if (!surface.isValid() || !probe.makeCurrent(&surface)) {
-    QMessageBox(QMessageBox::NoIcon, caption, QStringLiteral("SetPixelFormat failed"), QMessageBox::Ok, this)
-        .exec();
-    return false;
-  }
-  probe.doneCurrent();
-  return true;
-}
-
 void CCubeDlg::InitGL() {
-  if (SetupPixelFormat()) {
-    m_pView = new CGLView(m_pClient);
-    m_pView->setObjectName(QStringLiteral("view"));
-    m_pView->setAccessibleName(tr("Кубик"));
-    m_pView->onInit = [](int width, int height) { view::InitGL(width, height); };
-    m_pView->onPaint = [this] { RenderScene(); };
-    m_pView->onUnchanged = [this] { return ShowsCurrentFrame(); };
-    m_pView->onDrag = [this](QPoint from, QPoint to) { OnViewDrag(from, to); };
-    m_pView->onWheel = [this](double steps) { OnViewWheel(steps); };
-    m_pView->onArrow = [this](int key) {
-      switch (key) {
-        case Qt::Key_Up: OnViewUp(); break;
-        case Qt::Key_Down: OnViewDown(); break;
-        case Qt::Key_Left: OnViewLeft(); break;
-        default: OnViewRight(); break;
-      }
-    };
-    m_pView->lower();
-    LayoutClient();
-  }
+  m_pView3D->Create(m_pClient);
+  LayoutClient();
   // Without a view there is no picture to save.
-  m_pActions->SaveImage()->setEnabled(m_pView != nullptr);
-}
-
-void CCubeDlg::RenderScene() {
-  ++m_nFramesDrawn;
-  const QSize size = ViewPixels();
-  const auto turn = m_animation.At(CTurnAnimation::Clock::now());
-  {
-    std::lock_guard lock(m_pRun->CubeMutex());
-    const auto arrow = Arrow();
-    const view::DrawOptions options = ViewOptions();
-    view::RenderScene(m_pRun->Cube(), m_camera, size.width(), size.height(), turn ? &*turn : nullptr,
-                      arrow ? &*arrow : nullptr, &options);
-    m_shownFrame = CurrentFrame(size.width(), size.height(), turn);
-  }
-  // The next frame of a turn comes with the display's next refresh; with nothing
-  // moving, nothing more is asked for.
-  if (m_pView && Animating()) m_pView->update();
-}
-
-void CCubeDlg::DrawFrame(int width, int height) {
-  const auto turn = m_animation.At(CTurnAnimation::Clock::now());
-  const auto arrow = Arrow();
-  const view::DrawOptions options = ViewOptions();
-  std::lock_guard lock(m_pRun->CubeMutex());
-  view::RenderScene(m_pRun->Cube(), m_camera, width, height, turn ? &*turn : nullptr,
-                    arrow ? &*arrow : nullptr, &options);
+  m_pActions->SaveImage()->setEnabled(View() != nullptr);
 }
 
 int CCubeDlg::StageOfCube() const {
   // In learn mode, the stage of the formula at the marker.
-  if (m_pLearn && m_pLearn->IsOpen()) {
-    const CTimeline& timeline = m_pLearn->Timeline();
-    if (timeline.Marker() >= timeline.Turns()) return 7;
-    return timeline.StageAtMarker();
-  }
+  if (const IGuide* guide = OpenGuide())
+    if (const std::optional<int> stage = guide->ShownStage()) return *stage;
   // Otherwise the stage with something to do: the solver's own stage says only how far
   // its pass has got, which a solved cube or one brought back by undo does not tell.
   CCube cube;
@@ -344,131 +262,17 @@ int CCubeDlg::StageOfCube() const {
 }
 
 std::optional<view::TurnArrow> CCubeDlg::Arrow() const {
-  if (!m_pLearn || !m_pFollow) return std::nullopt;
-  std::optional<Move> next = m_pLearn->NextMove();
-  if (!next) next = m_pFollow->NextMove();
+  const IGuide* guide = OpenGuide();
+  const std::optional<Move> next = guide ? guide->NextMove() : std::nullopt;
   if (!next) return std::nullopt;
   return view::TurnArrow{next->face, next->dir};
 }
 
-bool CCubeDlg::ShowsCurrentFrame() const {
-  if (!m_shownFrame) return false;
-  const QSize size = ViewPixels();
-  const auto turn = m_animation.At(CTurnAnimation::Clock::now());
-  std::lock_guard lock(m_pRun->CubeMutex());
-  return *m_shownFrame == CurrentFrame(size.width(), size.height(), turn);
-}
-
-QSize CCubeDlg::ViewPixels() const {
-  const qreal ratio = m_pView ? m_pView->devicePixelRatioF() : 1.0;
-  const int width = m_pView ? static_cast<int>(std::lround(m_pView->width() * ratio)) : 1;
-  const int height = m_pView ? static_cast<int>(std::lround(m_pView->height() * ratio)) : 1;
-  return {width, height};
-}
-
-CCubeDlg::FrameKey CCubeDlg::CurrentFrame(int width, int height,
-                                          const std::optional<view::LayerTurn>& turn) const {
-  FrameKey key{m_pRun->Cube(), {}, width, height, 0, 0.0f};
-  float modelView[16];
-  m_camera.ModelView(modelView);
-  std::copy(std::begin(modelView), std::end(modelView), key.modelView.begin());
-  if (turn) {
-    key.turnFace = turn->face;
-    key.turnDegrees = turn->degrees;
-  }
-  if (const auto arrow = Arrow()) {
-    key.arrowFace = arrow->face;
-    key.arrowDir = arrow->dir;
-  }
-  key.options = ViewOptions();
-  return key;
-}
-
-view::DrawOptions CCubeDlg::ViewOptions() const {
+view::DrawOptions CCubeDlg::Options() const {
   view::DrawOptions options = m_drawOptions;
-  if (m_pLearn && m_pLearn->IsOpen() && !m_pActions->ShowAll()->isChecked()) options.mask = m_pLearn->Mask();
-  if (m_pFollow && m_pFollow->IsOpen() && !m_pActions->ShowAll()->isChecked())
-    options.mask = m_pFollow->Mask();
+  const IGuide* guide = OpenGuide();
+  if (guide && !m_pActions->ShowAll()->isChecked()) options.mask = guide->Mask();
   return options;
-}
-
-bool CCubeDlg::Animating() const {
-  return m_animation.Active(CTurnAnimation::Clock::now());
-}
-
-void CCubeDlg::OnViewUp() {
-  m_bViewTurnedByUser = true;
-  m_camera.TurnOnScreen(kViewStep, 1.0f, 0.0f, 0.0f);
-  DrawNow();
-}
-
-void CCubeDlg::OnViewDown() {
-  m_bViewTurnedByUser = true;
-  m_camera.TurnOnScreen(-kViewStep, 1.0f, 0.0f, 0.0f);
-  DrawNow();
-}
-
-void CCubeDlg::OnViewLeft() {
-  m_bViewTurnedByUser = true;
-  m_camera.TurnOnScreen(kViewStep, 0.0f, 1.0f, 0.0f);
-  DrawNow();
-}
-
-void CCubeDlg::OnViewRight() {
-  m_bViewTurnedByUser = true;
-  m_camera.TurnOnScreen(-kViewStep, 0.0f, 1.0f, 0.0f);
-  DrawNow();
-}
-
-void CCubeDlg::OnHomeView() {
-  m_camera.Reset();
-  DrawNow();
-}
-
-void CCubeDlg::OnViewDrag(QPoint from, QPoint to) {
-  // Right turns the cube right (about the screen's vertical), down brings its top
-  // towards the viewer (about the screen's horizontal).
-  const float dx = static_cast<float>(to.x() - from.x());
-  const float dy = static_cast<float>(to.y() - from.y());
-  const float length = std::sqrt(dx * dx + dy * dy);
-  if (length == 0.0f) return;
-  m_bViewTurnedByUser = true;
-  m_camera.TurnOnScreen(length * kDragDegreesPerPixel, dy, dx, 0.0f);
-  DrawNow();
-}
-
-void CCubeDlg::TurnViewTo(const view::Quat& q) {
-  if (m_pViewTurn == nullptr) {
-    m_pViewTurn = new QVariantAnimation(this);
-    m_pViewTurn->setDuration(kViewTurnMs);
-    m_pViewTurn->setEasingCurve(QEasingCurve::InOutSine);
-  }
-  m_pViewTurn->stop();
-  m_pViewTurn->disconnect(this);
-  const view::Quat from = m_camera.Orientation();
-  m_pViewTurn->setStartValue(0.0);
-  m_pViewTurn->setEndValue(1.0);
-  connect(m_pViewTurn, &QVariantAnimation::valueChanged, this, [this, from, q](const QVariant& t) {
-    // The user took the view over: it stays where the user turns it.
-    if (m_bViewTurnedByUser) {
-      m_pViewTurn->stop();
-      return;
-    }
-    m_camera.SetOrientation(view::Quat::Slerp(from, q, t.toFloat()));
-    if (m_pView) m_pView->RequestFrame();
-  });
-  m_pViewTurn->start();
-}
-
-void CCubeDlg::OnViewWheel(double steps) {
-  m_camera.Zoom(static_cast<float>(std::pow(kWheelStep, steps)));
-  DrawNow();
-}
-
-std::optional<view::StickerHit> CCubeDlg::PickSticker(QPoint at) const {
-  if (!m_pView) return std::nullopt;
-  return view::PickSticker(m_camera, static_cast<float>(at.x()) + 0.5f, static_cast<float>(at.y()) + 0.5f,
-                           static_cast<float>(m_pView->width()), static_cast<float>(m_pView->height()));
 }
 
 void CCubeDlg::resizeEvent(QResizeEvent* event) {
@@ -515,15 +319,13 @@ void CCubeDlg::LayoutClient() {
   m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));
   // Learn mode's panel, or follow-along's, takes the lower part of the view's place.
   int viewBottom = statusTop - du.Y(kStatusGap);
-  QWidget* panel = nullptr;
-  if (m_pLearn && m_pLearn->IsOpen()) panel = m_pLearn->Panel();
-  if (m_pFollow && m_pFollow->IsOpen()) panel = m_pFollow->Panel();
-  if (panel) {
+  if (const IGuide* guide = OpenGuide()) {
+    QWidget* panel = guide->Panel();
     const int height = std::min(panel->sizeHint().height(), std::max(0, viewBottom / 2));
     viewBottom -= height;
     panel->setGeometry(log.x(), viewBottom, columnLeft - log.x(), height);
   }
-  if (m_pView) m_pView->setGeometry(0, 0, columnLeft, std::max(1, viewBottom));
+  if (CGLView* view = View()) view->setGeometry(0, 0, columnLeft, std::max(1, viewBottom));
 }
 
 void CCubeDlg::ShowStatus() {
@@ -536,7 +338,7 @@ void CCubeDlg::ShowStatus() {
   facts.pauseWaiting = m_bPauseWaiting;
   facts.emptyStep = m_bEmptyStep;
   m_pStatus->Show(facts);
-  if (m_pView) m_pView->setAccessibleDescription(ViewDescription(facts.stage));
+  if (CGLView* view = View()) view->setAccessibleDescription(ViewDescription(facts.stage));
 }
 
 QString CCubeDlg::ViewDescription(int stage) const {
@@ -626,8 +428,8 @@ void CCubeDlg::ShowState(const RunState& state) {
   m_nStateRevision = state.revision;
 
   m_pActions->ShowState(state);
-  if (m_pLearn) m_pLearn->ShowState(state);
-  if (m_pFollow) m_pFollow->ShowState(state);
+  for (IGuide* guide : Guides())
+    if (guide) guide->ShowState(state);
 
   // The status line: a run starting counts its turns afresh; a small step that
   // ends without one says so.
@@ -686,21 +488,14 @@ void CCubeDlg::TurnPlayed(int face, bool dir, int delayMs) {
     ++m_nRunTurns;
     m_lastTurn = Move{face, dir};
     if (m_lastKind == RunKind::kAuto || m_bIdle) ShowStatus();
-    // A learner's pace is slow on purpose: the turn takes most of it.
-    if ((m_pLearn && m_pLearn->IsOpen()) || (m_pFollow && m_pFollow->IsOpen())) {
-      m_animation.StartFor(face, dir, delayMs * 7 / 10, CTurnAnimation::Clock::now());
-    } else {
-      m_animation.Start(face, dir, delayMs, CTurnAnimation::Clock::now());
-    }
-    if (m_pView) m_pView->RequestFrame();
+    const IGuide* guide = OpenGuide();
+    m_pView3D->ShowTurn(Move{face, dir}, delayMs, guide ? std::optional<int>(guide->TurnMs(delayMs)) : std::nullopt);
   });
 }
 
 void CCubeDlg::DrawNow() {
   OnWindowThread([this] {
-    // Before its first showing the surface has no context yet; it draws the
-    // current state when it gets one.
-    if (m_pView && !m_pView->DrawNow()) m_pView->RequestFrame();
+    m_pView3D->DrawNow();
   });
 }
 

@@ -14,16 +14,16 @@
 #include <memory>
 #include <optional>
 
+#include "app/cube_view.h"
 #include "app/settings.h"
-#include "app/turn_animation.h"
 #include "app/ui_dispatcher.h"
 #include "model/cube.h"
 #include "run/window_ops.h"
-#include "view/camera.h"
 #include "view/turn_arrow.h"
 
 class CEditActions;
 class CFollowAlong;
+class IGuide;
 class CGLView;
 class CHandTurns;
 class CImageExportCommand;
@@ -34,41 +34,19 @@ class CSessionKeeper;
 class CStatusLine;
 class CWindowActions;
 class QMenuBar;
-class QVariantAnimation;
 class QPlainTextEdit;
 class QPushButton;
 
 // The main window: the 3D view behind the buttons and the log box, the menu bar,
 // and the toolkit side of every window operation of the run control, which owns
 // the cube, the solver and the worker thread.
-class CCubeDlg : public QDialog, public IWindowOps {
+class CCubeDlg : public QDialog, public IWindowOps, private IViewContent {
   Q_OBJECT
 
  public:
   explicit CCubeDlg(QWidget* parent = nullptr);
   ~CCubeDlg() override;
 
-  // Draws one frame of the cube as the camera sees it, with the turn that is being
-  // animated; needs the view's context current (the view's paint handler calls it).
-  void RenderScene();
-  // The same picture into a surface of width x height device pixels (the picture
-  // export's buffer); counts no frame and asks for none.
-  void DrawFrame(int width, int height);
-  // Whether the view's buffer holds the very frame that RenderScene would draw now.
-  bool ShowsCurrentFrame() const;
-
-  void OnViewUp();
-  void OnViewDown();
-  void OnViewLeft();
-  void OnViewRight();
-  // "Исходный вид": the start-up orientation and zoom.
-  void OnHomeView();
-  // Turns the view to q, animated (learn mode shows the layer of a stage).
-  void TurnViewTo(const view::Quat& q);
-  // A left-button drag on the view from one point to the next turns the cube like
-  // a trackball; the wheel zooms.
-  void OnViewDrag(QPoint from, QPoint to);
-  void OnViewWheel(double steps);
   void OnAbout();
   // "Вид" → "Язык": kept for the next start.
   void OnLanguage(const QString& code);
@@ -87,20 +65,12 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // saved pictures and the colour editor.
   const view::DrawOptions& DrawOptions() const { return m_drawOptions; }
 
-  // Frames drawn so far, wherever the drawing came from.
-  int FramesDrawn() const { return m_nFramesDrawn; }
-  // The view: one orientation and one distance.
-  const view::CCamera& Camera() const { return m_camera; }
-  view::CCamera& Camera() { return m_camera; }
-  // The sticker under a point of the view (the view's own coordinates), on the cube
-  // as it stands still.
-  std::optional<view::StickerHit> PickSticker(QPoint at) const;
-  // Whether a quarter turn is being animated now.
-  bool Animating() const;
+  // The cube in 3D: the camera, the animations, the frames.
+  CCubeView& View3D() const { return *m_pView3D; }
   CStatusLine* StatusLine() const { return m_pStatus; }
   CRunControl& RunControl() { return *m_pRun; }
   // Null when no OpenGL context could be had.
-  CGLView* View() const { return m_pView; }
+  CGLView* View() const { return m_pView3D->Widget(); }
   QPlainTextEdit* LogBox() const;
   CLogPanel* LogPanel() const { return m_log; }
   QMenuBar* MenuBar() const { return m_pMenuBar; }
@@ -143,13 +113,18 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // client area's present size.
   void LayoutClient();
   void ShowStatus();
+  // The guides, and the one open, if any.
+  std::array<IGuide*, 2> Guides() const;
+  IGuide* OpenGuide() const;
+  // The guide's command checked or not: opens it, closing the other, or closes it; the
+  // check mark goes off again when it cannot open.
+  void SetGuide(IGuide& guide, QAction* check, bool on);
+  // A guide opened or closed: its check mark, the view's turn to its layers, the layout.
+  void GuideOpened(QAction* check, bool open);
   void CreateMenu();
   void CreateControls();
   // What each command does.
   void ConnectActions();
-  // Checks that an OpenGL context with the requested format can be made; tells
-  // the user which step failed otherwise.
-  bool SetupPixelFormat();
   void InitGL();
   // The run state on the controls: enabled or greyed, the pause button's caption,
   // the check mark of the pace.
@@ -161,44 +136,23 @@ class CCubeDlg : public QDialog, public IWindowOps {
   std::optional<std::string> ChooseFile(bool save);
   void Shutdown();
 
-  // Everything a frame depends on: two frames with equal keys are equal pixel for
-  // pixel.
-  struct FrameKey {
-    CCube cube;
-    std::array<float, 16> modelView{};
-    int width = 0;
-    int height = 0;
-    int turnFace = 0;
-    float turnDegrees = 0.0f;
-    int arrowFace = 0;  // learn mode's arrow of the next turn, 0 for none
-    bool arrowDir = true;
-    view::DrawOptions options{};
-    bool operator==(const FrameKey&) const = default;
-  };
-  // The view's size in device pixels, as the frames are drawn.
-  QSize ViewPixels() const;
-  // The frame of the current state at width x height; the cube's lock held.
-  FrameKey CurrentFrame(int width, int height, const std::optional<view::LayerTurn>& turn) const;
   // What the view shows, in words for assistive tools: the stage, the pieces at home
   // or "Кубик собран", the last turn.
   QString ViewDescription(int stage) const;
   // The stage that the status line names while no run goes on: 0..6, or 7 for an
   // assembled cube.
   int StageOfCube() const;
-  // The arrow learn mode or follow-along shows on the cube, if any.
-  std::optional<view::TurnArrow> Arrow() const;
-  // How the view draws the stickers now: the chosen options, and in learn mode the
+  // IViewContent: the arrow learn mode or follow-along shows on the cube, if any, and
+  // how the view draws the stickers now: the chosen options, and in learn mode the
   // mask of the step at the marker unless "Показывать всё" is on.
-  view::DrawOptions ViewOptions() const;
+  std::optional<view::TurnArrow> Arrow() const override;
+  view::DrawOptions Options() const override;
 
-  view::CCamera m_camera;
   view::DrawOptions m_drawOptions;
-  CTurnAnimation m_animation;
-  // The frame last drawn into the view's buffer by RenderScene.
-  std::optional<FrameKey> m_shownFrame;
 
   CUiDispatcher m_dispatcher;
   std::unique_ptr<CRunControl> m_pRun;
+  std::unique_ptr<CCubeView> m_pView3D;
   std::unique_ptr<CEditActions> m_pEdit;
   std::unique_ptr<CHandTurns> m_pHandTurns;
   std::unique_ptr<CSessionKeeper> m_pSession;
@@ -206,19 +160,13 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // A child QObject: its panel is a child widget of the client area.
   CLearnMode* m_pLearn = nullptr;
   CFollowAlong* m_pFollow = nullptr;
-  // The view turning by itself to show a stage's layer (learn mode), and whether the
-  // user has turned it since learn mode opened: then it is left where the user put it.
-  QVariantAnimation* m_pViewTurn = nullptr;
-  bool m_bViewTurnedByUser = false;
   CWindowActions* m_pActions = nullptr;
   bool m_bShutDown = false;
-  int m_nFramesDrawn = 0;
   // The revision of the run state on the controls.
   std::uint64_t m_nStateRevision = 0;
 
   QMenuBar* m_pMenuBar = nullptr;
   QWidget* m_pClient = nullptr;
-  CGLView* m_pView = nullptr;
   CLogPanel* m_log = nullptr;
   CStatusLine* m_pStatus = nullptr;
   // The client area at start-up: the layout's dialog units are for this size.

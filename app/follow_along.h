@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/guide.h"
 #include "model/move.h"
 #include "run/timeline.h"
 #include "run/window_ops.h"
@@ -29,7 +30,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-class CFollowAlong : public QObject {
+class CFollowAlong : public QObject, public IGuide {
   Q_OBJECT
 
  public:
@@ -41,8 +42,8 @@ class CFollowAlong : public QObject {
   // colour editor draws the stickers with options (the window's, which it keeps).
   CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops, const view::DrawOptions& options);
 
-  QWidget* Panel() const { return m_pPanel; }
-  bool IsOpen() const { return m_bOpen; }
+  QWidget* Panel() const override { return m_pPanel; }
+  bool IsOpen() const override { return m_bOpen; }
   Phase CurrentPhase() const { return m_phase; }
   const CTimeline& Timeline() const { return m_timeline; }
   // The stage whose end is being compared, 0..6; -1 outside a check.
@@ -55,18 +56,20 @@ class CFollowAlong : public QObject {
   // Plans the cube on screen and shows how to hold it. A cube that cannot be assembled
   // gets the same message as elsewhere and nothing opens (false). The caller has closed
   // learn mode.
-  bool Open();
+  bool Open() override;
   // Leaves the cube as it is now.
-  void Close();
+  void Close() override;
   // Another command ended the session, or a run began: follow-along closes.
-  void ShowState(const RunState& state);
+  void ShowState(const RunState& state) override;
 
   // The turn the arrow shows: the next one, while the learner is turning.
-  std::optional<Move> NextMove() const;
+  std::optional<Move> NextMove() const override;
+  // The status line names the stage the cube on screen is at.
+  std::optional<int> ShownStage() const override { return std::nullopt; }
   // The mask the view draws the cube with: at a stage check, that stage's (its own
   // pieces in colour, the earlier stages' dimmed, the later ones grey); none while
   // the learner turns, whose cube in hand shows every colour.
-  view::StageMask Mask() const;
+  view::StageMask Mask() const override;
 
   // "белый центр вниз, синий к себе" for the cube on screen.
   QString HoldWords() const;

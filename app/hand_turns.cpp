@@ -5,15 +5,16 @@
 #include <QWidget>
 #include <utility>
 
-#include "app/cube_dlg.h"
+#include "app/cube_view.h"
 #include "app/face_keys.h"
 #include "model/move.h"
 #include "run/run_control.h"
 #include "view/face_drag.h"
 
-CHandTurns::CHandTurns(CCubeDlg& dlg, CRunControl& run) : QObject(&dlg), m_dlg(dlg), m_run(run) {
+CHandTurns::CHandTurns(QWidget& window, const CCubeView& view, CRunControl& run)
+    : QObject(&window), m_window(window), m_view(view), m_run(run) {
   // Keys that no control takes reach the window.
-  m_dlg.installEventFilter(this);
+  m_window.installEventFilter(this);
 }
 
 void CHandTurns::AttachView(QWidget* view) {
@@ -34,7 +35,7 @@ bool CHandTurns::ViewMouse(QEvent* event) {
     case QEvent::MouseButtonPress: {
       m_drag = {};
       if (mouse->button() != Qt::LeftButton || !m_state.commands.edit) return false;
-      const std::optional<view::StickerHit> hit = m_dlg.PickSticker(at.toPoint());
+      const std::optional<view::StickerHit> hit = m_view.PickSticker(at.toPoint());
       if (!hit) return false;  // off the cube: the view turns
       m_drag = {true, false, hit->face, hit->sticker, at};
       return true;
@@ -43,7 +44,7 @@ bool CHandTurns::ViewMouse(QEvent* event) {
       if (!m_drag.active) return false;
       if (m_drag.turned || (at - m_drag.start).manhattanLength() < kMinPixels) return true;
       view::Vec3 drag;
-      if (!view::DragOnFace(m_dlg.Camera(), static_cast<float>(m_pView->width()),
+      if (!view::DragOnFace(m_view.Camera(), static_cast<float>(m_pView->width()),
                             static_cast<float>(m_pView->height()), m_drag.face,
                             static_cast<float>(m_drag.start.x()), static_cast<float>(m_drag.start.y()),
                             static_cast<float>(at.x()), static_cast<float>(at.y()), &drag))
@@ -86,6 +87,6 @@ bool CHandTurns::eventFilter(QObject* watched, QEvent* event) {
       return ViewMouse(event);
     return QObject::eventFilter(watched, event);
   }
-  if (watched == &m_dlg && event->type() == QEvent::KeyPress && Key(event)) return true;
+  if (watched == &m_window && event->type() == QEvent::KeyPress && Key(event)) return true;
   return QObject::eventFilter(watched, event);
 }

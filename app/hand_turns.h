@@ -10,7 +10,7 @@
 
 #include "run/window_ops.h"
 
-class CCubeDlg;
+class CCubeView;
 class CRunControl;
 class QWidget;
 
@@ -18,8 +18,8 @@ class CHandTurns : public QObject {
   Q_OBJECT
 
  public:
-  // Watches the keys that reach the window.
-  CHandTurns(CCubeDlg& dlg, CRunControl& run);
+  // Watches the keys that reach the window; a drag picks its sticker in view.
+  CHandTurns(QWidget& window, const CCubeView& view, CRunControl& run);
 
   // Watches the 3D view's mouse (after the view exists; none without OpenGL).
   void AttachView(QWidget* view);
@@ -47,7 +47,8 @@ class CHandTurns : public QObject {
   Drag m_drag;
   QWidget* m_pView = nullptr;
 
-  CCubeDlg& m_dlg;
+  QWidget& m_window;
+  const CCubeView& m_view;
   CRunControl& m_run;
   RunState m_state;
 };

@@ -11,9 +11,10 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/cube_dlg.h"
+#include "app/cube_view.h"
 #include "app/gl_view.h"
 #include "app/session_keeper.h"
+#include "run/window_ops.h"
 #include "view/scene.h"
 
 CImageExportDlg::CImageExportDlg(QSize viewSize, QWidget* parent) : QDialog(parent) {
@@ -93,17 +94,18 @@ QImage RenderViewImage(QOpenGLWidget* view, const std::function<void()>& draw, Q
   return image;
 }
 
-CImageExportCommand::CImageExportCommand(CCubeDlg& dlg, const CSessionKeeper& session)
-    : m_dlg(dlg), m_session(session) {}
+CImageExportCommand::CImageExportCommand(QWidget& window, CCubeView& view, IWindowOps& ops,
+                                         const CSessionKeeper& session)
+    : m_window(window), m_view(view), m_ops(ops), m_session(session) {}
 
 void CImageExportCommand::Run() {
-  CGLView* view = m_dlg.View();
+  CGLView* view = m_view.Widget();
   if (view == nullptr) return;
   const QSize viewSize = view->size() * view->devicePixelRatio();
-  CImageExportDlg choice(viewSize, &m_dlg);
+  CImageExportDlg choice(viewSize, &m_window);
   if (choice.exec() != QDialog::Accepted) return;
 
-  QFileDialog dialog(&m_dlg);
+  QFileDialog dialog(&m_window);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilter(CImageExportDlg::tr("Изображения PNG (*.png)"));
   dialog.setDefaultSuffix(QStringLiteral("png"));
@@ -116,13 +118,13 @@ void CImageExportCommand::Run() {
 
   const QSize size = viewSize * choice.Scale();
   const QImage image = RenderViewImage(
-      view, [this, size] { m_dlg.DrawFrame(size.width(), size.height()); }, size, choice.Transparent());
+      view, [this, size] { m_view.DrawFrame(size.width(), size.height()); }, size, choice.Transparent());
   // The picture is written whole or not at all: a failure leaves a former file as it was.
   QSaveFile file(path);
   const bool saved =
       !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
   if (!saved)
-    m_dlg.ErrorBox(CImageExportDlg::tr("Ошибка при записи.\n«%1»: %2")
+    m_ops.ErrorBox(CImageExportDlg::tr("Ошибка при записи.\n«%1»: %2")
                        .arg(path, image.isNull()
                                       ? CImageExportDlg::tr("картинку этого размера нарисовать не удалось.")
                                       : CImageExportDlg::tr("файл записать нельзя."))

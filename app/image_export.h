@@ -8,7 +8,8 @@
 #include <QSize>
 #include <functional>
 
-class CCubeDlg;
+class CCubeView;
+class IWindowOps;
 class CSessionKeeper;
 class QCheckBox;
 class QOpenGLWidget;
@@ -18,13 +19,16 @@ class QRadioButton;
 // A picture that cannot be drawn or written is an error box; nothing without a view.
 class CImageExportCommand {
  public:
-  // The file dialog starts where the cube files' dialogs do.
-  CImageExportCommand(CCubeDlg& dlg, const CSessionKeeper& session);
+  // The picture is view's; the dialogs belong to window, errors go through ops. The
+  // file dialog starts where the cube files' dialogs do.
+  CImageExportCommand(QWidget& window, CCubeView& view, IWindowOps& ops, const CSessionKeeper& session);
 
   void Run();
 
  private:
-  CCubeDlg& m_dlg;
+  QWidget& m_window;
+  CCubeView& m_view;
+  IWindowOps& m_ops;
   const CSessionKeeper& m_session;
 };
 

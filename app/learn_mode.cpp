@@ -187,6 +187,11 @@ void CLearnMode::ShowState(const RunState& state) {
   }
 }
 
+std::optional<int> CLearnMode::ShownStage() const {
+  if (m_timeline.Marker() >= m_timeline.Turns()) return 7;
+  return m_timeline.StageAtMarker();
+}
+
 std::optional<Move> CLearnMode::NextMove() const {
   if (!m_bOpen) return std::nullopt;
   return m_timeline.NextMove();

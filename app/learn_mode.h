@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "app/guide.h"
 #include "model/move.h"
 #include "run/timeline.h"
 #include "run/window_ops.h"
@@ -25,7 +26,7 @@ class QLabel;
 class QSlider;
 class QWidget;
 
-class CLearnMode : public QObject {
+class CLearnMode : public QObject, public IGuide {
   Q_OBJECT
 
  public:
@@ -34,18 +35,18 @@ class CLearnMode : public QObject {
   CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops);
 
   // The strip, the formula, the buttons and the pace, to be placed under the view.
-  QWidget* Panel() const { return m_pPanel; }
-  bool IsOpen() const { return m_bOpen; }
+  QWidget* Panel() const override { return m_pPanel; }
+  bool IsOpen() const override { return m_bOpen; }
 
   // Plans the cube on screen and shows the panel. A cube that cannot be assembled
   // gets the same message as an automatic run and learn mode stays closed (false).
-  bool Open();
+  bool Open() override;
   // Leaves the cube as the timeline shows it (the run control makes the session one
   // undo entry and one log line) and hides the panel.
-  void Close();
+  void Close() override;
   // The run state: another command has ended the session, so the new cube is planned
   // afresh; a run has started, so learn mode closes.
-  void ShowState(const RunState& state);
+  void ShowState(const RunState& state) override;
 
   const CTimeline& Timeline() const { return m_timeline; }
   // The words shown for the step at the marker.
@@ -53,9 +54,11 @@ class CLearnMode : public QObject {
   // The pieces that matter for the step at the marker: its stage's roles, its pieces
   // where its formula has taken them so far, and its piece's home. Off while closed
   // and at the end of the plan.
-  const view::StageMask& Mask() const { return m_mask; }
+  view::StageMask Mask() const override { return m_mask; }
   // The quarter turn the arrow shows: the next one of the plan, while open.
-  std::optional<Move> NextMove() const;
+  std::optional<Move> NextMove() const override;
+  // The stage of the formula at the marker, 7 at the end of the plan.
+  std::optional<int> ShownStage() const override;
   // The pause after a turn while stepping and playing, 250..3000 ms; the view's
   // animation takes most of it.
   int PaceMs() const;

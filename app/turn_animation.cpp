@@ -38,3 +38,8 @@ std::optional<view::LayerTurn> CTurnAnimation::At(Clock::time_point now) const {
   const float eased = t * t * (3.0f - 2.0f * t);
   return view::TurnStill(m_nFace, m_bDir, eased);
 }
+
+std::optional<Move> CTurnAnimation::Turn(Clock::time_point now) const {
+  if (!Active(now)) return std::nullopt;
+  return Move{m_nFace, m_bDir};
+}

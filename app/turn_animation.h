@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "model/move.h"
 #include "view/cube_draw.h"
 
 // The quarter turn the view is showing, if any. The model has already turned when a
@@ -25,6 +26,8 @@ class CTurnAnimation {
   bool Active(Clock::time_point now) const;
   // The layer as it is to be drawn now; nothing once the turn has ended.
   std::optional<view::LayerTurn> At(Clock::time_point now) const;
+  // The turn being shown, face and direction; nothing once it has ended.
+  std::optional<Move> Turn(Clock::time_point now) const;
 
  private:
   bool m_bActive = false;

@@ -158,10 +158,6 @@
         <translation>Mirvalda v. %1</translation>
     </message>
     <message>
-        <source>Кубик</source>
-        <translation>Cube</translation>
-    </message>
-    <message>
         <source>Этап: %1. </source>
         <translation>Stage: %1. </translation>
     </message>
@@ -180,6 +176,13 @@
     <message>
         <source>кубик.zlt</source>
         <translation>cube.zlt</translation>
+    </message>
+</context>
+<context>
+    <name>CCubeView</name>
+    <message>
+        <source>Кубик</source>
+        <translation>Cube</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   dlg.View()->makeCurrent();
   for (int i = 0; i < frames; ++i) {
     const auto t = Clock::now();
-    dlg.RenderScene();
+    dlg.View3D().RenderScene();
     render.push_back(ms(Clock::now() - t));
   }
   dlg.View()->doneCurrent();
@@ -108,11 +108,11 @@ int main(int argc, char** argv) {
   int drawnAtOnce = 0;
   for (int i = 0; i < frames; ++i) {
     const int before = swaps;
-    const int drawnBefore = dlg.FramesDrawn();
+    const int drawnBefore = dlg.View3D().FramesDrawn();
     const auto t = Clock::now();
-    dlg.OnViewLeft();
+    dlg.View3D().OnViewLeft();
     if (swaps > before) ++immediate;
-    if (dlg.FramesDrawn() > drawnBefore) ++drawnAtOnce;
+    if (dlg.View3D().FramesDrawn() > drawnBefore) ++drawnAtOnce;
     if (!QTest::qWaitFor([&] { return swaps > before; }, 10000)) {
       std::fputs("a frame did not come\n", stderr);
       return 1;
@@ -122,9 +122,9 @@ int main(int argc, char** argv) {
   Report("view button to frame shown", repaint);
   std::printf("%d of %d frames were drawn, %d shown, before the button's handler returned\n", drawnAtOnce,
               frames, immediate);
-  const int drawnBefore = dlg.FramesDrawn();
+  const int drawnBefore = dlg.View3D().FramesDrawn();
   QTest::qWait(200);
-  std::printf("frames drawn again while idle: %d\n", dlg.FramesDrawn() - drawnBefore);
+  std::printf("frames drawn again while idle: %d\n", dlg.View3D().FramesDrawn() - drawnBefore);
   std::printf("view %dx%d logical, ratio %.1f\n", dlg.View()->width(), dlg.View()->height(),
               dlg.View()->devicePixelRatioF());
 
@@ -142,9 +142,9 @@ int main(int argc, char** argv) {
       dlg.TurnPlayed(3, true, 500);
       auto last = Clock::now();
       int seen = swaps;
-      if (!QTest::qWaitFor([&] { return dlg.Animating(); }, 1000))
+      if (!QTest::qWaitFor([&] { return dlg.View3D().Animating(); }, 1000))
         std::fputs("a turn did not start\n", stderr);
-      while (dlg.Animating()) {
+      while (dlg.View3D().Animating()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (swaps != seen) {
           const auto now = Clock::now();
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
     QTest::qWait(300);
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
-    const int drawn = dlg.FramesDrawn();
+    const int drawn = dlg.View3D().FramesDrawn();
     // A plain event loop: QTest::qWait would wake every few milliseconds itself.
     QEventLoop idle;
     QTimer::singleShot(3000, &idle, &QEventLoop::quit);
@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
              (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
     };
     std::printf("idle: %.2f ms CPU per second, %d frames drawn in 3 s\n", (cpu(after) - cpu(before)) / 3.0,
-                dlg.FramesDrawn() - drawn);
+                dlg.View3D().FramesDrawn() - drawn);
   }
 
   // From a key on the focused view, and from one step of a drag, to the frame shown.

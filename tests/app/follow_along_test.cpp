@@ -194,23 +194,28 @@ class FollowAlongTest : public QObject {
     QCOMPARE(Cube(), timeline.CubeAt(0));
     for (int i = 0; i < 3; ++i) Key(Qt::Key_Space);
     QCOMPARE(timeline.Marker(), 3);
+    // The turn taken back is the one made last, not the one shown next: the two
+    // differ here, so the view shows which one it turns.
+    QVERIFY(timeline.MoveAt(2) != timeline.MoveAt(3));
     Key(Qt::Key_Backspace);
     QCOMPARE(timeline.Marker(), 2);
     QCOMPARE(Cube(), timeline.CubeAt(2));
+    const Move undone{timeline.MoveAt(2).face, !timeline.MoveAt(2).dir};
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().View3D().AnimatedTurn(), std::optional<Move>(undone), 5000);
     QCOMPARE(Follow().NextMove(), std::optional<Move>(timeline.MoveAt(2)));
     Shot("follow_turn");
 
     Button(QStringLiteral("followAgainButton"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(Dlg().Animating(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(Dlg().View3D().Animating(), kLong);
     QCOMPARE(timeline.Marker(), 2);
     QCOMPARE(Cube(), timeline.CubeAt(2));
 
     QPushButton* up = Button(QStringLiteral("viewUpButton"));
     up->setFocus();
-    const view::Quat before = Dlg().Camera().Orientation();
+    const view::Quat before = Dlg().View3D().Camera().Orientation();
     Key(Qt::Key_Space);
     QCOMPARE(timeline.Marker(), 2);
-    QVERIFY(Dlg().Camera().Orientation().x != before.x || Dlg().Camera().Orientation().w != before.w);
+    QVERIFY(Dlg().View3D().Camera().Orientation().x != before.x || Dlg().View3D().Camera().Orientation().w != before.w);
 
     Dlg().View()->setFocus();
     ToFirstCheck();

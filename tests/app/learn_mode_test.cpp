@@ -239,6 +239,24 @@ class LearnModeTest : public QObject {
     Shot("learn_keys");
   }
 
+  // Space animates the turn at the marker; Backspace the turn before it, turned back.
+  void keysAnimateTheTurnTheyMake() {
+    OpenOn(777);
+    const CTimeline& timeline = Learn().Timeline();
+    Key(Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().View3D().AnimatedTurn(), std::optional<Move>(timeline.MoveAt(0)), 5000);
+    Key(Qt::Key_Space);
+    QCOMPARE(timeline.Marker(), 2);
+    // The turn before the marker and the one after it differ here, so the view shows
+    // which one it turns.
+    QVERIFY(timeline.MoveAt(1) != timeline.MoveAt(2));
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().View3D().AnimatedTurn(), std::optional<Move>(timeline.MoveAt(1)), 5000);
+    Key(Qt::Key_Backspace);
+    QCOMPARE(timeline.Marker(), 1);
+    const Move back{timeline.MoveAt(1).face, !timeline.MoveAt(1).dir};
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().View3D().AnimatedTurn(), std::optional<Move>(back), 5000);
+  }
+
   // The arrow of the next turn is on the view while learn mode is open, and only then.
   void theViewDrawsTheArrow() {
     Run().OnSetCube(Shuffled(99), LogNote::kPasted);
@@ -301,7 +319,7 @@ class LearnModeTest : public QObject {
   // stage, until the user turns the view.
   void theViewShowsTheLayerOfTheStage() {
     const auto looksAt = [this](int stage) {
-      const view::Quat q = Dlg().Camera().Orientation();
+      const view::Quat q = Dlg().View3D().Camera().Orientation();
       const view::Quat want = view::LayerView(stage);
       return std::abs(std::abs(q.w * want.w + q.x * want.x + q.y * want.y + q.z * want.z) - 1.0f) < 1e-4f;
     };
@@ -313,17 +331,17 @@ class LearnModeTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(looksAt(5), kLong);
     Shot("learn_layer");
     Action("viewLeft")->trigger();
-    const view::Quat turned = Dlg().Camera().Orientation();
+    const view::Quat turned = Dlg().View3D().Camera().Orientation();
     Learn().JumpTo(0);
     QTest::qWait(1000);
-    const view::Quat now = Dlg().Camera().Orientation();
+    const view::Quat now = Dlg().View3D().Camera().Orientation();
     QCOMPARE(now.w, turned.w);
     QCOMPARE(now.y, turned.y);
     // Home still gives the start-up view.
     Action("homeView")->trigger();
     view::CCamera start;
     start.Reset();
-    QCOMPARE(Dlg().Camera().Orientation().w, start.Orientation().w);
+    QCOMPARE(Dlg().View3D().Camera().Orientation().w, start.Orientation().w);
   }
 
   // The view shows the mask of the step at the marker: at the start of stages 1, 3, 5
@@ -335,12 +353,12 @@ class LearnModeTest : public QObject {
     const CTimeline& timeline = Learn().Timeline();
     const auto read = [this] {
       const QImage frame = Dlg().View()->grabFramebuffer();
-      return ReadMask(frame, Dlg().Camera(), Cube(), Learn().Mask());
+      return ReadMask(frame, Dlg().View3D().Camera(), Cube(), Learn().Mask());
     };
     const auto settled = [this](int stage) {
-      const view::Quat q = Dlg().Camera().Orientation();
+      const view::Quat q = Dlg().View3D().Camera().Orientation();
       const view::Quat want = view::LayerView(stage);
-      return !Dlg().Animating() &&
+      return !Dlg().View3D().Animating() &&
              std::abs(std::abs(q.w * want.w + q.x * want.x + q.y * want.y + q.z * want.z) - 1.0f) < 1e-4f;
     };
     int focusSeen = 0;
@@ -368,7 +386,7 @@ class LearnModeTest : public QObject {
     }
     QVERIFY(focusSeen > 0);
     Action("showAll")->setChecked(true);
-    MaskSeen all = ReadMask(Dlg().View()->grabFramebuffer(), Dlg().Camera(), Cube(), view::StageMask{});
+    MaskSeen all = ReadMask(Dlg().View()->grabFramebuffer(), Dlg().View3D().Camera(), Cube(), view::StageMask{});
     QCOMPARE(all.wrong, 0);
     QCOMPARE(all.outline, 0);
     Action("showAll")->setChecked(false);
@@ -376,7 +394,7 @@ class LearnModeTest : public QObject {
     Key(Qt::Key_F9);
     QVERIFY(!Learn().IsOpen());
     QVERIFY(!Learn().Mask().On());
-    all = ReadMask(Dlg().View()->grabFramebuffer(), Dlg().Camera(), Cube(), view::StageMask{});
+    all = ReadMask(Dlg().View()->grabFramebuffer(), Dlg().View3D().Camera(), Cube(), view::StageMask{});
     QCOMPARE(all.wrong, 0);
     QCOMPARE(all.outline, 0);
   }

@@ -41,8 +41,8 @@ class NoGLTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     Named<QPushButton>(dlg, "viewUpButton")->click();  // draws nothing, breaks nothing
     const view::Quat want = view::Quat::AboutAxis(10.0f, 1.0f, 0.0f, 0.0f);
-    QCOMPARE(dlg.Camera().Orientation().x, want.x);
-    QCOMPARE(dlg.Camera().Orientation().w, want.w);
+    QCOMPARE(dlg.View3D().Camera().Orientation().x, want.x);
+    QCOMPARE(dlg.View3D().Camera().Orientation().w, want.w);
     Named<QPushButton>(dlg, "smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!dlg.RunControl().IsRunning() && !dlg.LogBox()->toPlainText().isEmpty(), 60000);
     QVERIFY(dlg.LogBox()->toPlainText().startsWith(QStringLiteral("АВТОМАТ #1:\n")));

@@ -219,12 +219,12 @@ class OwnCubeTest : public QObject {
   // In a turned view the top face shows: a drag on it turns by what is seen.
   void dragInATurnedView() {
     QWidget* view = static_cast<QWidget*>(Dlg().View());
-    for (int i = 0; i < 4; ++i) Dlg().OnViewUp();  // 40° about x: the top comes forward
+    for (int i = 0; i < 4; ++i) Dlg().View3D().OnViewUp();  // 40° about x: the top comes forward
     // Find the top face's sticker 7 (its front-left corner) along the left column.
     const QPoint column = FrontPoint(view->size(), -0.8f, 0.0f);
     int y = column.y();
     while (y > 0) {
-      const std::optional<view::StickerHit> hit = Dlg().PickSticker(QPoint(column.x(), y));
+      const std::optional<view::StickerHit> hit = Dlg().View3D().PickSticker(QPoint(column.x(), y));
       if (hit && hit->face == 6 && hit->sticker == 7) break;
       --y;
     }

@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int kLong = 60000;
+// The keeper writes half a second after a change; a keep that takes this long is late.
+constexpr int kKeptWithinMs = 2000;
 
 void WriteFile(const QString& path, const std::string& bytes) {
   std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
@@ -321,6 +323,13 @@ class SessionTest : public QObject {
     QVERIFY(boxes.isEmpty());
     QCOMPARE(CubeText(), shuffled);
     QCOMPARE(Run().LogText(), std::string());
+    // Taking the kept cube is no change of the user's: nothing to undo, and Ctrl+Z
+    // does not throw the kept cube away.
+    QVERIFY(!Run().CanUndo());
+    QVERIFY(!Action("undo")->isEnabled());
+    QTest::keyClick(m_dlg.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CubeText(), shuffled);
+    QCOMPARE(Run().LogText(), std::string());
     // The restored cube is a new assembly: the first step writes the first header.
     Button("smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning(), kLong);
@@ -378,13 +387,13 @@ class SessionTest : public QObject {
     const QString good = dir.filePath(QStringLiteral("good.zlt"));
     WriteFile(good, CubeFileText(turned));
     QCOMPARE(BoxesDuring([&] { m_dlg->OpenFile(good); }), QStringList());
-    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeFileText(turned), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeFileText(turned), kKeptWithinMs);
 
     // A turn by hand.
     QTest::keyClick(m_dlg.get(), Qt::Key_R);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->Animating() && !Run().IsRunning(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->View3D().Animating() && !Run().IsRunning(), kLong);
     QVERIFY(CubeText() != CubeFileText(turned));
-    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeText(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeText(), kKeptWithinMs);
 
     // Nothing is written while a worker turns the cube; the cube it leaves is.
     const std::string before = CubeText();
@@ -399,21 +408,21 @@ class SessionTest : public QObject {
     QTest::keyClick(m_dlg.get(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning(), kLong);
     QVERIFY(CubeText() != before);
-    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeText(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeText(), kKeptWithinMs);
     QVERIFY(m_dlg->isVisible());
   }
 
   void settingsAreKeptSoonAfterEachChange() {
     Action("pace300")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(LoadSettings().delayMs, 300, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(LoadSettings().delayMs, 300, kKeptWithinMs);
     Action("logPanel")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!LoadSettings().logShown, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadSettings().logShown, kKeptWithinMs);
     Action("letters")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(LoadSettings().logLetters, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(LoadSettings().logLetters, kKeptWithinMs);
     m_dlg->resize(m_dlg->size() + QSize(40, 30));
-    QTRY_COMPARE_WITH_TIMEOUT(LoadSettings().size, std::optional<QSize>(m_dlg->size()), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(LoadSettings().size, std::optional<QSize>(m_dlg->size()), kKeptWithinMs);
     m_dlg->move(m_dlg->pos() + QPoint(17, 11));
-    QTRY_COMPARE_WITH_TIMEOUT(LoadSettings().position, std::optional<QPoint>(m_dlg->pos()), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(LoadSettings().position, std::optional<QPoint>(m_dlg->pos()), kKeptWithinMs);
     QCOMPARE(LoadSettings(), m_dlg->CurrentSettings());
   }
 
@@ -519,9 +528,9 @@ class SessionTest : public QObject {
     for (int ms = 100; ms <= 500; ms += 100)
       QCOMPARE(Action(QStringLiteral("pace%1").arg(ms))->isChecked(), ms == delay);
     QVERIFY(Action("logPanel")->isChecked());
-    QCOMPARE(m_dlg->Camera().Orientation().x, qx);
-    QCOMPARE(m_dlg->Camera().Orientation().y, 0.0f);
-    QCOMPARE(m_dlg->Camera().Distance(), distance);
+    QCOMPARE(m_dlg->View3D().Camera().Orientation().x, qx);
+    QCOMPARE(m_dlg->View3D().Camera().Orientation().y, 0.0f);
+    QCOMPARE(m_dlg->View3D().Camera().Distance(), distance);
     // The window works as usual.
     Button("smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning() && !Run().LogText().empty(), kLong);

@@ -108,9 +108,9 @@ class StickerOptionsTest : public QObject {
 
     // The frame shown is known to be out of date as soon as a mark changes, so that
     // nothing takes it for the current one.
-    QTRY_VERIFY(m_dlg->ShowsCurrentFrame());
+    QTRY_VERIFY(m_dlg->View3D().ShowsCurrentFrame());
     Action("stickerLetters")->trigger();
-    QVERIFY(!m_dlg->ShowsCurrentFrame());
+    QVERIFY(!m_dlg->View3D().ShowsCurrentFrame());
     QImage lettered;
     QTRY_VERIFY((lettered = Frame(), lettered != plain));
     // Light on the blue and the magenta, dark on the yellow of the top.
@@ -119,9 +119,9 @@ class StickerOptionsTest : public QObject {
     Action("stickerLetters")->trigger();
     QTRY_COMPARE(Frame(), plain);
 
-    QTRY_VERIFY(m_dlg->ShowsCurrentFrame());
+    QTRY_VERIFY(m_dlg->View3D().ShowsCurrentFrame());
     Action("orange")->trigger();
-    QVERIFY(!m_dlg->ShowsCurrentFrame());
+    QVERIFY(!m_dlg->View3D().ShowsCurrentFrame());
     QImage orange;
     QTRY_VERIFY((orange = Frame(), orange != plain));
     QCOMPARE(Magenta(orange), 0);

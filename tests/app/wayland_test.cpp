@@ -139,7 +139,9 @@ class WaylandTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    // weston_run.sh names the platform: "wayland", or "wayland-egl" as some set it.
+    QVERIFY(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+    QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
     m_bOpenGL = LoadAndPinOpenGL();
     if (!m_bOpenGL) qWarning("no OpenGL context under this compositor: the picture is not checked");
   }
@@ -183,7 +185,7 @@ class WaylandTest : public QObject {
       QVERIFY(view != nullptr);
       const QSize size = view->size() * view->devicePixelRatio();
       const QImage picture = RenderViewImage(
-          view, [&] { dlg.DrawFrame(size.width(), size.height()); }, size, false);
+          view, [&] { dlg.View3D().DrawFrame(size.width(), size.height()); }, size, false);
       QVERIFY(!picture.isNull());
       QCOMPARE(Rgb(picture.pixel(size.width() / 2, size.height() / 2)), kBlue);
       QCOMPARE(Rgb(picture.pixel(1, 1)), qRgb(0, 0, 0));
@@ -223,12 +225,12 @@ class WaylandTest : public QObject {
       QVERIFY(dlg.View() != nullptr);
       QWindow* window = dlg.windowHandle();
       const QPoint from = dlg.View()->mapTo(&dlg, QPoint(20, 20));
-      QVERIFY(!dlg.PickSticker(QPoint(20, 20)));
-      const view::Quat before = dlg.Camera().Orientation();
+      QVERIFY(!dlg.View3D().PickSticker(QPoint(20, 20)));
+      const view::Quat before = dlg.View3D().Camera().Orientation();
       QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
       for (int i = 1; i <= 8; ++i) QTest::mouseMove(window, from + QPoint(10 * i, 5 * i));
       QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(80, 40));
-      const view::Quat after = dlg.Camera().Orientation();
+      const view::Quat after = dlg.View3D().Camera().Orientation();
       QVERIFY2(std::abs(after.w - before.w) > 0.01f, "the view did not turn");
       QCOMPARE(Facelets(dlg), FormatFacelets(CCube()));
       QCOMPARE(dlg.RunControl().LogText(), std::string());

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Usage: weston_run.sh COMMAND [ARG...]
+# Usage: weston_run.sh [--platform NAME] COMMAND [ARG...]
 # Runs the command under a headless Wayland compositor of its own, as xvfb-run does
 # under X: weston with a socket and a runtime folder of its own, a plain background
 # of a known colour (0x204060) and no panel, so that a test can find a window on the
 # screenshots that weston-screenshooter takes. Weston's headless backend leaves the
 # title bars to the programs, as some desktops do. Exits with the command's status;
-# 77 (skipped) when weston is not installed.
+# 77 (skipped) when weston is not installed. --platform names the toolkit's platform
+# for the command (QT_QPA_PLATFORM): wayland by default, or wayland-egl.
 set -u
+
+platform=wayland
+if [ "${1:-}" = --platform ]; then
+  platform=$2
+  shift 2
+fi
 
 if ! command -v weston >/dev/null 2>&1; then
   echo "weston_run.sh: weston is not installed, so there is no Wayland compositor to test under (apt-get install weston)"
@@ -58,6 +65,6 @@ if [ ! -S "$runtime/$socket" ]; then
   exit 1
 fi
 
-env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@"
+env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM="$platform" "$@"
 status=$?
 exit $status

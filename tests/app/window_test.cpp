@@ -217,7 +217,7 @@ class WindowTest : public QObject {
     v->makeCurrent();
     {
       std::lock_guard lock(Run().CubeMutex());
-      view::RenderScene(Run().Cube(), m_dlg->Camera(), w, h, turn);
+      view::RenderScene(Run().Cube(), m_dlg->View3D().Camera(), w, h, turn);
     }
     QImage image(w, h, QImage::Format_RGBA8888);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
@@ -311,8 +311,8 @@ class WindowTest : public QObject {
     QVERIFY(Log()->isVisible());
     QVERIFY(Log()->isReadOnly());
     QCOMPARE(Log()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat{}));
-    QCOMPARE(Dlg().Camera().Distance(), view::kStartDistance);
+    QVERIFY(SameRotation(Dlg().View3D().Camera().Orientation(), view::Quat{}));
+    QCOMPARE(Dlg().View3D().Camera().Distance(), view::kStartDistance);
     for (int f = 1; f <= 6; ++f)
       for (int n = 1; n <= 9; ++n) QCOMPARE(Run().Cube().GetSticker(f, n), f);
   }
@@ -746,10 +746,10 @@ class WindowTest : public QObject {
 
     // The view buttons redraw at once while the worker waits.
     const QImage still = Frame();
-    const int drawn = Dlg().FramesDrawn();
+    const int drawn = Dlg().View3D().FramesDrawn();
     Button("viewLeftButton")->click();
-    QCOMPARE(Dlg().FramesDrawn(), drawn + 1);
-    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
+    QCOMPARE(Dlg().View3D().FramesDrawn(), drawn + 1);
+    QVERIFY(SameRotation(Dlg().View3D().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
     QVERIFY(Frame() != still);
 
     Run().SetDelay(1);
@@ -1017,23 +1017,23 @@ class WindowTest : public QObject {
     int shown = 0;
     connect(view, &QOpenGLWidget::frameSwapped, this, [&shown] { ++shown; });
     QTest::qWait(100);  // let the start-up frames settle
-    const int drawn = Dlg().FramesDrawn();
+    const int drawn = Dlg().View3D().FramesDrawn();
     const int shownBefore = shown;
     for (int press = 1; press <= 2; ++press) {
       Button(button)->click();
-      QCOMPARE(Dlg().FramesDrawn(), drawn + press);
+      QCOMPARE(Dlg().View3D().FramesDrawn(), drawn + press);
       const view::Quat want = view::Quat::AboutAxis(dx * static_cast<float>(press), 1.0f, 0.0f, 0.0f) *
                               view::Quat::AboutAxis(dy * static_cast<float>(press), 0.0f, 1.0f, 0.0f);
-      QVERIFY(SameRotation(Dlg().Camera().Orientation(), want));
+      QVERIFY(SameRotation(Dlg().View3D().Camera().Orientation(), want));
       QTRY_VERIFY_WITH_TIMEOUT(shown > shownBefore + press - 1, kLong);
     }
     QTest::qWait(100);
-    QCOMPARE(Dlg().FramesDrawn(), drawn + 2);
+    QCOMPARE(Dlg().View3D().FramesDrawn(), drawn + 2);
   }
 
   void topButtonShowsTheTopFace() {
     Button("viewUpButton")->click();
-    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 1.0f, 0.0f, 0.0f)));
+    QVERIFY(SameRotation(Dlg().View3D().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 1.0f, 0.0f, 0.0f)));
     const QImage image = Frame();
     const QRect blue = TintBox(image, QColor(0, 0, 255));
     const QRect yellow = TintBox(image, QColor(255, 255, 0));
@@ -1045,7 +1045,7 @@ class WindowTest : public QObject {
 
   void leftButtonShowsTheLeftFace() {
     Button("viewLeftButton")->click();
-    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
+    QVERIFY(SameRotation(Dlg().View3D().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
     const QImage image = Frame();
     const QRect blue = TintBox(image, QColor(0, 0, 255));
     const QRect red = TintBox(image, QColor(255, 0, 0));
@@ -1103,7 +1103,7 @@ class WindowTest : public QObject {
   void thirtySixTopPressesRestoreTheView() {
     const QImage start = Frame();
     for (int i = 0; i < 36; ++i) Button("viewUpButton")->click();
-    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat{}));
+    QVERIFY(SameRotation(Dlg().View3D().Camera().Orientation(), view::Quat{}));
     const QImage after = Frame();
     // A full turn in single precision may move an edge pixel, no more.
     const int differing = Differing(start, after);
@@ -1147,9 +1147,9 @@ class WindowTest : public QObject {
     QFETCH(int, face);
     QFETCH(bool, dir);
     // Tilted so that three faces show.
-    Dlg().Camera().SetOrientation(view::Quat::AboutAxis(25.0f, 1.0f, 0.0f, 0.0f) *
+    Dlg().View3D().Camera().SetOrientation(view::Quat::AboutAxis(25.0f, 1.0f, 0.0f, 0.0f) *
                                   view::Quat::AboutAxis(face == 1 ? -30.0f : 30.0f, 0.0f, 1.0f, 0.0f));
-    if (face == 1) Dlg().Camera().TurnOnScreen(-60.0f, 1.0f, 0.0f, 0.0f);
+    if (face == 1) Dlg().View3D().Camera().TurnOnScreen(-60.0f, 1.0f, 0.0f, 0.0f);
     const QImage before = RenderWith(nullptr);
     {
       std::lock_guard lock(Run().CubeMutex());
@@ -1184,7 +1184,7 @@ class WindowTest : public QObject {
     QFETCH(int, face);
     QFETCH(float, tilt);
     // Three faces and the turning layer's cut in sight.
-    Dlg().Camera().SetOrientation(
+    Dlg().View3D().Camera().SetOrientation(
         view::Quat::AboutAxis(tilt, 1.0f, 0.0f, 0.0f) *
         view::Quat::AboutAxis(face == 1 || face == 6 ? 20.0f : tilt, 0.0f, 1.0f, 0.0f));
     const QImage still = RenderWith(nullptr);
@@ -1206,7 +1206,7 @@ class WindowTest : public QObject {
     glFrontFace(GL_CW);
     {
       std::lock_guard lock(Run().CubeMutex());
-      view::RenderScene(Run().Cube(), Dlg().Camera(), 64, 48, nullptr);
+      view::RenderScene(Run().Cube(), Dlg().View3D().Camera(), 64, 48, nullptr);
     }
     GLint mode = 0;
     GLint front = 0;
@@ -1228,10 +1228,10 @@ class WindowTest : public QObject {
   void aRepaintDrawsOnlyWhatChanged() {
     QTest::qWait(100);  // let the start-up frames settle
     const QImage start = Frame();
-    int drawn = Dlg().FramesDrawn();
+    int drawn = Dlg().View3D().FramesDrawn();
     Dlg().View()->update();
     QTest::qWait(100);
-    QCOMPARE(Dlg().FramesDrawn(), drawn);
+    QCOMPARE(Dlg().View3D().FramesDrawn(), drawn);
     QCOMPARE(Differing(Frame(), start), 0);
 
     {
@@ -1239,13 +1239,13 @@ class WindowTest : public QObject {
       Run().Cube().TurnFace(6, true);  // the front's top row changes colour
     }
     Dlg().View()->update();
-    QTRY_COMPARE_WITH_TIMEOUT(Dlg().FramesDrawn(), drawn + 1, kLong);
+    QTRY_COMPARE_WITH_TIMEOUT(Dlg().View3D().FramesDrawn(), drawn + 1, kLong);
     QCOMPARE(Differing(Frame(), RenderWith(nullptr)), 0);
     QVERIFY(Differing(Frame(), start) > 0);
 
-    drawn = Dlg().FramesDrawn();
+    drawn = Dlg().View3D().FramesDrawn();
     Dlg().resize(Dlg().size() + QSize(40, 30));
-    QTRY_VERIFY_WITH_TIMEOUT(Dlg().FramesDrawn() > drawn, kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(Dlg().View3D().FramesDrawn() > drawn, kLong);
     QCOMPARE(Frame().size(), Dlg().View()->size() * Dlg().View()->devicePixelRatio());
   }
 
@@ -1259,7 +1259,7 @@ class WindowTest : public QObject {
     connect(Dlg().View(), &QOpenGLWidget::frameSwapped, this, [&shown] { ++shown; });
     m_dlg->show();
     QTRY_VERIFY_WITH_TIMEOUT(shown > 0, kLong);
-    QCOMPARE(Dlg().FramesDrawn(), 1);
+    QCOMPARE(Dlg().View3D().FramesDrawn(), 1);
   }
 
   // A turn reported by the run shows moving: a frame in the middle differs from the
@@ -1273,11 +1273,11 @@ class WindowTest : public QObject {
       Run().Cube().TurnFace(2, true);
     }
     Dlg().TurnPlayed(2, true, 500);  // as a worker reports it: 250 ms of movement
-    QTRY_VERIFY_WITH_TIMEOUT(Dlg().Animating(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(Dlg().View3D().Animating(), kLong);
     QTest::qWait(60);
     const QImage mid = Frame();
-    const bool stillMoving = Dlg().Animating();
-    QTRY_VERIFY_WITH_TIMEOUT(!Dlg().Animating(), kLong);
+    const bool stillMoving = Dlg().View3D().Animating();
+    QTRY_VERIFY_WITH_TIMEOUT(!Dlg().View3D().Animating(), kLong);
     QTest::qWait(50);
     const QImage after = Frame();
     QVERIFY(stillMoving);
@@ -1321,7 +1321,7 @@ class WindowTest : public QObject {
       }
       Run().SetDelay(delay);
       QTimer watch;
-      connect(&watch, &QTimer::timeout, this, [&] { *animated = *animated || Dlg().Animating(); });
+      connect(&watch, &QTimer::timeout, this, [&] { *animated = *animated || Dlg().View3D().Animating(); });
       watch.start(5);
       QString box;
       AutoRunToEnd(&box);
@@ -1340,17 +1340,17 @@ class WindowTest : public QObject {
   // Nothing is drawn while nothing moves, after start-up and after a turn's end.
   void noFramesWhileIdle() {
     QTest::qWait(200);
-    int drawn = Dlg().FramesDrawn();
+    int drawn = Dlg().View3D().FramesDrawn();
     QTest::qWait(700);
-    QCOMPARE(Dlg().FramesDrawn(), drawn);
+    QCOMPARE(Dlg().View3D().FramesDrawn(), drawn);
     Dlg().TurnPlayed(2, true, 300);
-    QTRY_VERIFY_WITH_TIMEOUT(Dlg().Animating(), kLong);
-    QTRY_VERIFY_WITH_TIMEOUT(!Dlg().Animating(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(Dlg().View3D().Animating(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(!Dlg().View3D().Animating(), kLong);
     QTest::qWait(100);
-    QVERIFY(Dlg().FramesDrawn() > drawn + 1);  // it did move
-    drawn = Dlg().FramesDrawn();
+    QVERIFY(Dlg().View3D().FramesDrawn() > drawn + 1);  // it did move
+    drawn = Dlg().View3D().FramesDrawn();
     QTest::qWait(700);
-    QCOMPARE(Dlg().FramesDrawn(), drawn);
+    QCOMPARE(Dlg().View3D().FramesDrawn(), drawn);
   }
 
   // A left drag turns the cube like a trackball, the wheel zooms, and "Исходный
@@ -1378,7 +1378,7 @@ class WindowTest : public QObject {
 
     const int width = BoundingBox(start, QColor(0, 0, 255)).width();
     Wheel(c, 3);  // away from the user: nearer
-    QVERIFY(Dlg().Camera().Distance() < view::kStartDistance);
+    QVERIFY(Dlg().View3D().Camera().Distance() < view::kStartDistance);
     QVERIFY(BoundingBox(Frame(), QColor(0, 0, 255)).width() > width);
     Wheel(c, -6);
     QVERIFY(BoundingBox(Frame(), QColor(0, 0, 255)).width() < width);
@@ -1392,10 +1392,10 @@ class WindowTest : public QObject {
   void zoomStaysWithinLimits() {
     const QPoint c = Dlg().View()->rect().center();
     Wheel(c, 100);
-    QCOMPARE(Dlg().Camera().Distance(), view::kMinDistance);
+    QCOMPARE(Dlg().View3D().Camera().Distance(), view::kMinDistance);
     QVERIFY(Near(Frame().pixel(Frame().width() / 2, Frame().height() / 2), QColor(0, 0, 255), 0));
     Wheel(c, -200);
-    QCOMPARE(Dlg().Camera().Distance(), view::kMaxDistance);
+    QCOMPARE(Dlg().View3D().Camera().Distance(), view::kMaxDistance);
   }
 
   // With the focus on the view, the arrow keys act as the view buttons.
@@ -1416,10 +1416,10 @@ class WindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
     QTest::mouseClick(Dlg().View(), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Dlg().View()));
-    const int drawn = Dlg().FramesDrawn();
+    const int drawn = Dlg().View3D().FramesDrawn();
     QTest::keyClick(Dlg().View(), static_cast<Qt::Key>(key));
-    QCOMPARE(Dlg().FramesDrawn(), drawn + 1);
-    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(dx, 1.0f, 0.0f, 0.0f) *
+    QCOMPARE(Dlg().View3D().FramesDrawn(), drawn + 1);
+    QVERIFY(SameRotation(Dlg().View3D().Camera().Orientation(), view::Quat::AboutAxis(dx, 1.0f, 0.0f, 0.0f) *
                                                            view::Quat::AboutAxis(dy, 0.0f, 1.0f, 0.0f)));
   }
 
@@ -1476,7 +1476,7 @@ class WindowTest : public QObject {
     QTest::keyClick(&Dlg(), Qt::Key_F8);
     QCOMPARE(Button("pauseButton")->text(), QStringLiteral("Пауза"));
     QTest::keyClick(&Dlg(), Qt::Key_Left, Qt::ControlModifier);
-    QVERIFY(SameRotation(Dlg().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
+    QVERIFY(SameRotation(Dlg().View3D().Camera().Orientation(), view::Quat::AboutAxis(10.0f, 0.0f, 1.0f, 0.0f)));
     QTest::keyClick(&Dlg(), Qt::Key_3, Qt::ControlModifier);
     QVERIFY(Action("pace300")->isChecked());
     QCOMPARE(Run().Delay(), 300);
@@ -1600,21 +1600,21 @@ class WindowTest : public QObject {
   void pickFindsTheStickerUnderThePoint() {
     const QSize size = Dlg().View()->size();
     const QPoint centre(size.width() / 2, size.height() / 2);
-    auto hit = Dlg().PickSticker(centre);
+    auto hit = Dlg().View3D().PickSticker(centre);
     QVERIFY(hit.has_value());
     QCOMPARE(hit->face, 2);
     QCOMPARE(hit->sticker, 5);
-    hit = Dlg().PickSticker(FrontPoint(size, -0.8f, 0.8f));
+    hit = Dlg().View3D().PickSticker(FrontPoint(size, -0.8f, 0.8f));
     QVERIFY(hit.has_value());
     QCOMPARE(hit->face, 2);
     QCOMPARE(hit->sticker, 1);
-    QVERIFY(!Dlg().PickSticker(QPoint(5, 5)).has_value());
+    QVERIFY(!Dlg().View3D().PickSticker(QPoint(5, 5)).has_value());
     // Tipped towards the viewer, the top shows above the front.
     for (int i = 0; i < 4; ++i) Button("viewUpButton")->click();
     const QImage image = Frame();
     const QRect yellow = TintBox(image, QColor(255, 255, 0));
     const qreal ratio = Dlg().View()->devicePixelRatio();
-    hit = Dlg().PickSticker((yellow.center() / ratio));
+    hit = Dlg().View3D().PickSticker((yellow.center() / ratio));
     QVERIFY(hit.has_value());
     QCOMPARE(hit->face, 6);
   }

@@ -2,6 +2,11 @@
 // arrangements, and undo and redo over all of them and over the runs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "model/facelets.h"
@@ -205,6 +210,55 @@ TEST_F(OwnCubeTest, SetCubeIsLikeOpen) {
   EXPECT_EQ(window.Ops().back(), "LogAdded");
   EXPECT_TRUE(ctl.CanUndo());
 }
+
+// A whole new arrangement starts a new assembly (the next step writes "Автомат #1:"),
+// but only the user's own arrangements, the painter's and a pasted string's, number
+// its steps from 1 again; New, Open and the kept cube taken at start-up go on with
+// the number the last run reached.
+struct Arrangement {
+  const char* name;
+  std::function<void(CRunControl&, const std::string& file)> take;
+  int firstStep;
+};
+void PrintTo(const Arrangement& a, std::ostream* os) {
+  *os << a.name;
+}
+const Arrangement kArrangements[] = {
+    {"painter", [](CRunControl& c, const std::string&) { c.OnSetCube(CCube(), LogNote::kPainted); }, 1},
+    {"paste", [](CRunControl& c, const std::string&) { c.OnSetCube(CCube(), LogNote::kPasted); }, 1},
+    {"new", [](CRunControl& c, const std::string&) { c.OnNew(); }, 4},
+    {"open", [](CRunControl& c, const std::string& file) { EXPECT_TRUE(c.OnOpen(file)); }, 4},
+    {"kept cube", [](CRunControl& c, const std::string& file) { EXPECT_TRUE(c.RestoreFile(file)); }, 4},
+};
+
+class NewArrangement : public OwnCubeTest, public ::testing::WithParamInterface<Arrangement> {};
+
+TEST_P(NewArrangement, NumbersTheNextStep) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("mirvalda-arrangement-" + std::to_string(::getpid()) + ".zlt"))
+          .string();
+  ASSERT_TRUE(SaveCubeFile(file, CCube()));
+  // Three steps of the solved cube's first stage: the next would be step 4.
+  for (int i = 0; i < 3; ++i) SmallStep();
+  ASSERT_EQ(ctl.Step(), 4);
+  GetParam().take(ctl, file);
+  std::filesystem::remove(file);
+  EXPECT_TRUE(ctl.NewRun());
+  EXPECT_EQ(ctl.Step(), GetParam().firstStep);
+  const std::size_t before = ctl.LogText().size();
+  SmallStep();
+  const std::vector<std::string> lines = Lines(ctl.LogText().substr(before));
+  ASSERT_GE(lines.size(), 2u) << ctl.LogText();
+  EXPECT_EQ(lines[0], "Автомат #1:");
+  EXPECT_EQ(lines[1].rfind("Шаг " + std::to_string(GetParam().firstStep) + ": ", 0), 0u) << lines[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, NewArrangement, ::testing::ValuesIn(kArrangements),
+                         [](const ::testing::TestParamInfo<Arrangement>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 // Undo and redo over an automatic run: the run is one entry, so one undo goes back
 // to the scrambled cube, and the same run can be watched again.
