@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "model/move.h"
-#include "run/timeline.h"
+#include "learn/timeline.h"
 #include "run/window_ops.h"
-#include "solver/explain.h"
+#include "learn/explain.h"
 #include "view/camera.h"
 #include "view/cube_draw.h"
 #include "view/stage_mask.h"

@@ -11,7 +11,7 @@
 
 #include "app/stage_names.h"
 #include "model/move.h"
-#include "run/timeline.h"
+#include "learn/timeline.h"
 
 namespace {
 

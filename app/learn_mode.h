@@ -12,9 +12,9 @@
 #include <optional>
 
 #include "model/move.h"
-#include "run/timeline.h"
+#include "learn/timeline.h"
 #include "run/window_ops.h"
-#include "solver/explain.h"
+#include "learn/explain.h"
 #include "view/stage_mask.h"
 
 class CFormulaPanel;

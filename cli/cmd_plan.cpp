@@ -13,7 +13,7 @@
 #include "cli/language.h"
 #include "model/cube.h"
 #include "run/reach_message.h"
-#include "solver/explain.h"
+#include "learn/explain.h"
 #include "solver/plan.h"
 
 namespace cli {

@@ -13,7 +13,7 @@
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/reach_message.h"
-#include "solver/explain.h"
+#include "learn/explain.h"
 #include "solver/plan.h"
 #include "view/cube_draw.h"
 #include "view/turn_arrow.h"

@@ -24,7 +24,7 @@
 #include "app/timeline_strip.h"
 #include "model/move.h"
 #include "run/shuffle.h"
-#include "run/timeline.h"
+#include "learn/timeline.h"
 #include "solver/plan.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Each step in words: every case the stages can report has its text, every text over
 // many plans is whole, and the places a step names are true of the cube before it, as
 // its stickers show.
-#include "solver/explain.h"
+#include "learn/explain.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/shuffle.h"
-#include "solver/explain.h"
+#include "learn/explain.h"
 #include "solver/learn_i18n.h"
 #include "solver/plan.h"
 

@@ -16,7 +16,7 @@
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/shuffle.h"
-#include "solver/explain.h"
+#include "learn/explain.h"
 #include "solver/plan.h"
 #include "tests/view/offscreen_pictures.h"
 #include "view/camera.h"

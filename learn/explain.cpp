@@ -2,7 +2,7 @@
 // one key plays different parts in the stage's pass, by phase. Slots in braces are
 // filled from the cube before the step; the places come from the stickers each case
 // looks at, exactly as the stage's detector reads them.
-#include "solver/explain.h"
+#include "learn/explain.h"
 
 #include <algorithm>
 #include <string_view>
