@@ -10,6 +10,7 @@
 
 #include "app/colour_editor.h"
 #include "app/stage_names.h"
+#include "learn/roles.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "solver/learn_i18n.h"
@@ -207,9 +208,8 @@ std::optional<Move> CFollowAlong::NextMove() const {
 }
 
 view::StageMask CFollowAlong::Mask() const {
-  view::StageMask mask;
-  if (m_bOpen && m_phase == Phase::kCheck) mask.stage = m_nChecked;
-  return mask;
+  if (m_bOpen && m_phase == Phase::kCheck) return learn::MaskOf(m_timeline.Cube(), m_nChecked);
+  return {};
 }
 
 int CFollowAlong::StageOfTurn(int turn) const {

@@ -15,10 +15,10 @@
 #include <optional>
 #include <vector>
 
-#include "model/move.h"
-#include "learn/timeline.h"
-#include "run/window_ops.h"
 #include "learn/explain.h"
+#include "learn/timeline.h"
+#include "model/move.h"
+#include "run/window_ops.h"
 #include "view/camera.h"
 #include "view/cube_draw.h"
 #include "view/stage_mask.h"

@@ -16,6 +16,8 @@
 #include "app/language.h"
 #include "app/timeline_strip.h"
 #include "app/window_actions.h"
+#include "learn/place.h"
+#include "learn/roles.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "solver/learn_i18n.h"
@@ -324,7 +326,9 @@ void CLearnMode::UpdateMask() {
   const auto step = static_cast<std::size_t>(at.step);
   if (step >= m_explained.size()) return;
   const StepExplanation& words = m_explained[step];
-  m_mask = view::MaskForStep(at.stage, words.focus, words.piece);
-  // The explanation names the places before the step; its pieces may have moved since.
-  m_mask.focus = view::FollowPieces(m_timeline.CubeAt(at.first), m_mask.focus, m_timeline.Cube());
+  // The explanation gives the places before the step; its pieces may have moved since.
+  const CCube now = m_timeline.Cube();
+  const std::uint32_t focus =
+      learn::FollowPieces(m_timeline.CubeAt(at.first), learn::PlaceBits(words.focus), now);
+  m_mask = learn::MaskOf(now, at.stage, focus, words.piece ? learn::PlaceBit(*words.piece) : 0);
 }

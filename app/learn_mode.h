@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <optional>
 
-#include "model/move.h"
-#include "learn/timeline.h"
-#include "run/window_ops.h"
 #include "learn/explain.h"
+#include "learn/timeline.h"
+#include "model/move.h"
+#include "run/window_ops.h"
 #include "view/stage_mask.h"
 
 class CFormulaPanel;

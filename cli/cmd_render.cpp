@@ -10,10 +10,12 @@
 #include "cli/core_words.h"
 #include "cli/language.h"
 #include "cli/offscreen_gl.h"
+#include "learn/explain.h"
+#include "learn/place.h"
+#include "learn/roles.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/reach_message.h"
-#include "learn/explain.h"
 #include "solver/plan.h"
 #include "view/cube_draw.h"
 #include "view/turn_arrow.h"
@@ -126,7 +128,8 @@ int CmdRender(const Args& given) {
       const PlanStep& step = plan.steps[i];
       if (step.moves.empty() || step.stage != stage) continue;
       const StepExplanation words = Explain(plan, i);
-      options.mask = view::MaskForStep(step.stage, words.focus, words.piece);
+      options.mask = learn::MaskOf(cube, step.stage, learn::PlaceBits(words.focus),
+                                   words.piece ? learn::PlaceBit(*words.piece) : 0);
       if (!arrow) arrow = view::TurnArrow{step.moves.front().face, step.moves.front().dir};
       break;
     }

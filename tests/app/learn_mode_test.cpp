@@ -98,7 +98,7 @@ MaskSeen ReadMask(const QImage& frame, const view::CCamera& camera, const CCube&
     const int n = key % 10;
     const CCube::Slot s = CCube::StickerSlot(face, n);
     const view::StickerLook look = view::LookOf(cube, s.x, s.y, s.z, face - 1, mask);
-    if (view::RoleOf(cube, s.x, s.y, s.z, mask) == view::PieceRole::kFocus) ++seen.focusSeen;
+    if (view::RoleOf(s.x, s.y, s.z, mask) == view::PieceRole::kFocus) ++seen.focusSeen;
     const view::Rgb full = view::StickerColour(cube.GetSticker(face, n) - 1);
     const float top = std::max({full.r, full.g, full.b});
     const int channel = top == full.r ? qRed(p) : top == full.g ? qGreen(p) : qBlue(p);
