@@ -11,8 +11,8 @@
 #include "cli/language.h"
 #include "cli/offscreen_gl.h"
 #include "learn/explain.h"
-#include "learn/place.h"
-#include "learn/roles.h"
+#include "learn/frame.h"
+#include "learn/timeline.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/reach_message.h"
@@ -124,13 +124,13 @@ int CmdRender(const Args& given) {
       return kUnsolvable;
     }
     const int stage = StageToDo(plan);
-    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
-      const PlanStep& step = plan.steps[i];
-      if (step.moves.empty() || step.stage != stage) continue;
-      const StepExplanation words = Explain(plan, i);
-      options.mask = learn::MaskOf(cube, step.stage, learn::PlaceBits(words.focus),
-                                   words.piece ? learn::PlaceBit(*words.piece) : 0);
-      if (!arrow) arrow = view::TurnArrow{step.moves.front().face, step.moves.front().dir};
+    CTimeline timeline(plan);
+    for (const CTimeline::Formula& formula : timeline.Formulas()) {
+      if (formula.stage != stage) continue;
+      timeline.MoveTo(formula.first);
+      const learn::LearnFrame frame = learn::FrameAt(timeline, ExplainPlan(plan));
+      options.mask = frame.mask;
+      if (!arrow && frame.next) arrow = view::TurnArrow{frame.next->face, frame.next->dir};
       break;
     }
   }
