@@ -10,6 +10,8 @@
 
 #include "app/colour_editor.h"
 #include "app/stage_names.h"
+#include "learn/frame.h"
+#include "learn/roles.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "i18n/learn_i18n.h"
@@ -207,9 +209,8 @@ std::optional<Move> CFollowAlong::NextMove() const {
 }
 
 view::StageMask CFollowAlong::Mask() const {
-  view::StageMask mask;
-  if (m_bOpen && m_phase == Phase::kCheck) mask.stage = m_nChecked;
-  return mask;
+  if (m_bOpen && m_phase == Phase::kCheck) return learn::MaskOf(m_timeline.Cube(), m_nChecked);
+  return {};
 }
 
 int CFollowAlong::StageOfTurn(int turn) const {
@@ -344,22 +345,17 @@ void CFollowAlong::ShowPhase() {
                  .arg(HoldWords());
       break;
     case Phase::kTurn: {
-      const int stage = StageOfTurn(marker);
+      const learn::LearnFrame frame = learn::FrameAt(m_timeline, m_explained);
+      const int stage = frame.stage;
       head = tr("Этап %1 из 7: %2. Поворот %3 из %4.")
                  .arg(stage + 1)
                  .arg(StageName(stage))
                  .arg(marker + 1)
                  .arg(turns);
-      const Move move = m_timeline.MoveAt(marker);
+      const Move move = frame.next.value_or(m_timeline.MoveAt(marker));
       big = QString::fromStdString(MoveLetterText(move));
       text = QString::fromStdString(MoveInWords(move, &TranslateLearnText)) + QLatin1Char('.');
-      const int formula = m_timeline.FormulaAtMarker();
-      if (formula >= 0) {
-        const auto step =
-            static_cast<std::size_t>(m_timeline.Formulas()[static_cast<std::size_t>(formula)].step);
-        if (step < m_explained.size())
-          text += QLatin1Char('\n') + QString::fromStdString(m_explained[step].text);
-      }
+      if (frame.step >= 0) text += QLatin1Char('\n') + QString::fromStdString(frame.words.text);
       text += QLatin1Char('\n') + tr("Сделайте этот поворот на своём кубике и нажмите «Сделал» (пробел).");
       break;
     }

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/guide.h"
+#include "learn/explain.h"
+#include "learn/timeline.h"
 #include "model/move.h"
-#include "run/timeline.h"
 #include "run/window_ops.h"
-#include "solver/explain.h"
 #include "view/camera.h"
 #include "view/cube_draw.h"
 #include "view/stage_mask.h"

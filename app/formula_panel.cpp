@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "app/stage_names.h"
+#include "learn/timeline.h"
 #include "model/move.h"
-#include "run/timeline.h"
 
 namespace {
 

@@ -18,7 +18,7 @@ QTranslator& ProgramTranslator() {
   static QTranslator translator;
   return translator;
 }
-// Learn mode's words for the learner (solver/explain.h), built into the program too.
+// Learn mode's words for the learner (learn/explain.h), built into the program too.
 QTranslator& LearnTranslator() {
   static QTranslator translator;
   return translator;

@@ -16,6 +16,7 @@
 #include "app/language.h"
 #include "app/timeline_strip.h"
 #include "app/window_actions.h"
+#include "learn/frame.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "i18n/learn_i18n.h"
@@ -171,7 +172,7 @@ bool CLearnMode::Plan() {
 }
 
 void CLearnMode::TellStage(bool always) {
-  const int stage = m_timeline.Marker() >= m_timeline.Turns() ? 7 : m_timeline.StageAtMarker();
+  const int stage = learn::FrameAt(m_timeline, m_explained).stage;
   if (!always && stage == m_nToldStage) return;
   m_nToldStage = stage;
   emit stageChanged(stage);
@@ -303,33 +304,22 @@ QString CLearnMode::Explanation() const {
 }
 
 void CLearnMode::ShowExplanation() {
-  const int formula = m_timeline.FormulaAtMarker();
-  if (formula < 0 || m_timeline.Marker() >= m_timeline.Turns()) {
+  const learn::LearnFrame frame = learn::FrameAt(m_timeline, m_explained);
+  if (frame.step < 0) {
     m_pExplain->setText(m_timeline.Turns() > 0 ? tr("Кубик собран.") : QString());
     return;
   }
-  const auto step = static_cast<std::size_t>(m_timeline.Formulas()[static_cast<std::size_t>(formula)].step);
-  if (step >= m_explained.size()) return;
-  const StepExplanation& words = m_explained[step];
+  const StepExplanation& words = frame.words;
   QString text = QString::fromStdString(words.goal);
   if (!words.progress.empty())
     text += QStringLiteral(" (") + QString::fromStdString(words.progress) + QLatin1Char(')');
   text += QLatin1Char('\n') + QString::fromStdString(words.text);
-  if (const auto next = m_timeline.NextMove())
+  if (const auto next = frame.next)
     text += tr("\nСледующий поворот: ") + QString::fromStdString(MoveInWords(*next, &TranslateLearnText)) +
             QLatin1Char('.');
   m_pExplain->setText(text);
 }
 
 void CLearnMode::UpdateMask() {
-  m_mask = {};
-  const int formula = m_timeline.FormulaAtMarker();
-  if (formula < 0 || m_timeline.Marker() >= m_timeline.Turns()) return;
-  const CTimeline::Formula& at = m_timeline.Formulas()[static_cast<std::size_t>(formula)];
-  const auto step = static_cast<std::size_t>(at.step);
-  if (step >= m_explained.size()) return;
-  const StepExplanation& words = m_explained[step];
-  m_mask = view::MaskForStep(at.stage, words.focus, words.piece);
-  // The explanation names the places before the step; its pieces may have moved since.
-  m_mask.focus = view::FollowPieces(m_timeline.CubeAt(at.first), m_mask.focus, m_timeline.Cube());
+  m_mask = learn::FrameAt(m_timeline, m_explained).mask;
 }

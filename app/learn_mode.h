@@ -12,10 +12,10 @@
 #include <optional>
 
 #include "app/guide.h"
+#include "learn/explain.h"
+#include "learn/timeline.h"
 #include "model/move.h"
-#include "run/timeline.h"
 #include "run/window_ops.h"
-#include "solver/explain.h"
 #include "view/stage_mask.h"
 
 class CFormulaPanel;

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/stage_names.h"
-#include "run/timeline.h"
+#include "learn/timeline.h"
 
 namespace {
 

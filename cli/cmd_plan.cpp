@@ -9,9 +9,10 @@
 #include "cli/core_words.h"
 #include "cli/cube_args.h"
 #include "cli/language.h"
+#include "learn/explain.h"
+#include "learn/place.h"
 #include "model/cube.h"
 #include "run/reach_message.h"
-#include "solver/explain.h"
 #include "solver/plan.h"
 
 namespace cli {
@@ -60,14 +61,14 @@ void PrintStepJson(std::ostream& out, int number, const PlanStep& step, const St
   out << ",\"focus\":[";
   for (std::size_t i = 0; i < words.focus.size(); ++i) {
     if (i != 0) out << ',';
-    PrintJsonString(out, words.focus[i]);
+    PrintJsonString(out, learn::PlaceName(words.focus[i]));
   }
   out << ']';
-  if (!words.piece.empty()) {
+  if (words.piece && words.at) {
     out << ",\"piece\":";
-    PrintJsonString(out, words.piece);
+    PrintJsonString(out, learn::PlaceName(*words.piece));
     out << ",\"at\":";
-    PrintJsonString(out, words.at);
+    PrintJsonString(out, learn::PlaceName(*words.at));
   }
   out << "}\n";
 }

@@ -11,10 +11,12 @@
 #include "cli/cube_args.h"
 #include "cli/language.h"
 #include "cli/offscreen_gl.h"
+#include "learn/explain.h"
+#include "learn/frame.h"
+#include "learn/timeline.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/reach_message.h"
-#include "solver/explain.h"
 #include "solver/plan.h"
 #include "view/cube_draw.h"
 #include "view/turn_arrow.h"
@@ -119,12 +121,13 @@ int CmdRender(const Args& given) {
       return kUnsolvable;
     }
     const int stage = StageToDo(plan);
-    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
-      const PlanStep& step = plan.steps[i];
-      if (step.moves.empty() || step.stage != stage) continue;
-      const StepExplanation words = Explain(plan, i);
-      options.mask = view::MaskForStep(step.stage, words.focus, words.piece);
-      if (!arrow) arrow = view::TurnArrow{step.moves.front().face, step.moves.front().dir};
+    CTimeline timeline(plan);
+    for (const CTimeline::Formula& formula : timeline.Formulas()) {
+      if (formula.stage != stage) continue;
+      timeline.MoveTo(formula.first);
+      const learn::LearnFrame frame = learn::FrameAt(timeline, ExplainPlan(plan));
+      options.mask = frame.mask;
+      if (!arrow && frame.next) arrow = view::TurnArrow{frame.next->face, frame.next->dir};
       break;
     }
   }

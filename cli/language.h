@@ -25,7 +25,7 @@ std::string Tr(const char* context, const char* text);
 // percent signs stay as they are.
 std::string Fill(const std::string& text, std::initializer_list<std::string> args);
 
-// The learner's words (solver/explain.h) in the chosen language: a TextTranslator.
+// The learner's words (learn/explain.h) in the chosen language: a TextTranslator.
 std::string LearnText(const char* context, const char* text);
 
 }  // namespace cli

@@ -1,6 +1,6 @@
 #pragma once
 
-// The learner's words (solver/explain.h) in the language the program speaks.
+// The learner's words (learn/explain.h) in the language the program speaks.
 
 #include <string>
 

@@ -208,33 +208,28 @@ void CRunControl::OnRedo() {
 }
 
 void CRunControl::OnLearnBegin(LearnKind kind) {
-  if (IsRunning() || m_bLearning) return;
+  if (IsRunning() || m_learn.Open()) return;
   m_history.Begin(m_cube);
-  m_bLearning = true;
-  m_learnKind = kind;
-  m_learnMoves.clear();
-  m_learnRepaints.clear();
+  m_learn.Begin(kind);
   Publish(false);
 }
 
 void CRunControl::OnLearnRepaint(const CCube& cube) {
-  if (IsRunning() || !m_bLearning || m_learnKind != LearnKind::kFollow) return;
+  if (IsRunning() || !m_learn.Repaint()) return;
   {
     std::lock_guard lock(m_cubeMutex);
     m_cube = cube;
   }
-  m_learnRepaints.push_back(m_learnMoves.size());
   m_window.DrawNow();
 }
 
 void CRunControl::OnLearnShow(const CCube& cube, const std::vector<Move>& fromStart,
                               std::optional<Move> animated, int delayMs) {
-  if (IsRunning() || !m_bLearning) return;
+  if (IsRunning() || !m_learn.Show(fromStart)) return;
   {
     std::lock_guard lock(m_cubeMutex);
     m_cube = cube;
   }
-  m_learnMoves = fromStart;
   if (animated) {
     m_window.TurnPlayed(animated->face, animated->dir, delayMs);
   } else {
@@ -248,18 +243,14 @@ void CRunControl::OnLearnEnd() {
 }
 
 void CRunControl::EndLearn() {
-  if (!m_bLearning) return;
-  m_bLearning = false;
+  if (!m_learn.Open()) return;
+  const std::optional<LogRecord> line = m_learn.End();
   m_history.Commit(m_cube);
-  if (m_learnMoves.empty() && m_learnRepaints.empty()) {
+  if (!line) {
     Publish(false);
     return;
   }
-  if (m_learnKind == LearnKind::kFollow) {
-    LogAdd(LogRecord::Followed(std::exchange(m_learnMoves, {}), std::exchange(m_learnRepaints, {})));
-  } else {
-    LogAdd(LogRecord::Learned(std::exchange(m_learnMoves, {})));
-  }
+  LogAdd(*line);
   ResetFor(Change::kLearned);
 }
 
@@ -345,7 +336,7 @@ void CRunControl::Publish(bool withSolver) {
     // Read under the lock that orders the revisions: a later revision never shows
     // an older flag or pace.
     m_state.paused = m_bPaused.load();
-    m_state.learning = m_bLearning;
+    m_state.learning = m_learn.Open();
     m_state.delayMs = m_nDelay.load();
     {
       m_state.canUndo = m_history.CanUndo();

@@ -19,6 +19,7 @@
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/history.h"
+#include "run/learn_session.h"
 #include "run/move_log.h"
 #include "run/window_ops.h"
 #include "solver/reachable.h"
@@ -125,13 +126,13 @@ class CRunControl {
   // then the turns the learner made, OnLearnRepaint puts the cube the learner repainted
   // on within the session, and the line is "Свой кубик: " with the turns and where the
   // cube was repainted.
-  enum class LearnKind { kLearn, kFollow };
+  using LearnKind = CLearnSession::Kind;
   void OnLearnBegin(LearnKind kind = LearnKind::kLearn);
   void OnLearnRepaint(const CCube& cube);
   void OnLearnShow(const CCube& cube, const std::vector<Move>& fromStart, std::optional<Move> animated,
                    int delayMs = 0);
   void OnLearnEnd();
-  bool Learning() const { return m_bLearning; }
+  bool Learning() const { return m_learn.Open(); }
 
   // The pace chosen from the menu (pace::IsMenuPace); any other value changes nothing.
   void OnDelay(int ms);
@@ -285,11 +286,7 @@ class CRunControl {
 
   CHistory m_history;
 
-  // The learn session: open, and the plan's turns from its start to the cube shown.
-  bool m_bLearning = false;
-  std::vector<Move> m_learnMoves;
-  LearnKind m_learnKind = LearnKind::kLearn;
-  std::vector<std::size_t> m_learnRepaints;
+  CLearnSession m_learn;
 
   // The typed sequence that the moves worker plays.
   MoveList m_moves;

@@ -189,7 +189,7 @@ void DrawCubie(const CCube& cube, int x, int y, int z, const float (&eye)[9], in
                const DrawOptions& options) {
   const CCubie& cubie = cube.cubies[x][y][z];
   const bool masked = options.mask.On();
-  const bool focus = masked && RoleOf(cube, x, y, z, options.mask) == PieceRole::kFocus;
+  const bool focus = masked && RoleOf(x, y, z, options.mask) == PieceRole::kFocus;
   const Vec3 k = CubieCorner(x, y, z);
   const float s = kCubieSize;
   const Vec3 mid = {k.x + s / 2, k.y + s / 2, k.z - s / 2};

@@ -1,32 +1,17 @@
 #pragma once
 
-// Which pieces matter in a stage of the assembly, and how each sticker is shown for
-// it: a learner sees the pieces the stage works on in colour, what earlier stages
-// built dimmed, and what comes later in one grey. The roles are read from each
-// piece's own colours against the centres of the cube as it is, so they travel with
-// the pieces through every turn. Plain computation: no drawing, no toolkit.
+// How each sticker is shown for a stage of the assembly, given the role of each piece
+// (worked out by learn/roles.h): what the step is about and the stage's own pieces in
+// colour, what earlier stages built dimmed, what comes later in one grey. Plain
+// computation: no drawing, no toolkit.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "model/cube.h"
 
 namespace view {
-
-// What one cube drawn masked needs: the solver's stage 0..6 (the log's automaton is
-// stage + 1) and the places of the step's pieces, one bit per slot (SlotBit). A stage
-// outside 0..6 masks nothing.
-struct StageMask {
-  int stage = -1;
-  // The pieces now in these slots are what the step is about.
-  std::uint32_t focus = 0;
-  // The places outlined thinly: where the step's piece belongs.
-  std::uint32_t homes = 0;
-  bool On() const { return stage >= 0 && stage <= 6; }
-  friend bool operator==(const StageMask&, const StageMask&) = default;
-};
 
 enum class PieceRole {
   kFocus,        // what the step is about
@@ -42,30 +27,57 @@ enum class StickerLook {
   kGrey,  // the one grey of every piece not yet worked on
 };
 
-// Bit of slot x, y, z (each 0..2) in StageMask's sets.
-constexpr std::uint32_t SlotBit(int x, int y, int z) {
-  return std::uint32_t{1} << (x * 9 + y * 3 + z);
+// Index of slot x, y, z (each 0..2), and its bit in StageMask's sets.
+constexpr std::size_t SlotIndex(int x, int y, int z) {
+  return static_cast<std::size_t>(x * 9 + y * 3 + z);
 }
-// The slot of a place named in face letters as the learner holds the cube ("UF",
-// "DFR", "U" for a centre); false for any other text.
-bool PlaceSlot(std::string_view place, CCube::Slot& slot);
-// The bits of the places; names that are no place are left out.
-std::uint32_t PlaceBits(const std::vector<std::string>& places);
+constexpr std::uint32_t SlotBit(int x, int y, int z) {
+  return std::uint32_t{1} << SlotIndex(x, y, z);
+}
 
-// The mask of a step of `stage` about the pieces at `focus`, whose piece belongs at
-// `home` (empty: none), as a plan's explanation names them.
-StageMask MaskForStep(int stage, const std::vector<std::string>& focus, const std::string& home);
+// What one cube drawn masked needs: the solver's stage 0..6 (the log's automaton is
+// stage + 1), the role of the piece in each slot, and the places of the step's
+// pieces, one bit per slot (SlotBit). A stage outside 0..6 masks nothing.
+struct StageMask {
+  int stage = -1;
+  // The pieces now in these slots are what the step is about.
+  std::uint32_t focus = 0;
+  // The places outlined thinly: where the step's piece belongs.
+  std::uint32_t homes = 0;
+  // By SlotIndex.
+  std::array<PieceRole, 27> roles = Uniform(PieceRole::kToDo);
+  bool On() const { return stage >= 0 && stage <= 6; }
+  PieceRole RoleAt(int x, int y, int z) const { return roles[SlotIndex(x, y, z)]; }
+  friend bool operator==(const StageMask&, const StageMask&) = default;
 
-// Where the pieces that stood at `places` in `before` stand in `now`, found by their
-// colours: a step's pieces followed through the turns of its formula. A place whose
-// piece cannot be found is kept as it is.
-std::uint32_t FollowPieces(const CCube& before, std::uint32_t places, const CCube& now);
+ private:
+  static constexpr std::array<PieceRole, 27> Uniform(PieceRole role) {
+    std::array<PieceRole, 27> all{};
+    all.fill(role);
+    return all;
+  }
+};
 
 // The role of the piece in slot x, y, z under the mask (kToDo for every piece when
-// the mask is off, and for the core).
-PieceRole RoleOf(const CCube& cube, int x, int y, int z, const StageMask& mask);
+// the mask is off).
+inline PieceRole RoleOf(int x, int y, int z, const StageMask& mask) {
+  return mask.On() ? mask.RoleAt(x, y, z) : PieceRole::kToDo;
+}
+
 // How the sticker on `side` (0..5, as the model numbers them) of the piece in slot
-// x, y, z is shown.
-StickerLook LookOf(const CCube& cube, int x, int y, int z, int side, const StageMask& mask);
+// x, y, z of `cube` is shown.
+inline StickerLook LookOf(const CCube& cube, int x, int y, int z, int side, const StageMask& mask) {
+  switch (RoleOf(x, y, z, mask)) {
+    case PieceRole::kFocus:
+    case PieceRole::kToDo: return StickerLook::kFull;
+    case PieceRole::kDone: return StickerLook::kHalf;
+    case PieceRole::kNotYet: return StickerLook::kGrey;
+    case PieceRole::kOrientation:
+      // Only the sticker of the top colour counts: the top centre's.
+      return cube.GetCubieColor(x, y, z, side) == cube.GetCubieColor(1, 2, 1, 5) ? StickerLook::kFull
+                                                                                 : StickerLook::kGrey;
+  }
+  return StickerLook::kFull;
+}
 
 }  // namespace view

@@ -13,9 +13,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
@@ -95,7 +98,7 @@ MaskSeen ReadMask(const QImage& frame, const view::CCamera& camera, const CCube&
     const int n = key % 10;
     const CCube::Slot s = CCube::StickerSlot(face, n);
     const view::StickerLook look = view::LookOf(cube, s.x, s.y, s.z, face - 1, mask);
-    if (view::RoleOf(cube, s.x, s.y, s.z, mask) == view::PieceRole::kFocus) ++seen.focusSeen;
+    if (view::RoleOf(s.x, s.y, s.z, mask) == view::PieceRole::kFocus) ++seen.focusSeen;
     const view::Rgb full = view::StickerColour(cube.GetSticker(face, n) - 1);
     const float top = std::max({full.r, full.g, full.b});
     const int channel = top == full.r ? qRed(p) : top == full.g ? qGreen(p) : qBlue(p);
@@ -125,6 +128,33 @@ MaskSeen ReadMask(const QImage& frame, const view::CCamera& camera, const CCube&
     seen.wrong += right ? 0 : 1;
   }
   return seen;
+}
+
+// The colours of each piece as its stickers show them, by slot (x * 9 + y * 3 + z),
+// sorted: a piece is found again wherever the turns took it.
+std::map<int, std::vector<int>> PiecesByStickers(const CCube& cube) {
+  std::map<int, std::vector<int>> pieces;
+  for (int face = 1; face <= 6; ++face)
+    for (int n = 1; n <= 9; ++n) {
+      const CCube::Slot s = CCube::StickerSlot(face, n);
+      pieces[s.x * 9 + s.y * 3 + s.z].push_back(cube.GetSticker(face, n));
+    }
+  for (auto& [slot, colours] : pieces) std::sort(colours.begin(), colours.end());
+  return pieces;
+}
+
+// Where the pieces in the slots `places` of `before` stand in `now`, read from the
+// stickers.
+std::uint32_t PiecesNowAt(const CCube& before, std::uint32_t places, const CCube& now) {
+  const std::map<int, std::vector<int>> then = PiecesByStickers(before);
+  const std::map<int, std::vector<int>> seen = PiecesByStickers(now);
+  std::uint32_t out = 0;
+  for (const auto& [slot, colours] : then) {
+    if ((places & (std::uint32_t{1} << slot)) == 0) continue;
+    for (const auto& [at, found] : seen)
+      if (found == colours) out |= std::uint32_t{1} << at;
+  }
+  return out;
 }
 
 }  // namespace
@@ -397,6 +427,33 @@ class LearnModeTest : public QObject {
     all = ReadMask(Dlg().View()->grabFramebuffer(), Dlg().View3D().Camera(), Cube(), view::StageMask{});
     QCOMPARE(all.wrong, 0);
     QCOMPARE(all.outline, 0);
+  }
+
+  // Inside a formula the outline stays on the step's pieces: at every turn of every
+  // formula that names pieces, the focus is where the pieces that stood at its start
+  // in focus stand now, as the stickers show them.
+  void theFocusFollowsThePieces() {
+    int moved = 0;
+    for (const std::int64_t seconds : {12345, 777, 4242}) {
+      OpenOn(seconds);
+      const CTimeline& timeline = Learn().Timeline();
+      for (const CTimeline::Formula& formula : timeline.Formulas()) {
+        Learn().JumpTo(formula.first);
+        const CCube start = Cube();
+        const std::uint32_t named = Learn().Mask().focus;
+        if (named == 0) continue;
+        for (int into = 1; into < formula.length; ++into) {
+          Learn().JumpTo(formula.first + into);
+          const std::uint32_t want = PiecesNowAt(start, named, Cube());
+          QCOMPARE(std::popcount(want), std::popcount(named));
+          QCOMPARE(Learn().Mask().focus, want);
+          moved += want != named ? 1 : 0;
+        }
+      }
+      Key(Qt::Key_F9);
+      QVERIFY(!Learn().IsOpen());
+    }
+    QVERIFY(moved > 0);
   }
 
   void anUnreachableCubeGetsTheMessage() {

@@ -17,9 +17,9 @@
 #include "app/dialog_units.h"
 #include "app/formula_panel.h"
 #include "app/timeline_strip.h"
+#include "learn/timeline.h"
 #include "model/move.h"
 #include "run/shuffle.h"
-#include "run/timeline.h"
 #include "solver/plan.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "app/stage_names.h"
 #include "app/status_line.h"
 #include "app/timeline_strip.h"
+#include "learn/timeline.h"
 #include "model/move.h"
 #include "run/shuffle.h"
-#include "run/timeline.h"
 #include "solver/plan.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "run/timeline.h"
+#include "learn/timeline.h"
 #include "run_test_support.h"
 #include "solver/plan.h"
 

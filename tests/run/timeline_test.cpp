@@ -1,6 +1,6 @@
 // The plan as a timeline: the marker's jumps land on formula and stage starts, and the
 // cube at any marker is the plan's start after exactly that many of its turns.
-#include "run/timeline.h"
+#include "learn/timeline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,17 @@
 // Each step in words: every case the stages can report has its text, every text over
 // many plans is whole, and the places a step names are true of the cube before it, as
 // its stickers show.
-#include "solver/explain.h"
+#include "learn/explain.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "learn/place.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/shuffle.h"
@@ -17,6 +19,16 @@
 #include "tests/solver/solver_probe.h"
 
 namespace {
+
+// The places as plan prints them.
+std::string Name(const std::optional<learn::Place>& place) {
+  return place ? learn::PlaceName(*place) : std::string();
+}
+std::vector<std::string> Names(const std::vector<learn::Place>& places) {
+  std::vector<std::string> names;
+  for (const learn::Place& place : places) names.push_back(learn::PlaceName(place));
+  return names;
+}
 
 // The stickers of the place named by letters ("DFR"), as colour codes, sorted; the
 // lattice slot is found from the letters alone.
@@ -184,21 +196,23 @@ TEST(ExplainTest, TextsOfManyPlansAreWholeAndTheirPlacesTrue) {
       ExpectWhole(e.text, where + " text");
       EXPECT_FALSE(e.progress.empty()) << where;
       EXPECT_EQ(e.progress.find_first_of("{}"), std::string::npos) << where;
-      for (const std::string& name : e.focus) EXPECT_TRUE(WellFormedName(name)) << where << ": " << name;
+      for (const std::string& name : Names(e.focus))
+        EXPECT_TRUE(WellFormedName(name)) << where << ": " << name;
       // A recognised case always names what it looked at.
       if (step.caseFound != 0) {
         EXPECT_FALSE(e.focus.empty()) << where;
       }
-      EXPECT_EQ(e.piece.empty(), e.at.empty()) << where;
-      if (!e.at.empty()) {
-        EXPECT_TRUE(WellFormedName(e.piece) && WellFormedName(e.at)) << where;
-        EXPECT_NE(std::find(e.focus.begin(), e.focus.end(), e.at), e.focus.end()) << where;
+      EXPECT_EQ(Name(e.piece).empty(), Name(e.at).empty()) << where;
+      if (!Name(e.at).empty()) {
+        EXPECT_TRUE(WellFormedName(Name(e.piece)) && WellFormedName(Name(e.at))) << where;
+        EXPECT_NE(std::find(e.focus.begin(), e.focus.end(), *e.at), e.focus.end()) << where;
         // The piece at `at` has the colours of the centres around `piece`.
-        EXPECT_EQ(e.piece.size(), e.at.size()) << where;
-        EXPECT_EQ(ColoursAt(before, e.at), CentresOf(before, e.piece)) << where << " at " << e.at;
+        EXPECT_EQ(Name(e.piece).size(), Name(e.at).size()) << where;
+        EXPECT_EQ(ColoursAt(before, Name(e.at)), CentresOf(before, Name(e.piece)))
+            << where << " at " << Name(e.at);
         // The first two stages move pieces of the bottom colour, the last three pieces
         // of the top colour, the middle layer pieces of neither.
-        const std::multiset<int> colours = ColoursAt(before, e.at);
+        const std::multiset<int> colours = ColoursAt(before, Name(e.at));
         const int down = before.GetSticker(1, 5) - 1;
         const int up = before.GetSticker(6, 5) - 1;
         if (step.stage <= 1) {
@@ -213,12 +227,12 @@ TEST(ExplainTest, TextsOfManyPlansAreWholeAndTheirPlacesTrue) {
       }
       // Stages 0-2 name their piece whenever they recognised one and are not searching.
       if (step.stage <= 2 && step.caseFound != 0 && step.caseFound != 25 && step.caseFound != 13) {
-        EXPECT_FALSE(e.piece.empty()) << where;
+        EXPECT_FALSE(Name(e.piece).empty()) << where;
       }
       // The twist of stage 6 is about the corner at UFR, its top colour showing on the
       // side the case names.
       if (step.stage == 6 && (step.caseFound == 1 || step.caseFound == 2)) {
-        EXPECT_EQ(e.at, "UFR") << where;
+        EXPECT_EQ(Name(e.at), "UFR") << where;
         EXPECT_EQ(StickerAt(before, "UFR", step.caseFound == 1 ? 3 : 2), before.GetSticker(6, 5) - 1)
             << where;
       }
@@ -228,12 +242,13 @@ TEST(ExplainTest, TextsOfManyPlansAreWholeAndTheirPlacesTrue) {
       const bool goesHome =
           (step.stage == 0 && step.caseFound <= 8) || (step.stage == 1 && step.caseFound <= 12) ||
           (step.stage == 2 && step.formula >= 1 && step.formula <= 8) || step.stage == 4 || step.stage == 5;
-      if (goesHome && !e.piece.empty() && step.formula != 0) {
-        EXPECT_EQ(ColoursAt(after, e.piece), CentresOf(after, e.piece)) << where;
+      if (goesHome && !Name(e.piece).empty() && step.formula != 0) {
+        EXPECT_EQ(ColoursAt(after, Name(e.piece)), CentresOf(after, Name(e.piece))) << where;
         if (step.stage != 5) {
-          for (const char c : e.piece) {
-            EXPECT_EQ(StickerAt(after, e.piece, FaceOfLetter(c)), after.GetSticker(FaceOfLetter(c), 5) - 1)
-                << where << " " << e.piece;
+          for (const char c : Name(e.piece)) {
+            EXPECT_EQ(StickerAt(after, Name(e.piece), FaceOfLetter(c)),
+                      after.GetSticker(FaceOfLetter(c), 5) - 1)
+                << where << " " << Name(e.piece);
           }
         }
       }
@@ -339,9 +354,9 @@ TEST(ExplainTest, ExactTextsOfHandMadePositions) {
     const StepExplanation e = Explain(plan, c.step);
     EXPECT_EQ(e.text, c.text) << c.moves;
     EXPECT_EQ(e.progress, c.progress) << c.moves;
-    EXPECT_EQ(e.focus, c.focus) << c.moves;
-    EXPECT_EQ(e.piece, c.piece) << c.moves;
-    EXPECT_EQ(e.at, c.at) << c.moves;
+    EXPECT_EQ(Names(e.focus), c.focus) << c.moves;
+    EXPECT_EQ(Name(e.piece), c.piece) << c.moves;
+    EXPECT_EQ(Name(e.at), c.at) << c.moves;
   }
 }
 

@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
+#include "learn/explain.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/shuffle.h"
-#include "solver/explain.h"
 #include "i18n/learn_i18n.h"
 #include "solver/plan.h"
 

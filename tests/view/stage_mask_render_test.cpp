@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "cli/offscreen_gl.h"
+#include "learn/explain.h"
+#include "learn/place.h"
+#include "learn/roles.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/shuffle.h"
-#include "solver/explain.h"
 #include "solver/plan.h"
 #include "tests/view/offscreen_pictures.h"
 #include "view/camera.h"
@@ -97,7 +99,7 @@ Seen CheckPicture(const CCube& cube, const view::StageMask& mask, const std::str
       }
       int outline = 0;
       for (const auto& [x, y] : pixels) outline += At(picture, x, y) == Bytes(view::kFocusOutline);
-      const bool focus = view::RoleOf(cube, s.x, s.y, s.z, mask) == view::PieceRole::kFocus;
+      const bool focus = view::RoleOf(s.x, s.y, s.z, mask) == view::PieceRole::kFocus;
       const bool home = (mask.homes & view::SlotBit(s.x, s.y, s.z)) != 0;
       // The pixels along a sticker's border may be its neighbour's: a neighbour's
       // outline shows there as a line a pixel wide.
@@ -137,7 +139,8 @@ TEST(StageMaskPicture, EveryStageOfAPlan) {
       lastStage = step.stage;
       ++stages;
       const CCube cube = CubeAtTurn(plan, step.firstTurn);
-      const view::StageMask mask = view::MaskForStep(step.stage, words[i].focus, words[i].piece);
+      const view::StageMask mask = learn::MaskOf(cube, step.stage, learn::PlaceBits(words[i].focus),
+                                                 words[i].piece ? learn::PlaceBit(*words[i].piece) : 0);
       const std::string what = "seed " + std::to_string(seed) + " stage " + std::to_string(step.stage);
       const Seen seen = CheckPicture(cube, mask, what);
       // Both views together see every face: the stage's table in numbers of stickers.
@@ -160,8 +163,8 @@ TEST(StageMaskPicture, OffDrawsThePlainCube) {
   PlayMoves(cube, ShuffleMoves(77));
   view::DrawOptions off;
   off.mask.stage = 7;
-  off.mask.focus = view::PlaceBits({"UF"});
-  off.mask.homes = view::PlaceBits({"DF"});
+  off.mask.focus = view::SlotBit(1, 2, 2);  // UF
+  off.mask.homes = view::SlotBit(1, 0, 2);  // DF
   EXPECT_EQ(Render(cube, 25.0f, -35.0f, {}).rgba, Render(cube, 25.0f, -35.0f, off).rgba);
 }
 

@@ -1,4 +1,4 @@
-#include "run/timeline.h"
+#include "learn/timeline.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,11 +28,7 @@ void CTimeline::MoveTo(int turn) {
 }
 
 CCube CTimeline::CubeAt(int turn) const {
-  CCube cube = m_plan.start;
-  const int end = std::clamp(turn, 0, Turns());
-  for (int i = 0; i < end; ++i)
-    cube.TurnFace(m_moves[static_cast<std::size_t>(i)].face, m_moves[static_cast<std::size_t>(i)].dir);
-  return cube;
+  return CubeAtTurn(m_plan, turn);
 }
 
 Move CTimeline::MoveAt(int turn) const {

@@ -1,20 +1,23 @@
 // The roles of the pieces in each stage, read from their colours: on a solved cube,
 // on cubes turned and repainted, and on the cubes a plan reaches at the start of each
 // stage, where what the stages before built is in place as the stickers show.
-#include "view/stage_mask.h"
+#include "learn/roles.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "learn/explain.h"
+#include "learn/place.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/shuffle.h"
-#include "solver/explain.h"
 #include "solver/plan.h"
+#include "view/stage_mask.h"
 
 namespace {
 
@@ -29,15 +32,32 @@ CCube Turned(const char* moves) {
   return cube;
 }
 
-CCube::Slot Slot(const std::string& place) {
-  CCube::Slot s{};
-  EXPECT_TRUE(view::PlaceSlot(place, s)) << place;
+// The slot of a place named in face letters ("UF", "DFR", "U").
+learn::Place Slot(const std::string& place) {
+  learn::Place s;
+  for (const char letter : place) {
+    switch (letter) {
+      case 'R': s.x = 2; break;
+      case 'L': s.x = 0; break;
+      case 'U': s.y = 2; break;
+      case 'D': s.y = 0; break;
+      case 'F': s.z = 2; break;
+      case 'B': s.z = 0; break;
+      default: ADD_FAILURE() << "bad letter in " << place;
+    }
+  }
   return s;
 }
 
+std::uint32_t Bits(const std::vector<std::string>& places) {
+  std::uint32_t bits = 0;
+  for (const std::string& place : places) bits |= learn::PlaceBit(Slot(place));
+  return bits;
+}
+
 PieceRole RoleAt(const CCube& cube, const std::string& place, const view::StageMask& mask) {
-  const CCube::Slot s = Slot(place);
-  return view::RoleOf(cube, s.x, s.y, s.z, mask);
+  const learn::Place s = Slot(place);
+  return learn::RoleOf(cube, s.x, s.y, s.z, mask.stage, mask.focus);
 }
 
 // The sides 0..5 of slot x, y, z that face out of the cube.
@@ -81,22 +101,13 @@ const std::map<std::string, std::vector<PieceRole>> kRoles = {
     {"top edge", {N, N, N, O, T, D, D}},      {"top corner", {N, N, N, N, N, T, O}},
 };
 
-TEST(PlaceSlot, NamesInFaceLetters) {
+TEST(PlaceName, NamesInFaceLetters) {
   const struct {
     const char* name;
-    CCube::Slot slot;
-  } good[] = {{"U", {1, 2, 1}}, {"UF", {1, 2, 2}}, {"DFR", {2, 0, 2}}, {"UBL", {0, 2, 0}}, {"RF", {2, 1, 2}}};
-  for (const auto& c : good) {
-    CCube::Slot s{};
-    ASSERT_TRUE(view::PlaceSlot(c.name, s)) << c.name;
-    EXPECT_EQ(s.x, c.slot.x) << c.name;
-    EXPECT_EQ(s.y, c.slot.y) << c.name;
-    EXPECT_EQ(s.z, c.slot.z) << c.name;
-  }
-  for (const char* bad : {"", "UD", "FB", "X", "UFRL", "uf", "U F"}) {
-    CCube::Slot s{};
-    EXPECT_FALSE(view::PlaceSlot(bad, s)) << bad;
-  }
+    learn::Place slot;
+  } cases[] = {{"U", {1, 2, 1}},  {"UF", {1, 2, 2}}, {"DFR", {2, 0, 2}}, {"UBL", {0, 2, 0}},
+               {"FR", {2, 1, 2}}, {"D", {1, 0, 1}},  {"DBL", {0, 0, 0}}, {"", {1, 1, 1}}};
+  for (const auto& c : cases) EXPECT_EQ(learn::PlaceName(c.slot), c.name) << c.name;
 }
 
 // The solved cube: every piece at home, so the stages' table place by place.
@@ -116,7 +127,8 @@ TEST(StageMask, OffOrPastTheLastStageShowsEverything) {
       for (int y = 0; y < 3; ++y)
         for (int z = 0; z < 3; ++z)
           for (int side = 0; side < 6; ++side)
-            EXPECT_EQ(view::LookOf(cube, x, y, z, side, Stage(stage)), StickerLook::kFull) << stage;
+            EXPECT_EQ(view::LookOf(cube, x, y, z, side, learn::MaskOf(cube, stage)), StickerLook::kFull)
+                << stage;
 }
 
 // The roles go with the pieces: after R the cross edge of the right stands at the
@@ -161,11 +173,11 @@ TEST(StageMask, OrientationShowsOnlyTheTopColour) {
     for (int x = 0; x < 3; ++x)
       for (int y = 0; y < 3; ++y)
         for (int z = 0; z < 3; ++z) {
-          if (view::RoleOf(cube, x, y, z, Stage(stage)) != PieceRole::kOrientation) continue;
+          if (learn::RoleOf(cube, x, y, z, stage) != PieceRole::kOrientation) continue;
           ++pieces;
           int full = 0, grey = 0;
           for (const int side : Outer(x, y, z)) {
-            const StickerLook look = view::LookOf(cube, x, y, z, side, Stage(stage));
+            const StickerLook look = view::LookOf(cube, x, y, z, side, learn::MaskOf(cube, stage));
             const bool top = cube.GetCubieColor(x, y, z, side) == cube.GetSticker(6, 5) - 1;
             EXPECT_EQ(look, top ? StickerLook::kFull : StickerLook::kGrey) << x << y << z << ' ' << side;
             full += look == StickerLook::kFull;
@@ -202,7 +214,7 @@ TEST(StageMask, PlannedCubesAtTheStartOfEachStage) {
         for (int y = 0; y < 3; ++y)
           for (int z = 0; z < 3; ++z) {
             if (x == 1 && y == 1 && z == 1) continue;
-            const PieceRole role = view::RoleOf(cube, x, y, z, Stage(step.stage));
+            const PieceRole role = learn::RoleOf(cube, x, y, z, step.stage);
             done += role == PieceRole::kDone;
             toDo += role == PieceRole::kToDo || role == PieceRole::kOrientation;
             notYet += role == PieceRole::kNotYet;
@@ -225,8 +237,7 @@ TEST(StageMask, PlannedCubesAtTheStartOfEachStage) {
 TEST(StageMask, FocusFollowsTheStepsPieces) {
   const CCube solved;
   const CCube afterR = Turned("R");
-  EXPECT_EQ(view::FollowPieces(solved, view::PlaceBits({"DFR", "UF"}), afterR),
-            view::PlaceBits({"UFR", "UF"}));
+  EXPECT_EQ(learn::FollowPieces(solved, Bits({"DFR", "UF"}), afterR), Bits({"UFR", "UF"}));
 
   CCube start;
   PlayMoves(start, ShuffleMoves(12345));
@@ -235,24 +246,25 @@ TEST(StageMask, FocusFollowsTheStepsPieces) {
   int checked = 0;
   for (std::size_t i = 0; i < plan.steps.size(); ++i) {
     const PlanStep& step = plan.steps[i];
-    if (step.moves.empty() || words[i].at.empty() || words[i].focus.size() != 1) continue;
-    const view::StageMask mask = view::MaskForStep(step.stage, words[i].focus, words[i].piece);
-    EXPECT_EQ(mask.homes, view::PlaceBits({words[i].piece}));
+    if (step.moves.empty() || !words[i].at || words[i].focus.size() != 1) continue;
     CCube cube = CubeAtTurn(plan, step.firstTurn);
     const CCube before = cube;
-    EXPECT_EQ(RoleAt(cube, words[i].at, mask), PieceRole::kFocus) << i;
+    const view::StageMask mask =
+        learn::MaskOf(cube, step.stage, learn::PlaceBits(words[i].focus), learn::PlaceBit(*words[i].piece));
+    EXPECT_EQ(mask.homes, Bits({learn::PlaceName(*words[i].piece)}));
+    EXPECT_EQ(RoleAt(cube, learn::PlaceName(*words[i].at), mask), PieceRole::kFocus) << i;
     // Turn by turn, the focus is where the piece first at `at` has gone.
-    const CCube::Slot from = Slot(words[i].at);
+    const learn::Place from = *words[i].at;
     const std::multiset<int> colours = OuterColours(before, from.x, from.y, from.z);
     for (const Move& move : step.moves) {
       cube.TurnFace(move.face, move.dir);
-      view::StageMask now = mask;
-      now.focus = view::FollowPieces(before, mask.focus, cube);
+      const view::StageMask now =
+          learn::MaskOf(cube, step.stage, learn::FollowPieces(before, mask.focus, cube), mask.homes);
       int found = 0;
       for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y)
           for (int z = 0; z < 3; ++z)
-            if (view::RoleOf(cube, x, y, z, now) == PieceRole::kFocus) {
+            if (view::RoleOf(x, y, z, now) == PieceRole::kFocus) {
               ++found;
               EXPECT_EQ(OuterColours(cube, x, y, z), colours) << "step " << i;
             }

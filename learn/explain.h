@@ -6,21 +6,22 @@
 // data (explain.cpp), filled with the colours and places read from the cube.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "learn/place.h"
 #include "model/move.h"
 #include "solver/plan.h"
 
-// Places are named by the faces as the learner holds the cube, U/D first, then F/B,
-// then R/L: "UF", "DFR"; a face letter alone for a centre.
+// Places are values (learn/place.h); learn::PlaceName names them for output.
 struct StepExplanation {
-  std::string goal;                // the stage's goal, one sentence
-  std::string text;                // the situation, what the step does, what to expect
-  std::string progress;            // "ребро 2 из 4": the stage's pieces home before the step
-  std::vector<std::string> focus;  // the places whose stickers the recognised case looked at
-  std::string piece;               // where the piece the step is about belongs; empty if none
-  std::string at;                  // where that piece is before the step; empty if none
+  std::string goal;                   // the stage's goal, one sentence
+  std::string text;                   // the situation, what the step does, what to expect
+  std::string progress;               // "ребро 2 из 4": the stage's pieces home before the step
+  std::vector<learn::Place> focus;    // the places whose stickers the recognised case looked at
+  std::optional<learn::Place> piece;  // where the piece the step is about belongs; none if none
+  std::optional<learn::Place> at;     // where that piece is before the step; none if none
 };
 
 // Says a text in the reader's language: given the text's context and its Russian

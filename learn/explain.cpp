@@ -2,11 +2,12 @@
 // one key plays different parts in the stage's pass, by phase. Slots in braces are
 // filled from the cube before the step; the places come from the stickers each case
 // looks at, exactly as the stage's detector reads them.
-#include "solver/explain.h"
+#include "learn/explain.h"
 
 #include <algorithm>
 #include <string_view>
 
+#include "learn/place.h"
 #include "model/cube.h"
 #include "solver/solver.h"
 
@@ -16,6 +17,11 @@
 #define LEARN_TEXT(context, text) text
 
 namespace {
+
+using learn::HomeColours;
+using learn::PieceColours;
+using learn::Place;
+using learn::PlaceFaces;
 
 constexpr int kStageCount = 7;
 constexpr int kMaxCase = 25;
@@ -74,8 +80,7 @@ constexpr FaceWords kFaces[7] = {
 };
 
 // The centre slot of each face 1..6.
-constexpr CCube::Slot kCentres[7] = {{1, 1, 1}, {1, 0, 1}, {1, 1, 2}, {2, 1, 1},
-                                     {1, 1, 0}, {0, 1, 1}, {1, 2, 1}};
+constexpr Place kCentres[7] = {{1, 1, 1}, {1, 0, 1}, {1, 1, 2}, {2, 1, 1}, {1, 1, 0}, {0, 1, 1}, {1, 2, 1}};
 
 struct StageWords {
   const char* goal;
@@ -291,34 +296,12 @@ const TextRow* FindRow(int stage, int caseFound, int formula, int phase) {
   return nullptr;
 }
 
-bool SameSlot(const CCube::Slot& a, const CCube::Slot& b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
-// The faces 1..6 that a slot touches, in naming order: U/D, F/B, R/L.
-std::vector<int> SlotFaces(const CCube::Slot& s) {
-  std::vector<int> faces;
-  if (s.y == 2) faces.push_back(6);
-  if (s.y == 0) faces.push_back(1);
-  if (s.z == 2) faces.push_back(2);
-  if (s.z == 0) faces.push_back(4);
-  if (s.x == 2) faces.push_back(3);
-  if (s.x == 0) faces.push_back(5);
-  return faces;
-}
-
-std::string SlotName(const CCube::Slot& s) {
-  std::string name;
-  for (const int f : SlotFaces(s)) name += kFaces[f].letter;
-  return name;
-}
-
 int CentreColour(const CCube& cube, int face) {
-  const CCube::Slot c = kCentres[face];
+  const Place c = kCentres[face];
   return cube.GetCubieColor(c.x, c.y, c.z, face - 1);
 }
 
-int Colour(const CCube& cube, const CCube::Slot& s, int face) {
+int Colour(const CCube& cube, const Place& s, int face) {
   return cube.GetCubieColor(s.x, s.y, s.z, face - 1);
 }
 
@@ -326,28 +309,14 @@ bool ValidColour(int code) {
   return code >= 0 && code < 6;
 }
 
-std::vector<int> SortedColours(const CCube& cube, const CCube::Slot& s) {
-  std::vector<int> colours;
-  for (const int f : SlotFaces(s)) colours.push_back(Colour(cube, s, f));
-  std::sort(colours.begin(), colours.end());
-  return colours;
-}
-
-std::vector<int> SortedCentres(const CCube& cube, const CCube::Slot& s) {
-  std::vector<int> colours;
-  for (const int f : SlotFaces(s)) colours.push_back(CentreColour(cube, f));
-  std::sort(colours.begin(), colours.end());
-  return colours;
-}
-
 // The slot whose centres carry the colours of the piece now at s.
-CCube::Slot HomeOf(const CCube& cube, const CCube::Slot& s) {
-  const std::vector<int> colours = SortedColours(cube, s);
+Place HomeOf(const CCube& cube, const Place& s) {
+  const std::vector<int> colours = PieceColours(cube, s);
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y)
       for (int z = 0; z < 3; ++z) {
-        const CCube::Slot home{x, y, z};
-        if (SlotFaces(home).size() == colours.size() && SortedCentres(cube, home) == colours) return home;
+        const Place home{x, y, z};
+        if (PlaceFaces(home).size() == colours.size() && HomeColours(cube, home) == colours) return home;
       }
   return s;
 }
@@ -357,9 +326,9 @@ std::string Say(TextTranslator tr, const char* context, const char* text) {
   return tr == nullptr ? std::string(text) : tr(context, text);
 }
 
-std::string SlotPlace(const CCube::Slot& s, TextTranslator tr) {
+std::string SlotPlace(const Place& s, TextTranslator tr) {
   std::string place;
-  for (const int f : SlotFaces(s)) {
+  for (const int f : PlaceFaces(s)) {
     if (!place.empty()) place += '-';
     place += Say(tr, "LearnPlace", kFaces[f].place);
   }
@@ -374,8 +343,8 @@ void Replace(std::string& text, std::string_view slot, const std::string& value)
 
 // "бело-синее ребро": the colours in code order, all but the last as the first parts of
 // a compound.
-std::string PieceName(const CCube& cube, const CCube::Slot& s, TextTranslator tr) {
-  const std::vector<int> colours = SortedColours(cube, s);
+std::string PieceName(const CCube& cube, const Place& s, TextTranslator tr) {
+  const std::vector<int> colours = PieceColours(cube, s);
   if (colours.size() < 2 || !std::all_of(colours.begin(), colours.end(), ValidColour)) {
     return Say(tr, "LearnColour", LEARN_TEXT("LearnColour", "кубик"));
   }
@@ -392,21 +361,22 @@ std::string PieceName(const CCube& cube, const CCube::Slot& s, TextTranslator tr
 }
 
 // Where the sticker of `colour` on the piece at s looks: "вверх"; empty if it has none.
-std::string Way(const CCube& cube, const CCube::Slot& s, int colour, TextTranslator tr) {
-  for (const int f : SlotFaces(s)) {
+std::string Way(const CCube& cube, const Place& s, int colour, TextTranslator tr) {
+  for (const int f : PlaceFaces(s)) {
     if (Colour(cube, s, f) == colour) return Say(tr, "LearnPlace", kFaces[f].way);
   }
   return "";
 }
 
-std::vector<CCube::Slot> LookedAt(int stage, int caseFound) {
-  std::vector<CCube::Slot> slots;
+std::vector<Place> LookedAt(int stage, int caseFound) {
+  std::vector<Place> slots;
   if (stage < 0 || stage >= kStageCount || caseFound < 1 || caseFound > kMaxCase) return slots;
   const char* looks = kLooks[stage][caseFound - 1];
   if (looks == nullptr) return slots;
   for (std::string_view rest = looks; rest.size() >= 3;) {
-    const CCube::Slot s = CCube::StickerSlot(rest[0] - '0', rest[2] - '0');
-    if (std::none_of(slots.begin(), slots.end(), [&s](const CCube::Slot& t) { return SameSlot(s, t); })) {
+    const CCube::Slot sticker = CCube::StickerSlot(rest[0] - '0', rest[2] - '0');
+    const Place s{sticker.x, sticker.y, sticker.z};
+    if (std::find(slots.begin(), slots.end(), s) == slots.end()) {
       slots.push_back(s);
     }
     rest.remove_prefix(std::min<std::size_t>(rest.size(), 4));
@@ -417,17 +387,17 @@ std::vector<CCube::Slot> LookedAt(int stage, int caseFound) {
 // Whether the piece at s counts as done for the stage: in place and turned right, or
 // for the last cross only turned with the top colour up, for the last corners only in
 // place.
-bool PieceDone(const CCube& cube, const CCube::Slot& s, int stage) {
+bool PieceDone(const CCube& cube, const Place& s, int stage) {
   if (stage == 3) return Colour(cube, s, 6) == CentreColour(cube, 6);
-  if (stage == 5) return SortedColours(cube, s) == SortedCentres(cube, s);
-  for (const int f : SlotFaces(s)) {
+  if (stage == 5) return PieceColours(cube, s) == HomeColours(cube, s);
+  for (const int f : PlaceFaces(s)) {
     if (Colour(cube, s, f) != CentreColour(cube, f)) return false;
   }
   return true;
 }
 
 // The four places each stage fills.
-constexpr CCube::Slot kStagePieces[kStageCount][4] = {
+constexpr Place kStagePieces[kStageCount][4] = {
     {{1, 0, 2}, {2, 0, 1}, {1, 0, 0}, {0, 0, 1}}, {{2, 0, 2}, {0, 0, 2}, {2, 0, 0}, {0, 0, 0}},
     {{2, 1, 2}, {0, 1, 2}, {2, 1, 0}, {0, 1, 0}}, {{1, 2, 2}, {2, 2, 1}, {1, 2, 0}, {0, 2, 1}},
     {{1, 2, 2}, {2, 2, 1}, {1, 2, 0}, {0, 2, 1}}, {{2, 2, 2}, {0, 2, 2}, {2, 2, 0}, {0, 2, 0}},
@@ -458,24 +428,24 @@ StepExplanation ExplainStep(const CCube& before, const PlanStep& step, int phase
   FillCentres(out.goal, before, tr);
 
   int done = 0;
-  for (const CCube::Slot& s : kStagePieces[stage]) done += PieceDone(before, s, stage) ? 1 : 0;
+  for (const Place& s : kStagePieces[stage]) done += PieceDone(before, s, stage) ? 1 : 0;
   out.progress =
       Say(tr, "LearnStage", done < 4 ? kStageWords[stage].progressOpen : kStageWords[stage].progressDone);
   Replace(out.progress, "{n}", std::to_string(done + 1));
   Replace(out.progress, "{k}", std::to_string(done));
   FillCentres(out.progress, before, tr);
 
-  const std::vector<CCube::Slot> looked = LookedAt(stage, step.caseFound);
-  for (const CCube::Slot& s : looked) out.focus.push_back(SlotName(s));
+  const std::vector<Place> looked = LookedAt(stage, step.caseFound);
+  out.focus = looked;
 
   const TextRow* row = FindRow(stage, step.caseFound, step.formula, phase);
   if (row == nullptr) return out;
   out.text = Say(tr, "LearnStep", row->text);
   if (row->onePiece && looked.size() == 1) {
-    const CCube::Slot at = looked.front();
-    const CCube::Slot home = HomeOf(before, at);
-    out.at = SlotName(at);
-    out.piece = SlotName(home);
+    const Place at = looked.front();
+    const Place home = HomeOf(before, at);
+    out.at = at;
+    out.piece = home;
     Replace(out.text, "{piece}", PieceName(before, at, tr));
     Replace(out.text, "{at}", SlotPlace(at, tr));
     Replace(out.text, "{home}", SlotPlace(home, tr));

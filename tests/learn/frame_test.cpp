@@ -1,0 +1,97 @@
+// What the learner sees at a marker, against the plan and the stickers of the cube.
+#include "learn/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "learn/explain.h"
+#include "learn/timeline.h"
+#include "model/cube.h"
+#include "model/move.h"
+#include "run/shuffle.h"
+#include "solver/plan.h"
+
+namespace {
+
+// The colours of each piece as its stickers show them, by slot (x * 9 + y * 3 + z), sorted.
+std::map<int, std::vector<int>> PiecesByStickers(const CCube& cube) {
+  std::map<int, std::vector<int>> pieces;
+  for (int face = 1; face <= 6; ++face)
+    for (int n = 1; n <= 9; ++n) {
+      const CCube::Slot s = CCube::StickerSlot(face, n);
+      pieces[s.x * 9 + s.y * 3 + s.z].push_back(cube.GetSticker(face, n));
+    }
+  for (auto& [slot, colours] : pieces) std::sort(colours.begin(), colours.end());
+  return pieces;
+}
+
+// The slots in `now` of the pieces that stood at `places` in `before`.
+std::uint32_t PiecesNowAt(const CCube& before, std::uint32_t places, const CCube& now) {
+  const std::map<int, std::vector<int>> then = PiecesByStickers(before);
+  const std::map<int, std::vector<int>> seen = PiecesByStickers(now);
+  std::uint32_t out = 0;
+  for (const auto& [slot, colours] : then) {
+    if ((places & (std::uint32_t{1} << slot)) == 0) continue;
+    for (const auto& [at, found] : seen)
+      if (found == colours) out |= std::uint32_t{1} << at;
+  }
+  return out;
+}
+
+// Every marker of seeded plans: the cube and the next turn are the plan's, the stage,
+// the words and the homes are those of the formula holding the next turn, and the
+// focus stays on the pieces the step named at the formula's start.
+TEST(LearnFrame, EveryMarkerOfSeededPlans) {
+  int followed = 0;
+  for (const std::int64_t seed : {1, 77, 12345}) {
+    CCube start;
+    PlayMoves(start, ShuffleMoves(seed));
+    const SolutionPlan plan = PlanSolution(start);
+    ASSERT_TRUE(plan.assembles) << seed;
+    const std::vector<StepExplanation> words = ExplainPlan(plan);
+    CTimeline timeline(plan);
+    CCube cube = plan.start;
+    for (int turn = 0; turn <= plan.turns; ++turn) {
+      timeline.MoveTo(turn);
+      const learn::LearnFrame frame = learn::FrameAt(timeline, words);
+      SCOPED_TRACE("seed " + std::to_string(seed) + " turn " + std::to_string(turn));
+      EXPECT_TRUE(frame.cube == cube);
+      if (turn == plan.turns) {
+        EXPECT_FALSE(frame.next.has_value());
+        EXPECT_EQ(frame.stage, 7);
+        EXPECT_EQ(frame.step, -1);
+        EXPECT_FALSE(frame.mask.On());
+        break;
+      }
+      // The step whose turns hold this one.
+      std::size_t step = 0;
+      while (!(turn >= plan.steps[step].firstTurn &&
+               turn < plan.steps[step].firstTurn + static_cast<int>(plan.steps[step].moves.size())))
+        ++step;
+      const PlanStep& s = plan.steps[step];
+      const Move next = *std::next(s.moves.begin(), turn - s.firstTurn);
+      ASSERT_TRUE(frame.next.has_value());
+      EXPECT_EQ(frame.next->face, next.face);
+      EXPECT_EQ(frame.next->dir, next.dir);
+      EXPECT_EQ(frame.step, static_cast<int>(step));
+      EXPECT_EQ(frame.stage, s.stage);
+      EXPECT_EQ(frame.mask.stage, s.stage);
+      EXPECT_EQ(frame.words.text, words[step].text);
+      const std::uint32_t named = learn::PlaceBits(words[step].focus);
+      const std::uint32_t want = PiecesNowAt(CubeAtTurn(plan, s.firstTurn), named, cube);
+      EXPECT_EQ(frame.mask.focus, want);
+      EXPECT_EQ(frame.mask.homes, words[step].piece ? learn::PlaceBit(*words[step].piece) : 0u);
+      followed += want != named ? 1 : 0;
+      cube.TurnFace(next.face, next.dir);
+    }
+  }
+  // Some pieces in focus did move inside their formula.
+  EXPECT_GT(followed, 0);
+}
+
+}  // namespace
