@@ -1,8 +1,7 @@
 #include "app/follow_along.h"
 
-#include <QEvent>
+#include <QAction>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 
 #include "app/colour_editor.h"
 #include "app/stage_names.h"
+#include "app/window_actions.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "i18n/learn_i18n.h"
@@ -45,22 +45,11 @@ view::Quat HoldView() {
   return view::Facing(a, 6) > view::Facing(b, 6) ? a : b;
 }
 
-QPushButton* PanelButton(const QString& text, const QString& tip, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(tip);
-  button->setAutoDefault(false);
-  // A click leaves the focus where it was (the view), so that Space goes on meaning
-  // "Сделал"; Tab still reaches the button.
-  button->setFocusPolicy(Qt::TabFocus);
-  return button;
-}
-
 }  // namespace
 
-CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops,
+CFollowAlong::CFollowAlong(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops,
                            const view::DrawOptions& options)
-    : QObject(parent), m_run(run), m_ops(ops), m_options(options) {
+    : QObject(parent), m_actions(actions), m_run(run), m_ops(ops), m_options(options) {
   m_pPanel = new QWidget(parent);
   m_pPanel->setObjectName(QStringLiteral("followPanel"));
   m_pPanel->setFocusPolicy(Qt::ClickFocus);
@@ -111,46 +100,39 @@ CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops,
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(2);
-  m_pBack = PanelButton(tr("◀ Назад"), tr("Поворот назад (Backspace)"), "followBackButton", m_pPanel);
-  m_pDone = PanelButton(tr("Сделал"), tr("Я сделал этот поворот на своём кубике (пробел)"),
-                        "followDoneButton", m_pPanel);
-  m_pAgain = PanelButton(tr("Показать ещё раз"), tr("Показать последний поворот ещё раз"),
-                         "followAgainButton", m_pPanel);
-  m_pSame =
-      PanelButton(tr("Да"), tr("Мой кубик выглядит так же: дальше (пробел)"), "followSameButton", m_pPanel);
-  m_pDiffers = PanelButton(tr("Нет"), tr("Мой кубик выглядит иначе: перекрасить грани, которые отличаются"),
-                           "followDiffersButton", m_pPanel);
-  m_pLeave = PanelButton(tr("Закончить"), tr("Закончить; кубик остаётся как есть (Esc)"), "followLeaveButton",
-                         m_pPanel);
-  for (QPushButton* button : {m_pBack, m_pDone, m_pAgain, m_pSame, m_pDiffers}) buttons->addWidget(button);
+  const auto button = [this](QAction* action) {
+    QPushButton* made = ActionButton(*action, m_pPanel);
+    made->setAutoDefault(false);
+    // A click leaves the focus where it was (the view), so that Space goes on meaning
+    // "Сделал"; Tab still reaches the button.
+    made->setFocusPolicy(Qt::TabFocus);
+    return made;
+  };
+  m_pBack = button(actions.FollowBack());
+  m_pDone = button(actions.FollowDone());
+  m_pAgain = button(actions.FollowAgain());
+  m_pSame = button(actions.FollowSame());
+  m_pDiffers = button(actions.FollowDiffers());
+  m_pLeave = button(actions.FollowLeave());
+  for (QPushButton* b : {m_pBack, m_pDone, m_pAgain, m_pSame, m_pDiffers}) buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(m_pLeave);
   rows->addLayout(buttons);
 
-  connect(m_pBack, &QPushButton::clicked, this, &CFollowAlong::Back);
-  connect(m_pDone, &QPushButton::clicked, this, &CFollowAlong::Done);
-  connect(m_pAgain, &QPushButton::clicked, this, &CFollowAlong::ShowAgain);
-  connect(m_pSame, &QPushButton::clicked, this, &CFollowAlong::Same);
-  connect(m_pDiffers, &QPushButton::clicked, this, &CFollowAlong::Differs);
-  connect(m_pLeave, &QPushButton::clicked, this, &CFollowAlong::Close);
-  m_pPanel->installEventFilter(this);
+  connect(actions.FollowBack(), &QAction::triggered, this, &CFollowAlong::Back);
+  connect(actions.FollowDone(), &QAction::triggered, this, &CFollowAlong::Done);
+  connect(actions.FollowAgain(), &QAction::triggered, this, &CFollowAlong::ShowAgain);
+  connect(actions.FollowSame(), &QAction::triggered, this, &CFollowAlong::Same);
+  connect(actions.FollowDiffers(), &QAction::triggered, this, &CFollowAlong::Differs);
+  connect(actions.FollowLeave(), &QAction::triggered, this, &CFollowAlong::Close);
+  // Space and Backspace while the panel itself has the focus (its buttons keep theirs).
+  m_pPanel->addActions({actions.FollowDone(), actions.FollowBack()});
 }
 
 void CFollowAlong::AttachKeys(QWidget* widget) {
   if (widget == nullptr) return;
   m_pKeys = widget;
-  widget->installEventFilter(this);
-}
-
-bool CFollowAlong::eventFilter(QObject* watched, QEvent* event) {
-  if (!m_bOpen || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->modifiers() != Qt::NoModifier) return false;
-  switch (key->key()) {
-    case Qt::Key_Space: Done(); return true;
-    case Qt::Key_Backspace: Back(); return true;
-    default: return false;
-  }
+  widget->addActions({m_actions.FollowDone(), m_actions.FollowBack()});
 }
 
 bool CFollowAlong::Open() {
@@ -171,8 +153,9 @@ bool CFollowAlong::Open() {
   TakePlan(std::move(plan));
   m_bOpen = true;
   m_phase = Phase::kHold;
-  ShowPhase();
   m_pPanel->show();
+  m_actions.ShowFollowAlong(true);
+  ShowPhase();
   emit openChanged(true);
   emit viewWanted(HoldView());
   emit arrowChanged();
@@ -185,6 +168,7 @@ void CFollowAlong::Close() {
   m_bOpen = false;
   m_run.OnLearnEnd();
   m_pPanel->hide();
+  m_actions.ShowFollowAlong(false);
   emit openChanged(false);
   emit arrowChanged();
 }
@@ -380,9 +364,9 @@ void CFollowAlong::ShowPhase() {
   m_pText->setText(text);
   m_pDone->setVisible(m_phase == Phase::kHold || m_phase == Phase::kTurn);
   m_pBack->setVisible(m_phase != Phase::kHold);
-  m_pBack->setEnabled(marker > 0);
+  m_actions.FollowBack()->setEnabled(m_bOpen && marker > 0);
   m_pAgain->setVisible(m_phase == Phase::kTurn);
-  m_pAgain->setEnabled(marker > 0);
+  m_actions.FollowAgain()->setEnabled(m_bOpen && marker > 0);
   m_pSame->setVisible(m_phase == Phase::kCheck);
   m_pDiffers->setVisible(m_phase == Phase::kCheck);
   if (m_phase == Phase::kCheck) m_pNet->Show(m_timeline.Cube(), {});

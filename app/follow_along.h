@@ -26,6 +26,7 @@
 
 class CNetWidget;
 class CRunControl;
+class CWindowActions;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -40,7 +41,9 @@ class CFollowAlong : public QObject, public IGuide {
 
   // The panel is a child of parent, hidden while closed; boxes go through ops; the
   // colour editor draws the stickers with options (the window's, which it keeps).
-  CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops, const view::DrawOptions& options);
+  // Its commands are the follow-along actions of actions, enabled while it is open.
+  CFollowAlong(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops,
+               const view::DrawOptions& options);
 
   QWidget* Panel() const override { return m_pPanel; }
   bool IsOpen() const override { return m_bOpen; }
@@ -97,9 +100,6 @@ class CFollowAlong : public QObject, public IGuide {
   // The view should show the cube from q (the learner's hold, or a stage's layer).
   void viewWanted(const view::Quat& q);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // Puts the plan's cube at the marker on the run control's cube; animated, if any, is
   // the one turn from the cube shown before.
@@ -111,6 +111,7 @@ class CFollowAlong : public QObject, public IGuide {
   // The stage of the plan's turn `turn` (7 past the last one).
   int StageOfTurn(int turn) const;
 
+  CWindowActions& m_actions;
   CRunControl& m_run;
   IWindowOps& m_ops;
   const view::DrawOptions& m_options;

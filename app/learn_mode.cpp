@@ -282,20 +282,7 @@ void CLearnMode::Show(int turn, bool animate) {
 }
 
 void CLearnMode::EnableCommands(bool open) {
-  for (QAction* action : {m_actions.LearnNext(), m_actions.LearnBack(), m_actions.LearnNextFormula(),
-                          m_actions.LearnPreviousFormula(), m_actions.LearnNextStage(),
-                          m_actions.LearnPreviousStage(), m_actions.LearnPlay(), m_actions.LearnPause()})
-    action->setEnabled(open);
-  // Two enabled actions on one key would both be dropped as ambiguous.
-  if (open) {
-    m_autoKeys = m_actions.AutoRun()->shortcuts();
-    m_pauseKeys = m_actions.Pause()->shortcuts();
-    m_actions.AutoRun()->setShortcuts({});
-    m_actions.Pause()->setShortcuts({});
-  } else {
-    m_actions.AutoRun()->setShortcuts(m_autoKeys);
-    m_actions.Pause()->setShortcuts(m_pauseKeys);
-  }
+  m_actions.ShowLearnMode(open);
 }
 
 QString CLearnMode::Explanation() const {

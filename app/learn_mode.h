@@ -117,7 +117,4 @@ class CLearnMode : public QObject, public IGuide {
   view::StageMask m_mask;
   QSlider* m_pPace = nullptr;
   QLabel* m_pPaceText = nullptr;
-  // The keys of an automatic run while learn mode has them.
-  QList<QKeySequence> m_autoKeys;
-  QList<QKeySequence> m_pauseKeys;
 };
