@@ -400,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>CLearnMode</name>
+    <name>CLearnPanel</name>
     <message>
         <source>Что делает этот шаг</source>
         <translation>What this step does</translation>
@@ -414,12 +414,15 @@
         <translation>Learning pace</translation>
     </message>
     <message>
-        <source>Кубик уже собран.</source>
-        <translation>The cube is already solved.</translation>
-    </message>
-    <message>
         <source>Темп: %1 с</source>
         <translation>Pace: %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>CLearnMode</name>
+    <message>
+        <source>Кубик уже собран.</source>
+        <translation>The cube is already solved.</translation>
     </message>
     <message>
         <source>Кубик собран.</source>
