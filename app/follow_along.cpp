@@ -1,13 +1,10 @@
 #include "app/follow_along.h"
 
 #include <QAction>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <mutex>
 
 #include "app/colour_editor.h"
+#include "app/follow_panel.h"
 #include "app/stage_names.h"
 #include "app/window_actions.h"
 #include "run/reach_message.h"
@@ -50,74 +47,10 @@ view::Quat HoldView() {
 CFollowAlong::CFollowAlong(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops,
                            const view::DrawOptions& options)
     : QObject(parent), m_actions(actions), m_run(run), m_ops(ops), m_options(options) {
-  m_pPanel = new QWidget(parent);
-  m_pPanel->setObjectName(QStringLiteral("followPanel"));
-  m_pPanel->setFocusPolicy(Qt::ClickFocus);
+  m_pPanel = new CFollowPanel(parent, options,
+                              {actions.FollowBack(), actions.FollowDone(), actions.FollowAgain(),
+                               actions.FollowSame(), actions.FollowDiffers(), actions.FollowLeave()});
   m_pPanel->hide();
-  auto* rows = new QVBoxLayout(m_pPanel);
-  rows->setContentsMargins(0, 0, 0, 0);
-  rows->setSpacing(2);
-  m_pHead = new QLabel(m_pPanel);
-  m_pHead->setObjectName(QStringLiteral("followHead"));
-  m_pHead->setWordWrap(true);
-  QFont bold = m_pHead->font();
-  bold.setBold(true);
-  m_pHead->setFont(bold);
-  rows->addWidget(m_pHead);
-
-  auto* middle = new QHBoxLayout;
-  m_pBig = new QLabel(m_pPanel);
-  m_pBig->setObjectName(QStringLiteral("followBig"));
-  QFont big = m_pBig->font();
-  big.setPointSizeF(big.pointSizeF() * 2.2);
-  big.setBold(true);
-  m_pBig->setFont(big);
-  m_pBig->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  middle->addWidget(m_pBig);
-  m_pText = new QLabel(m_pPanel);
-  m_pText->setObjectName(QStringLiteral("followText"));
-  m_pText->setWordWrap(true);
-  m_pText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Room for the longest words, so that the panel keeps its height from turn to turn.
-  m_pText->setMinimumHeight(m_pText->fontMetrics().lineSpacing() * 4 + 4);
-  middle->addWidget(m_pText, 1);
-  m_pNet = new CNetWidget(m_pPanel, options);
-  m_pNet->setObjectName(QStringLiteral("followNet"));
-  m_pNet->setToolTip(tr("Все шесть граней, как они должны выглядеть сейчас"));
-  m_pNet->setAccessibleName(tr("Развёртка кубика"));
-  // Small enough for the panel: eight pixels a sticker. Its place is kept while it is
-  // hidden, so that the panel keeps its height from the hold to the checks.
-  m_pNet->setFixedSize(12 * 8 + 1, 9 * 8 + 1);
-  // A picture only: it paints nothing, and takes neither clicks nor the focus.
-  m_pNet->setAttribute(Qt::WA_TransparentForMouseEvents);
-  m_pNet->setFocusPolicy(Qt::NoFocus);
-  QSizePolicy keep = m_pNet->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  m_pNet->setSizePolicy(keep);
-  m_pNet->hide();
-  middle->addWidget(m_pNet);
-  rows->addLayout(middle);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(2);
-  const auto button = [this](QAction* action) {
-    QPushButton* made = ActionButton(*action, m_pPanel);
-    made->setAutoDefault(false);
-    // A click leaves the focus where it was (the view), so that Space goes on meaning
-    // "Сделал"; Tab still reaches the button.
-    made->setFocusPolicy(Qt::TabFocus);
-    return made;
-  };
-  m_pBack = button(actions.FollowBack());
-  m_pDone = button(actions.FollowDone());
-  m_pAgain = button(actions.FollowAgain());
-  m_pSame = button(actions.FollowSame());
-  m_pDiffers = button(actions.FollowDiffers());
-  m_pLeave = button(actions.FollowLeave());
-  for (QPushButton* b : {m_pBack, m_pDone, m_pAgain, m_pSame, m_pDiffers}) buttons->addWidget(b);
-  buttons->addStretch(1);
-  buttons->addWidget(m_pLeave);
-  rows->addLayout(buttons);
 
   connect(actions.FollowBack(), &QAction::triggered, this, &CFollowAlong::Back);
   connect(actions.FollowDone(), &QAction::triggered, this, &CFollowAlong::Done);
@@ -133,6 +66,10 @@ void CFollowAlong::AttachKeys(QWidget* widget) {
   if (widget == nullptr) return;
   m_pKeys = widget;
   widget->addActions({m_actions.FollowDone(), m_actions.FollowBack()});
+}
+
+QWidget* CFollowAlong::Panel() const {
+  return m_pPanel;
 }
 
 bool CFollowAlong::Open() {
@@ -310,7 +247,7 @@ QString CFollowAlong::HoldWords() const {
 }
 
 QString CFollowAlong::Words() const {
-  return m_pHead->text() + QLatin1Char('\n') + m_pBig->text() + QLatin1Char('\n') + m_pText->text();
+  return m_pPanel->Words();
 }
 
 void CFollowAlong::ShowPhase() {
@@ -359,16 +296,15 @@ void CFollowAlong::ShowPhase() {
       text = tr("Готово: ваш кубик собран. Esc — закончить.");
       break;
   }
-  m_pHead->setText(head);
-  m_pBig->setText(big);
-  m_pText->setText(text);
-  m_pDone->setVisible(m_phase == Phase::kHold || m_phase == Phase::kTurn);
-  m_pBack->setVisible(m_phase != Phase::kHold);
+  m_pPanel->SetWords(head, big, text);
+  m_pPanel->ShowCommands(m_phase == Phase::kHold || m_phase == Phase::kTurn, m_phase != Phase::kHold,
+                         m_phase == Phase::kTurn, m_phase == Phase::kCheck);
   m_actions.FollowBack()->setEnabled(m_bOpen && marker > 0);
-  m_pAgain->setVisible(m_phase == Phase::kTurn);
   m_actions.FollowAgain()->setEnabled(m_bOpen && marker > 0);
-  m_pSame->setVisible(m_phase == Phase::kCheck);
-  m_pDiffers->setVisible(m_phase == Phase::kCheck);
-  if (m_phase == Phase::kCheck) m_pNet->Show(m_timeline.Cube(), {});
-  m_pNet->setVisible(m_phase == Phase::kCheck);
+  if (m_phase == Phase::kCheck) {
+    const CCube expected = m_timeline.Cube();
+    m_pPanel->ShowNet(&expected);
+  } else {
+    m_pPanel->ShowNet(nullptr);
+  }
 }

@@ -24,11 +24,9 @@
 #include "view/cube_draw.h"
 #include "view/stage_mask.h"
 
-class CNetWidget;
+class CFollowPanel;
 class CRunControl;
 class CWindowActions;
-class QLabel;
-class QPushButton;
 class QWidget;
 
 class CFollowAlong : public QObject, public IGuide {
@@ -45,7 +43,7 @@ class CFollowAlong : public QObject, public IGuide {
   CFollowAlong(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops,
                const view::DrawOptions& options);
 
-  QWidget* Panel() const override { return m_pPanel; }
+  QWidget* Panel() const override;
   bool IsOpen() const override { return m_bOpen; }
   Phase CurrentPhase() const { return m_phase; }
   const CTimeline& Timeline() const { return m_timeline; }
@@ -125,16 +123,6 @@ class CFollowAlong : public QObject, public IGuide {
 
   // The view, whose keys are the learner's.
   QWidget* m_pKeys = nullptr;
-  QWidget* m_pPanel = nullptr;
-  QLabel* m_pHead = nullptr;
-  QLabel* m_pBig = nullptr;
-  QLabel* m_pText = nullptr;
-  // At a check, all six faces as they should look now.
-  CNetWidget* m_pNet = nullptr;
-  QPushButton* m_pDone = nullptr;
-  QPushButton* m_pBack = nullptr;
-  QPushButton* m_pAgain = nullptr;
-  QPushButton* m_pSame = nullptr;
-  QPushButton* m_pDiffers = nullptr;
-  QPushButton* m_pLeave = nullptr;
+  // The words, the buttons and, at a check, the cube's net.
+  CFollowPanel* m_pPanel = nullptr;
 };

@@ -186,6 +186,17 @@
     </message>
 </context>
 <context>
+    <name>CFollowPanel</name>
+    <message>
+        <source>Все шесть граней, как они должны выглядеть сейчас</source>
+        <translation>All six faces as they should look now</translation>
+    </message>
+    <message>
+        <source>Развёртка кубика</source>
+        <translation>Cube net</translation>
+    </message>
+</context>
+<context>
     <name>CFollowAlong</name>
     <message>
         <source>белый</source>
@@ -214,14 +225,6 @@
     <message>
         <source>оранжевый</source>
         <translation>orange</translation>
-    </message>
-    <message>
-        <source>Все шесть граней, как они должны выглядеть сейчас</source>
-        <translation>All six faces as they should look now</translation>
-    </message>
-    <message>
-        <source>Развёртка кубика</source>
-        <translation>Cube net</translation>
     </message>
     <message>
         <source>◀ Назад</source>
