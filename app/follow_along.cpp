@@ -1,15 +1,12 @@
 #include "app/follow_along.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QAction>
 #include <mutex>
 
 #include "app/colour_editor.h"
+#include "app/follow_panel.h"
 #include "app/stage_names.h"
+#include "app/window_actions.h"
 #include "learn/frame.h"
 #include "learn/roles.h"
 #include "run/reach_message.h"
@@ -47,112 +44,34 @@ view::Quat HoldView() {
   return view::Facing(a, 6) > view::Facing(b, 6) ? a : b;
 }
 
-QPushButton* PanelButton(const QString& text, const QString& tip, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(tip);
-  button->setAutoDefault(false);
-  // A click leaves the focus where it was (the view), so that Space goes on meaning
-  // "Сделал"; Tab still reaches the button.
-  button->setFocusPolicy(Qt::TabFocus);
-  return button;
-}
-
 }  // namespace
 
-CFollowAlong::CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops,
+CFollowAlong::CFollowAlong(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops,
                            const view::DrawOptions& options)
-    : QObject(parent), m_run(run), m_ops(ops), m_options(options) {
-  m_pPanel = new QWidget(parent);
-  m_pPanel->setObjectName(QStringLiteral("followPanel"));
-  m_pPanel->setFocusPolicy(Qt::ClickFocus);
+    : QObject(parent), m_actions(actions), m_run(run), m_ops(ops), m_options(options) {
+  m_pPanel = new CFollowPanel(parent, options,
+                              {actions.FollowBack(), actions.FollowDone(), actions.FollowAgain(),
+                               actions.FollowSame(), actions.FollowDiffers(), actions.FollowLeave()});
   m_pPanel->hide();
-  auto* rows = new QVBoxLayout(m_pPanel);
-  rows->setContentsMargins(0, 0, 0, 0);
-  rows->setSpacing(2);
-  m_pHead = new QLabel(m_pPanel);
-  m_pHead->setObjectName(QStringLiteral("followHead"));
-  m_pHead->setWordWrap(true);
-  QFont bold = m_pHead->font();
-  bold.setBold(true);
-  m_pHead->setFont(bold);
-  rows->addWidget(m_pHead);
 
-  auto* middle = new QHBoxLayout;
-  m_pBig = new QLabel(m_pPanel);
-  m_pBig->setObjectName(QStringLiteral("followBig"));
-  QFont big = m_pBig->font();
-  big.setPointSizeF(big.pointSizeF() * 2.2);
-  big.setBold(true);
-  m_pBig->setFont(big);
-  m_pBig->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  middle->addWidget(m_pBig);
-  m_pText = new QLabel(m_pPanel);
-  m_pText->setObjectName(QStringLiteral("followText"));
-  m_pText->setWordWrap(true);
-  m_pText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Room for the longest words, so that the panel keeps its height from turn to turn.
-  m_pText->setMinimumHeight(m_pText->fontMetrics().lineSpacing() * 4 + 4);
-  middle->addWidget(m_pText, 1);
-  m_pNet = new CNetWidget(m_pPanel, options);
-  m_pNet->setObjectName(QStringLiteral("followNet"));
-  m_pNet->setToolTip(tr("Все шесть граней, как они должны выглядеть сейчас"));
-  m_pNet->setAccessibleName(tr("Развёртка кубика"));
-  // Small enough for the panel: eight pixels a sticker. Its place is kept while it is
-  // hidden, so that the panel keeps its height from the hold to the checks.
-  m_pNet->setFixedSize(12 * 8 + 1, 9 * 8 + 1);
-  // A picture only: it paints nothing, and takes neither clicks nor the focus.
-  m_pNet->setAttribute(Qt::WA_TransparentForMouseEvents);
-  m_pNet->setFocusPolicy(Qt::NoFocus);
-  QSizePolicy keep = m_pNet->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  m_pNet->setSizePolicy(keep);
-  m_pNet->hide();
-  middle->addWidget(m_pNet);
-  rows->addLayout(middle);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(2);
-  m_pBack = PanelButton(tr("◀ Назад"), tr("Поворот назад (Backspace)"), "followBackButton", m_pPanel);
-  m_pDone = PanelButton(tr("Сделал"), tr("Я сделал этот поворот на своём кубике (пробел)"),
-                        "followDoneButton", m_pPanel);
-  m_pAgain = PanelButton(tr("Показать ещё раз"), tr("Показать последний поворот ещё раз"),
-                         "followAgainButton", m_pPanel);
-  m_pSame =
-      PanelButton(tr("Да"), tr("Мой кубик выглядит так же: дальше (пробел)"), "followSameButton", m_pPanel);
-  m_pDiffers = PanelButton(tr("Нет"), tr("Мой кубик выглядит иначе: перекрасить грани, которые отличаются"),
-                           "followDiffersButton", m_pPanel);
-  m_pLeave = PanelButton(tr("Закончить"), tr("Закончить; кубик остаётся как есть (Esc)"), "followLeaveButton",
-                         m_pPanel);
-  for (QPushButton* button : {m_pBack, m_pDone, m_pAgain, m_pSame, m_pDiffers}) buttons->addWidget(button);
-  buttons->addStretch(1);
-  buttons->addWidget(m_pLeave);
-  rows->addLayout(buttons);
-
-  connect(m_pBack, &QPushButton::clicked, this, &CFollowAlong::Back);
-  connect(m_pDone, &QPushButton::clicked, this, &CFollowAlong::Done);
-  connect(m_pAgain, &QPushButton::clicked, this, &CFollowAlong::ShowAgain);
-  connect(m_pSame, &QPushButton::clicked, this, &CFollowAlong::Same);
-  connect(m_pDiffers, &QPushButton::clicked, this, &CFollowAlong::Differs);
-  connect(m_pLeave, &QPushButton::clicked, this, &CFollowAlong::Close);
-  m_pPanel->installEventFilter(this);
+  connect(actions.FollowBack(), &QAction::triggered, this, &CFollowAlong::Back);
+  connect(actions.FollowDone(), &QAction::triggered, this, &CFollowAlong::Done);
+  connect(actions.FollowAgain(), &QAction::triggered, this, &CFollowAlong::ShowAgain);
+  connect(actions.FollowSame(), &QAction::triggered, this, &CFollowAlong::Same);
+  connect(actions.FollowDiffers(), &QAction::triggered, this, &CFollowAlong::Differs);
+  connect(actions.FollowLeave(), &QAction::triggered, this, &CFollowAlong::Close);
+  // Space and Backspace while the panel itself has the focus (its buttons keep theirs).
+  m_pPanel->addActions({actions.FollowDone(), actions.FollowBack()});
 }
 
 void CFollowAlong::AttachKeys(QWidget* widget) {
   if (widget == nullptr) return;
   m_pKeys = widget;
-  widget->installEventFilter(this);
+  widget->addActions({m_actions.FollowDone(), m_actions.FollowBack()});
 }
 
-bool CFollowAlong::eventFilter(QObject* watched, QEvent* event) {
-  if (!m_bOpen || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->modifiers() != Qt::NoModifier) return false;
-  switch (key->key()) {
-    case Qt::Key_Space: Done(); return true;
-    case Qt::Key_Backspace: Back(); return true;
-    default: return false;
-  }
+QWidget* CFollowAlong::Panel() const {
+  return m_pPanel;
 }
 
 bool CFollowAlong::Open() {
@@ -173,8 +92,9 @@ bool CFollowAlong::Open() {
   TakePlan(std::move(plan));
   m_bOpen = true;
   m_phase = Phase::kHold;
-  ShowPhase();
   m_pPanel->show();
+  m_actions.ShowFollowAlong(true);
+  ShowPhase();
   emit openChanged(true);
   emit viewWanted(HoldView());
   emit arrowChanged();
@@ -187,6 +107,7 @@ void CFollowAlong::Close() {
   m_bOpen = false;
   m_run.OnLearnEnd();
   m_pPanel->hide();
+  m_actions.ShowFollowAlong(false);
   emit openChanged(false);
   emit arrowChanged();
 }
@@ -327,7 +248,7 @@ QString CFollowAlong::HoldWords() const {
 }
 
 QString CFollowAlong::Words() const {
-  return m_pHead->text() + QLatin1Char('\n') + m_pBig->text() + QLatin1Char('\n') + m_pText->text();
+  return m_pPanel->Words();
 }
 
 void CFollowAlong::ShowPhase() {
@@ -371,16 +292,15 @@ void CFollowAlong::ShowPhase() {
       text = tr("Готово: ваш кубик собран. Esc — закончить.");
       break;
   }
-  m_pHead->setText(head);
-  m_pBig->setText(big);
-  m_pText->setText(text);
-  m_pDone->setVisible(m_phase == Phase::kHold || m_phase == Phase::kTurn);
-  m_pBack->setVisible(m_phase != Phase::kHold);
-  m_pBack->setEnabled(marker > 0);
-  m_pAgain->setVisible(m_phase == Phase::kTurn);
-  m_pAgain->setEnabled(marker > 0);
-  m_pSame->setVisible(m_phase == Phase::kCheck);
-  m_pDiffers->setVisible(m_phase == Phase::kCheck);
-  if (m_phase == Phase::kCheck) m_pNet->Show(m_timeline.Cube(), {});
-  m_pNet->setVisible(m_phase == Phase::kCheck);
+  m_pPanel->SetWords(head, big, text);
+  m_pPanel->ShowCommands(m_phase == Phase::kHold || m_phase == Phase::kTurn, m_phase != Phase::kHold,
+                         m_phase == Phase::kTurn, m_phase == Phase::kCheck);
+  m_actions.FollowBack()->setEnabled(m_bOpen && marker > 0);
+  m_actions.FollowAgain()->setEnabled(m_bOpen && marker > 0);
+  if (m_phase == Phase::kCheck) {
+    const CCube expected = m_timeline.Cube();
+    m_pPanel->ShowNet(&expected);
+  } else {
+    m_pPanel->ShowNet(nullptr);
+  }
 }

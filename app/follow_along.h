@@ -24,10 +24,9 @@
 #include "view/cube_draw.h"
 #include "view/stage_mask.h"
 
-class CNetWidget;
+class CFollowPanel;
 class CRunControl;
-class QLabel;
-class QPushButton;
+class CWindowActions;
 class QWidget;
 
 class CFollowAlong : public QObject, public IGuide {
@@ -40,9 +39,11 @@ class CFollowAlong : public QObject, public IGuide {
 
   // The panel is a child of parent, hidden while closed; boxes go through ops; the
   // colour editor draws the stickers with options (the window's, which it keeps).
-  CFollowAlong(QWidget* parent, CRunControl& run, IWindowOps& ops, const view::DrawOptions& options);
+  // Its commands are the follow-along actions of actions, enabled while it is open.
+  CFollowAlong(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops,
+               const view::DrawOptions& options);
 
-  QWidget* Panel() const override { return m_pPanel; }
+  QWidget* Panel() const override;
   bool IsOpen() const override { return m_bOpen; }
   Phase CurrentPhase() const { return m_phase; }
   const CTimeline& Timeline() const { return m_timeline; }
@@ -97,9 +98,6 @@ class CFollowAlong : public QObject, public IGuide {
   // The view should show the cube from q (the learner's hold, or a stage's layer).
   void viewWanted(const view::Quat& q);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // Puts the plan's cube at the marker on the run control's cube; animated, if any, is
   // the one turn from the cube shown before.
@@ -111,6 +109,7 @@ class CFollowAlong : public QObject, public IGuide {
   // The stage of the plan's turn `turn` (7 past the last one).
   int StageOfTurn(int turn) const;
 
+  CWindowActions& m_actions;
   CRunControl& m_run;
   IWindowOps& m_ops;
   const view::DrawOptions& m_options;
@@ -124,16 +123,6 @@ class CFollowAlong : public QObject, public IGuide {
 
   // The view, whose keys are the learner's.
   QWidget* m_pKeys = nullptr;
-  QWidget* m_pPanel = nullptr;
-  QLabel* m_pHead = nullptr;
-  QLabel* m_pBig = nullptr;
-  QLabel* m_pText = nullptr;
-  // At a check, all six faces as they should look now.
-  CNetWidget* m_pNet = nullptr;
-  QPushButton* m_pDone = nullptr;
-  QPushButton* m_pBack = nullptr;
-  QPushButton* m_pAgain = nullptr;
-  QPushButton* m_pSame = nullptr;
-  QPushButton* m_pDiffers = nullptr;
-  QPushButton* m_pLeave = nullptr;
+  // The words, the buttons and, at a check, the cube's net.
+  CFollowPanel* m_pPanel = nullptr;
 };

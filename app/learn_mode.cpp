@@ -1,20 +1,12 @@
 #include "app/learn_mode.h"
 
 #include <QAction>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLocale>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QSlider>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <mutex>
 #include <vector>
 
-#include "app/formula_panel.h"
 #include "app/language.h"
-#include "app/timeline_strip.h"
+#include "app/learn_panel.h"
 #include "app/window_actions.h"
 #include "learn/frame.h"
 #include "run/reach_message.h"
@@ -22,77 +14,13 @@
 #include "i18n/learn_i18n.h"
 #include "solver/plan.h"
 
-namespace {
-
-// The learner's pace: a quarter of a second to three seconds a turn.
-constexpr int kPaceFirst = 250;
-constexpr int kPaceLast = 3000;
-constexpr int kPaceStep = 250;
-constexpr int kPaceDefault = 1000;
-
-}  // namespace
-
 CLearnMode::CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops)
     : QObject(parent), m_actions(actions), m_run(run), m_ops(ops) {
-  m_pPanel = new QWidget(parent);
-  m_pPanel->setObjectName(QStringLiteral("learnPanel"));
+  m_pPanel = new CLearnPanel(parent, {actions.LearnPreviousStage(), actions.LearnPreviousFormula(),
+                                       actions.LearnBack(), actions.LearnNext(), actions.LearnNextFormula(),
+                                       actions.LearnNextStage(), actions.LearnPlay(), actions.LearnPause()});
   m_pPanel->hide();
-  auto* rows = new QVBoxLayout(m_pPanel);
-  rows->setContentsMargins(0, 0, 0, 0);
-  rows->setSpacing(2);
-  m_pStrip = new CTimelineStrip(m_pPanel);
-  m_pStrip->setObjectName(QStringLiteral("learnStrip"));
-  rows->addWidget(m_pStrip);
-  m_pFormula = new CFormulaPanel(m_pPanel);
-  m_pFormula->setObjectName(QStringLiteral("learnFormula"));
-  m_pExplain = new QLabel(m_pPanel);
-  m_pExplain->setObjectName(QStringLiteral("learnExplanation"));
-  m_pExplain->setAccessibleName(tr("Что делает этот шаг"));
-  m_pExplain->setWordWrap(true);
-  // Room for the longest words at the start, so that the panel keeps its height.
-  m_pExplain->setMinimumHeight(m_pExplain->fontMetrics().lineSpacing() * 5 + 4);
-  m_pExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  m_pExplain->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* formulaRow = new QHBoxLayout;
-  formulaRow->addWidget(m_pFormula, 2);
-  formulaRow->addWidget(m_pExplain, 3);
-  rows->addLayout(formulaRow);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(2);
-  for (QAction* action : {actions.LearnPreviousStage(), actions.LearnPreviousFormula(), actions.LearnBack(),
-                          actions.LearnNext(), actions.LearnNextFormula(), actions.LearnNextStage(),
-                          actions.LearnPlay(), actions.LearnPause()}) {
-    QPushButton* button = ActionButton(*action, m_pPanel);
-    // Space and Enter belong to the timeline while learn mode is open, not to
-    // whichever of these buttons was clicked last.
-    button->setFocusPolicy(Qt::TabFocus);
-    buttons->addWidget(button);
-  }
-  m_pNote = new QLabel(m_pPanel);
-  m_pNote->setObjectName(QStringLiteral("learnNote"));
-  buttons->addWidget(m_pNote, 1);
-  m_pPaceText = new QLabel(m_pPanel);
-  m_pPaceText->setObjectName(QStringLiteral("learnPaceText"));
-  buttons->addWidget(m_pPaceText);
-  m_pPace = new QSlider(Qt::Horizontal, m_pPanel);
-  m_pPace->setObjectName(QStringLiteral("learnPace"));
-  m_pPace->setRange(kPaceFirst / kPaceStep, kPaceLast / kPaceStep);
-  m_pPace->setValue(kPaceDefault / kPaceStep);
-  m_pPace->setMaximumWidth(120);
-  m_pPace->setToolTip(tr("Темп обучения: сколько длится один поворот"));
-  m_pPace->setAccessibleName(tr("Темп обучения"));
-  m_pPace->setFocusPolicy(Qt::TabFocus);
-  buttons->addWidget(m_pPace);
-  rows->addLayout(buttons);
-  ShowPace();
-  connect(m_pPace, &QSlider::valueChanged, this, [this] { ShowPace(); });
-
-  connect(m_pStrip, &CTimelineStrip::markerMoved, this, [this](int turn) {
-    StopPlaying();
-    Show(turn, false);
-  });
-  connect(m_pFormula, &CFormulaPanel::markerMoved, this, [this](int turn) {
+  connect(m_pPanel, &CLearnPanel::markerMoved, this, [this](int turn) {
     StopPlaying();
     Show(turn, false);
   });
@@ -120,6 +48,10 @@ CLearnMode::CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& ru
     StopPlaying();
     if (!Plan()) Close();
   });
+}
+
+QWidget* CLearnMode::Panel() const {
+  return m_pPanel;
 }
 
 bool CLearnMode::Open() {
@@ -160,9 +92,8 @@ bool CLearnMode::Plan() {
   const bool assembled = plan.alreadyAssembled;
   m_explained = ExplainPlan(plan, &TranslateLearnText);
   m_timeline = CTimeline(std::move(plan));
-  m_pStrip->SetTimeline(&m_timeline);
-  m_pFormula->SetTimeline(&m_timeline);
-  m_pNote->setText(assembled ? tr("Кубик уже собран.") : QString());
+  m_pPanel->SetTimeline(&m_timeline);
+  m_pPanel->SetNote(assembled ? tr("Кубик уже собран.") : QString());
   m_run.OnLearnBegin();
   ShowExplanation();
   UpdateMask();
@@ -199,22 +130,15 @@ std::optional<Move> CLearnMode::NextMove() const {
 }
 
 int CLearnMode::PaceMs() const {
-  return m_pPace->value() * kPaceStep;
+  return m_pPanel->PaceMs();
 }
 
 void CLearnMode::SetPaceMs(int ms) {
-  m_pPace->setValue(std::clamp(ms, kPaceFirst, kPaceLast) / kPaceStep);
-}
-
-void CLearnMode::ShowPace() {
-  m_pPaceText->setText(
-      tr("Темп: %1 с")
-          .arg(QLocale(InstalledLanguage() == UiLanguage::kEnglish ? QLocale::English : QLocale::Russian)
-                   .toString(PaceMs() / 1000.0, 'f', 2)));
+  m_pPanel->SetPaceMs(ms);
 }
 
 void CLearnMode::SetLetters(bool letters) {
-  m_pFormula->SetLetters(letters);
+  m_pPanel->SetLetters(letters);
 }
 
 void CLearnMode::Forward() {
@@ -274,8 +198,7 @@ void CLearnMode::Show(int turn, bool animate) {
   played.reserve(static_cast<std::size_t>(to));
   for (int i = 0; i < to; ++i) played.push_back(m_timeline.MoveAt(i));
   m_run.OnLearnShow(m_timeline.Cube(), played, animated, PaceMs());
-  m_pStrip->SetMarker(to);
-  m_pFormula->SetMarker(to);
+  m_pPanel->SetMarker(to);
   ShowExplanation();
   UpdateMask();
   emit arrowChanged();
@@ -283,30 +206,17 @@ void CLearnMode::Show(int turn, bool animate) {
 }
 
 void CLearnMode::EnableCommands(bool open) {
-  for (QAction* action : {m_actions.LearnNext(), m_actions.LearnBack(), m_actions.LearnNextFormula(),
-                          m_actions.LearnPreviousFormula(), m_actions.LearnNextStage(),
-                          m_actions.LearnPreviousStage(), m_actions.LearnPlay(), m_actions.LearnPause()})
-    action->setEnabled(open);
-  // Two enabled actions on one key would both be dropped as ambiguous.
-  if (open) {
-    m_autoKeys = m_actions.AutoRun()->shortcuts();
-    m_pauseKeys = m_actions.Pause()->shortcuts();
-    m_actions.AutoRun()->setShortcuts({});
-    m_actions.Pause()->setShortcuts({});
-  } else {
-    m_actions.AutoRun()->setShortcuts(m_autoKeys);
-    m_actions.Pause()->setShortcuts(m_pauseKeys);
-  }
+  m_actions.ShowLearnMode(open);
 }
 
 QString CLearnMode::Explanation() const {
-  return m_pExplain->text();
+  return m_pPanel->Explanation();
 }
 
 void CLearnMode::ShowExplanation() {
   const learn::LearnFrame frame = learn::FrameAt(m_timeline, m_explained);
   if (frame.step < 0) {
-    m_pExplain->setText(m_timeline.Turns() > 0 ? tr("Кубик собран.") : QString());
+    m_pPanel->SetExplanation(m_timeline.Turns() > 0 ? tr("Кубик собран.") : QString());
     return;
   }
   const StepExplanation& words = frame.words;
@@ -317,7 +227,7 @@ void CLearnMode::ShowExplanation() {
   if (const auto next = frame.next)
     text += tr("\nСледующий поворот: ") + QString::fromStdString(MoveInWords(*next, &TranslateLearnText)) +
             QLatin1Char('.');
-  m_pExplain->setText(text);
+  m_pPanel->SetExplanation(text);
 }
 
 void CLearnMode::UpdateMask() {

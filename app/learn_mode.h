@@ -18,12 +18,9 @@
 #include "run/window_ops.h"
 #include "view/stage_mask.h"
 
-class CFormulaPanel;
+class CLearnPanel;
 class CRunControl;
-class CTimelineStrip;
 class CWindowActions;
-class QLabel;
-class QSlider;
 class QWidget;
 
 class CLearnMode : public QObject, public IGuide {
@@ -35,7 +32,7 @@ class CLearnMode : public QObject, public IGuide {
   CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops);
 
   // The strip, the formula, the buttons and the pace, to be placed under the view.
-  QWidget* Panel() const override { return m_pPanel; }
+  QWidget* Panel() const override;
   bool IsOpen() const override { return m_bOpen; }
 
   // Plans the cube on screen and shows the panel. A cube that cannot be assembled
@@ -89,7 +86,6 @@ class CLearnMode : public QObject, public IGuide {
   bool Plan();
   void StopPlaying();
   void PlayNext();
-  void ShowPace();
   void EnableCommands(bool open);
   // Emits stageChanged when the stage at the marker is not the one last told.
   void TellStage(bool always);
@@ -107,17 +103,8 @@ class CLearnMode : public QObject, public IGuide {
   QTimer m_replan;
   int m_nToldStage = -1;
 
-  QWidget* m_pPanel = nullptr;
-  CTimelineStrip* m_pStrip = nullptr;
-  CFormulaPanel* m_pFormula = nullptr;
-  QLabel* m_pNote = nullptr;
-  // What the step at the marker does and why, and the next turn in words.
-  QLabel* m_pExplain = nullptr;
+  // The strip, the formula, the words, the buttons and the pace.
+  CLearnPanel* m_pPanel = nullptr;
   std::vector<StepExplanation> m_explained;
   view::StageMask m_mask;
-  QSlider* m_pPace = nullptr;
-  QLabel* m_pPaceText = nullptr;
-  // The keys of an automatic run while learn mode has them.
-  QList<QKeySequence> m_autoKeys;
-  QList<QKeySequence> m_pauseKeys;
 };

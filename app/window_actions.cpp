@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -111,6 +112,31 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
                        QT_TR_NOOP("Играть решение до конца в выбранном темпе (F5)"));
   m_pLearnPause = learn("learnPause", QT_TR_NOOP("Пауза"), QKeySequence(Qt::Key_F8), QT_TR_NOOP("Пауза"),
                         QT_TR_NOOP("Остановить или продолжить игру (F8)"));
+  // Follow-along's texts are its own (translated as the panel's words are).
+  const auto follow = [this](const char* name, const char* text, const char* tip, QList<QKeySequence> keys) {
+    auto* action = new QAction(QCoreApplication::translate("CFollowAlong", text), this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(QCoreApplication::translate("CFollowAlong", tip));
+    action->setShortcuts(keys);
+    // Not added to the window: the follow-along panel and the view take them.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setEnabled(false);
+    return action;
+  };
+  m_pFollowBack = follow("followBack", QT_TRANSLATE_NOOP("CFollowAlong", "◀ Назад"),
+                         QT_TRANSLATE_NOOP("CFollowAlong", "Поворот назад (Backspace)"), {Qt::Key_Backspace});
+  m_pFollowDone =
+      follow("followDone", QT_TRANSLATE_NOOP("CFollowAlong", "Сделал"),
+             QT_TRANSLATE_NOOP("CFollowAlong", "Я сделал этот поворот на своём кубике (пробел)"), {Qt::Key_Space});
+  m_pFollowAgain = follow("followAgain", QT_TRANSLATE_NOOP("CFollowAlong", "Показать ещё раз"),
+                          QT_TRANSLATE_NOOP("CFollowAlong", "Показать последний поворот ещё раз"), {});
+  m_pFollowSame = follow("followSame", QT_TRANSLATE_NOOP("CFollowAlong", "Да"),
+                         QT_TRANSLATE_NOOP("CFollowAlong", "Мой кубик выглядит так же: дальше (пробел)"), {});
+  m_pFollowDiffers = follow(
+      "followDiffers", QT_TRANSLATE_NOOP("CFollowAlong", "Нет"),
+      QT_TRANSLATE_NOOP("CFollowAlong", "Мой кубик выглядит иначе: перекрасить грани, которые отличаются"), {});
+  m_pFollowLeave = follow("followLeave", QT_TRANSLATE_NOOP("CFollowAlong", "Закончить"),
+                          QT_TRANSLATE_NOOP("CFollowAlong", "Закончить; кубик остаётся как есть (Esc)"), {});
   m_pShowAll = Make("showAll", "", {});
   m_pShowAll->setText(tr("Показывать &всё"));
   m_pShowAll->setToolTip(tr("В обучении показывать все детали в цвете, а не только важные для этого шага"));
@@ -143,6 +169,29 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
             [this, code = QString::fromLatin1(l.code)] { emit LanguageChosen(code); });
     m_languages.append(item);
   }
+}
+
+QList<QAction*> CWindowActions::LearnCommands() const {
+  return {m_pLearnNext,     m_pLearnBack,          m_pLearnNextFormula, m_pLearnPreviousFormula,
+          m_pLearnNextStage, m_pLearnPreviousStage, m_pLearnPlay,        m_pLearnPause};
+}
+
+QList<QAction*> CWindowActions::FollowCommands() const {
+  return {m_pFollowDone, m_pFollowBack, m_pFollowAgain, m_pFollowSame, m_pFollowDiffers, m_pFollowLeave};
+}
+
+void CWindowActions::ShowLearnMode(bool open) {
+  for (QAction* action : LearnCommands()) action->setEnabled(open);
+  // Two enabled actions on one key in one context would both be dropped as ambiguous.
+  // The run's commands keep their keys (the menu shows them, the buttons still work),
+  // but while learn mode is open they take them only with the focus on a widget of
+  // their own, which is never: the keys reach learn mode's play and pause.
+  for (QAction* action : {m_pAutoRun, m_pPause})
+    action->setShortcutContext(open ? Qt::WidgetShortcut : Qt::WindowShortcut);
+}
+
+void CWindowActions::ShowFollowAlong(bool open) {
+  for (QAction* action : FollowCommands()) action->setEnabled(open);
 }
 
 QAction* CWindowActions::Make(const char* name, const char* text, QList<QKeySequence> keys, const char* tip) {

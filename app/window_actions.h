@@ -31,6 +31,12 @@ class CWindowActions : public QObject {
   // The run state on the commands: which are available, the pause's caption, the
   // pace's check mark.
   void ShowState(const RunState& state);
+  // Learn mode opened or closed: its commands become available or not, and F5 and F8
+  // are its play and pause while it is open, the automatic run's and the pause's
+  // otherwise.
+  void ShowLearnMode(bool open);
+  // Follow-along opened or closed: its commands become available or not.
+  void ShowFollowAlong(bool open);
 
   QAction* NewCube() const { return m_pNewCube; }
   QAction* Open() const { return m_pOpen; }
@@ -70,6 +76,17 @@ class CWindowActions : public QObject {
   QAction* LearnPreviousStage() const { return m_pLearnPreviousStage; }
   QAction* LearnPlay() const { return m_pLearnPlay; }
   QAction* LearnPause() const { return m_pLearnPause; }
+  // Follow-along's own commands, available only while it is open: "Сделал" (Space),
+  // a turn back (Backspace), "Показать ещё раз", the stage check's "Да" and "Нет", and
+  // "Закончить". Space and Backspace are not the window's: they act only where the
+  // actions are added (the view and the panel), so that a focused button keeps its
+  // own Space.
+  QAction* FollowDone() const { return m_pFollowDone; }
+  QAction* FollowBack() const { return m_pFollowBack; }
+  QAction* FollowAgain() const { return m_pFollowAgain; }
+  QAction* FollowSame() const { return m_pFollowSame; }
+  QAction* FollowDiffers() const { return m_pFollowDiffers; }
+  QAction* FollowLeave() const { return m_pFollowLeave; }
   // "Показывать всё": learn mode draws every piece in colour, not only those that
   // matter for the step.
   QAction* ShowAll() const { return m_pShowAll; }
@@ -90,6 +107,8 @@ class CWindowActions : public QObject {
 
  private:
   QAction* Make(const char* name, const char* text, QList<QKeySequence> keys = {}, const char* tip = nullptr);
+  QList<QAction*> LearnCommands() const;
+  QList<QAction*> FollowCommands() const;
 
   QWidget& m_window;
   QAction* m_pNewCube = nullptr;
@@ -125,6 +144,12 @@ class CWindowActions : public QObject {
   QAction* m_pLearnPreviousStage = nullptr;
   QAction* m_pLearnPlay = nullptr;
   QAction* m_pLearnPause = nullptr;
+  QAction* m_pFollowDone = nullptr;
+  QAction* m_pFollowBack = nullptr;
+  QAction* m_pFollowAgain = nullptr;
+  QAction* m_pFollowSame = nullptr;
+  QAction* m_pFollowDiffers = nullptr;
+  QAction* m_pFollowLeave = nullptr;
   QAction* m_pShowAll = nullptr;
   QAction* m_pViewUp = nullptr;
   QAction* m_pViewDown = nullptr;

@@ -186,6 +186,17 @@
     </message>
 </context>
 <context>
+    <name>CFollowPanel</name>
+    <message>
+        <source>Все шесть граней, как они должны выглядеть сейчас</source>
+        <translation>All six faces as they should look now</translation>
+    </message>
+    <message>
+        <source>Развёртка кубика</source>
+        <translation>Cube net</translation>
+    </message>
+</context>
+<context>
     <name>CFollowAlong</name>
     <message>
         <source>белый</source>
@@ -214,14 +225,6 @@
     <message>
         <source>оранжевый</source>
         <translation>orange</translation>
-    </message>
-    <message>
-        <source>Все шесть граней, как они должны выглядеть сейчас</source>
-        <translation>All six faces as they should look now</translation>
-    </message>
-    <message>
-        <source>Развёртка кубика</source>
-        <translation>Cube net</translation>
     </message>
     <message>
         <source>◀ Назад</source>
@@ -400,7 +403,7 @@
     </message>
 </context>
 <context>
-    <name>CLearnMode</name>
+    <name>CLearnPanel</name>
     <message>
         <source>Что делает этот шаг</source>
         <translation>What this step does</translation>
@@ -414,12 +417,15 @@
         <translation>Learning pace</translation>
     </message>
     <message>
-        <source>Кубик уже собран.</source>
-        <translation>The cube is already solved.</translation>
-    </message>
-    <message>
         <source>Темп: %1 с</source>
         <translation>Pace: %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>CLearnMode</name>
+    <message>
+        <source>Кубик уже собран.</source>
+        <translation>The cube is already solved.</translation>
     </message>
     <message>
         <source>Кубик собран.</source>

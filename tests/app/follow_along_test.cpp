@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -395,6 +396,70 @@ class FollowAlongTest : public QObject {
     Button(QStringLiteral("followDiffersButton"))->click();
     QCOMPARE(Follow().CurrentPhase(), Phase::kCheck);
     QCOMPARE(Cube(), expected);
+  }
+
+  // Each mode's commands are actions of the window, available only while that mode is
+  // open, and the panel's buttons follow them.
+  void eachModesCommandsOnlyWhileItIsOpen_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("learn mode") << QStringLiteral("learn");
+    QTest::newRow("follow-along") << QStringLiteral("followAlong");
+  }
+  void eachModesCommandsOnlyWhileItIsOpen() {
+    QFETCH(QString, mode);
+    const QMap<QString, QStringList> commands = {
+        {QStringLiteral("learn"),
+         {"learnNext", "learnBack", "learnNextFormula", "learnPreviousFormula", "learnNextStage",
+          "learnPreviousStage", "learnPlay", "learnPause"}},
+        // Back and "Показать ещё раз" also need a turn made (see below).
+        {QStringLiteral("followAlong"), {"followDone", "followSame", "followDiffers", "followLeave"}},
+    };
+    const auto available = [this, &commands](const QString& which) {
+      QStringList on;
+      for (const QString& name : commands[which]) {
+        QAction* action = Action(name);
+        // The panel's button, where there is one, says the same.
+        if (auto* button = Dlg().findChild<QPushButton*>(name + QStringLiteral("Button")))
+          if (button->isEnabled() != action->isEnabled()) return QStringList{name + QStringLiteral(": button")};
+        if (action->isEnabled()) on.append(name);
+      }
+      return on;
+    };
+    const QString other = mode == QStringLiteral("learn") ? QStringLiteral("followAlong") : QStringLiteral("learn");
+    QCOMPARE(available(mode), QStringList());
+    QCOMPARE(available(other), QStringList());
+    Run().OnSetCube(Shuffled(4242), LogNote::kPasted);
+    Action(mode)->trigger();
+    QVERIFY(Action(mode)->isChecked());
+    QCOMPARE(available(mode), commands[mode]);
+    QCOMPARE(available(other), QStringList());
+    Action(mode)->trigger();
+    QVERIFY(!Action(mode)->isChecked());
+    QCOMPARE(available(mode), QStringList());
+  }
+
+  // A turn back and the last turn again need a turn made; a focused button of the panel
+  // keeps its own Space.
+  void backAndAgainNeedATurnAndAFocusedButtonKeepsSpace() {
+    OpenOn(9090);
+    QCOMPARE(Follow().CurrentPhase(), Phase::kTurn);
+    QVERIFY(!Action("followBack")->isEnabled());
+    QVERIFY(!Button(QStringLiteral("followAgainButton"))->isEnabled());
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Space);
+    QCOMPARE(Follow().Timeline().Marker(), 2);
+    QVERIFY(Action("followBack")->isEnabled());
+    QVERIFY(Button(QStringLiteral("followAgainButton"))->isEnabled());
+    QPushButton* again = Button(QStringLiteral("followAgainButton"));
+    again->setFocus();
+    QCOMPARE(QApplication::focusWidget(), again);
+    Key(Qt::Key_Space);
+    QCOMPARE(Follow().Timeline().Marker(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(Dlg().View3D().Animating(), kLong);
+    // Space with the focus on the panel itself is "Сделал".
+    Follow().Panel()->setFocus();
+    Key(Qt::Key_Space);
+    QCOMPARE(Follow().Timeline().Marker(), 3);
   }
 };
 

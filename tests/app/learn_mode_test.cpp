@@ -341,8 +341,10 @@ class LearnModeTest : public QObject {
     QVERIFY(!Action("learn")->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning(), kLong);
     QVERIFY(IsSolvedCube(Cube()));
-    // F5 is the automatic run's again.
+    // F5 is the automatic run's again, wherever the focus is in the window.
     QCOMPARE(Action("autoRun")->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(Action("autoRun")->shortcutContext(), Qt::WindowShortcut);
+    QCOMPARE(Action("pause")->shortcutContext(), Qt::WindowShortcut);
   }
 
   // Opening turns the view to the layer the stage works on, and so does each new
@@ -491,6 +493,9 @@ class LearnModeTest : public QObject {
   void playAndPause() {
     OpenOn(2024);
     Learn().SetPaceMs(250);
+    // The run's commands keep their keys on the menu while learn mode has them.
+    QCOMPARE(Action("autoRun")->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(Action("pause")->shortcut(), QKeySequence(Qt::Key_F8));
     Key(Qt::Key_F5);
     QTRY_VERIFY_WITH_TIMEOUT(Learn().Timeline().Marker() >= 3, kLong);
     Key(Qt::Key_F8);

@@ -1,0 +1,121 @@
+#include "app/learn_panel.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/formula_panel.h"
+#include "app/language.h"
+#include "app/timeline_strip.h"
+#include "app/window_actions.h"
+
+namespace {
+
+// The learner's pace: a quarter of a second to three seconds a turn.
+constexpr int kPaceFirst = 250;
+constexpr int kPaceLast = 3000;
+constexpr int kPaceStep = 250;
+constexpr int kPaceDefault = 1000;
+
+}  // namespace
+
+CLearnPanel::CLearnPanel(QWidget* parent, const QList<QAction*>& commands) : QWidget(parent) {
+  setObjectName(QStringLiteral("learnPanel"));
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  m_pStrip = new CTimelineStrip(this);
+  m_pStrip->setObjectName(QStringLiteral("learnStrip"));
+  rows->addWidget(m_pStrip);
+  m_pFormula = new CFormulaPanel(this);
+  m_pFormula->setObjectName(QStringLiteral("learnFormula"));
+  m_pExplain = new QLabel(this);
+  m_pExplain->setObjectName(QStringLiteral("learnExplanation"));
+  m_pExplain->setAccessibleName(tr("Что делает этот шаг"));
+  m_pExplain->setWordWrap(true);
+  // Room for the longest words at the start, so that the panel keeps its height.
+  m_pExplain->setMinimumHeight(m_pExplain->fontMetrics().lineSpacing() * 5 + 4);
+  m_pExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_pExplain->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* formulaRow = new QHBoxLayout;
+  formulaRow->addWidget(m_pFormula, 2);
+  formulaRow->addWidget(m_pExplain, 3);
+  rows->addLayout(formulaRow);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(2);
+  for (QAction* action : commands) {
+    QPushButton* button = ActionButton(*action, this);
+    // Space and Enter belong to the timeline while learn mode is open, not to
+    // whichever of these buttons was clicked last.
+    button->setFocusPolicy(Qt::TabFocus);
+    buttons->addWidget(button);
+  }
+  m_pNote = new QLabel(this);
+  m_pNote->setObjectName(QStringLiteral("learnNote"));
+  buttons->addWidget(m_pNote, 1);
+  m_pPaceText = new QLabel(this);
+  m_pPaceText->setObjectName(QStringLiteral("learnPaceText"));
+  buttons->addWidget(m_pPaceText);
+  m_pPace = new QSlider(Qt::Horizontal, this);
+  m_pPace->setObjectName(QStringLiteral("learnPace"));
+  m_pPace->setRange(kPaceFirst / kPaceStep, kPaceLast / kPaceStep);
+  m_pPace->setValue(kPaceDefault / kPaceStep);
+  m_pPace->setMaximumWidth(120);
+  m_pPace->setToolTip(tr("Темп обучения: сколько длится один поворот"));
+  m_pPace->setAccessibleName(tr("Темп обучения"));
+  m_pPace->setFocusPolicy(Qt::TabFocus);
+  buttons->addWidget(m_pPace);
+  rows->addLayout(buttons);
+  ShowPace();
+  connect(m_pPace, &QSlider::valueChanged, this, [this] { ShowPace(); });
+
+  connect(m_pStrip, &CTimelineStrip::markerMoved, this, &CLearnPanel::markerMoved);
+  connect(m_pFormula, &CFormulaPanel::markerMoved, this, &CLearnPanel::markerMoved);
+}
+
+void CLearnPanel::SetTimeline(const CTimeline* timeline) {
+  m_pStrip->SetTimeline(timeline);
+  m_pFormula->SetTimeline(timeline);
+}
+
+void CLearnPanel::SetMarker(int turn) {
+  m_pStrip->SetMarker(turn);
+  m_pFormula->SetMarker(turn);
+}
+
+void CLearnPanel::SetNote(const QString& text) {
+  m_pNote->setText(text);
+}
+
+void CLearnPanel::SetExplanation(const QString& text) {
+  m_pExplain->setText(text);
+}
+
+QString CLearnPanel::Explanation() const {
+  return m_pExplain->text();
+}
+
+void CLearnPanel::SetLetters(bool letters) {
+  m_pFormula->SetLetters(letters);
+}
+
+int CLearnPanel::PaceMs() const {
+  return m_pPace->value() * kPaceStep;
+}
+
+void CLearnPanel::SetPaceMs(int ms) {
+  m_pPace->setValue(std::clamp(ms, kPaceFirst, kPaceLast) / kPaceStep);
+}
+
+void CLearnPanel::ShowPace() {
+  m_pPaceText->setText(
+      tr("Темп: %1 с")
+          .arg(QLocale(InstalledLanguage() == UiLanguage::kEnglish ? QLocale::English : QLocale::Russian)
+                   .toString(PaceMs() / 1000.0, 'f', 2)));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// Learn mode's panel under the view: the timeline strip, the formula and the words for
+// the step at the marker, the buttons of learn mode's commands, a note and the
+// learner's pace. It shows what learn mode gives it and says where the learner moved
+// the marker; what the commands do is learn mode's.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class CFormulaPanel;
+class CTimeline;
+class CTimelineStrip;
+class QAction;
+class QLabel;
+class QSlider;
+
+class CLearnPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // One button for each of commands, in this order.
+  CLearnPanel(QWidget* parent, const QList<QAction*>& commands);
+
+  // The timeline shown, not owned (the strip and the formula).
+  void SetTimeline(const CTimeline* timeline);
+  void SetMarker(int turn);
+  void SetNote(const QString& text);
+  void SetExplanation(const QString& text);
+  QString Explanation() const;
+  void SetLetters(bool letters);
+  // The pause after a turn while stepping and playing, 250..3000 ms.
+  int PaceMs() const;
+  void SetPaceMs(int ms);
+
+ signals:
+  // The learner moved the marker on the strip or in the formula.
+  void markerMoved(int turn);
+
+ private:
+  void ShowPace();
+
+  CTimelineStrip* m_pStrip = nullptr;
+  CFormulaPanel* m_pFormula = nullptr;
+  QLabel* m_pNote = nullptr;
+  // What the step at the marker does and why, and the next turn in words.
+  QLabel* m_pExplain = nullptr;
+  QSlider* m_pPace = nullptr;
+  QLabel* m_pPaceText = nullptr;
+};
