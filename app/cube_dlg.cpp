@@ -22,6 +22,7 @@
 #include "app/edit_actions.h"
 #include "app/follow_along.h"
 #include "app/gl_view.h"
+#include "app/guide_content.h"
 #include "app/hand_turns.h"
 #include "app/image_export.h"
 #include "app/language.h"
@@ -80,13 +81,15 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   CreateMenu();
   CreateControls();
   m_pRun = std::make_unique<CRunControl>(*this);
-  m_pView3D = std::make_unique<CCubeView>(*m_pRun, static_cast<const IViewContent&>(*this));
+  m_pContent = std::make_unique<CGuideContent>(m_drawOptions, *m_pActions->ShowAll());
+  m_pView3D = std::make_unique<CCubeView>(*m_pRun, *m_pContent);
   m_pEdit = std::make_unique<CEditActions>(*this, *this, *m_pRun, m_drawOptions);
   m_pHandTurns = std::make_unique<CHandTurns>(*this, *m_pView3D, *m_pRun);
   m_pSession = std::make_unique<CSessionKeeper>(*this, m_pView3D->Camera(), *m_pActions, *m_pRun);
   m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pView3D, *this, *m_pSession);
   m_pLearn = new CLearnMode(m_pClient, *m_pActions, *m_pRun, *this);
   m_pFollow = new CFollowAlong(m_pClient, *m_pActions, *m_pRun, *this, m_drawOptions);
+  m_pContent->SetGuides({m_pLearn, m_pFollow});
   ConnectActions();
 
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -173,13 +176,11 @@ void CCubeDlg::ConnectActions() {
 }
 
 std::array<IGuide*, 2> CCubeDlg::Guides() const {
-  return {m_pLearn, m_pFollow};
+  return m_pContent->Guides();
 }
 
 IGuide* CCubeDlg::OpenGuide() const {
-  for (IGuide* guide : Guides())
-    if (guide != nullptr && guide->IsOpen()) return guide;
-  return nullptr;
+  return m_pContent->OpenGuide();
 }
 
 void CCubeDlg::SetGuide(IGuide& guide, QAction* check, bool on) {
@@ -259,20 +260,6 @@ int CCubeDlg::StageOfCube() const {
   // A cube that cannot be assembled has no plan: the solver's stage it is.
   if (plan.rule != ReachRule::kReachable) return m_nStage;
   return StageToDo(plan);
-}
-
-std::optional<view::TurnArrow> CCubeDlg::Arrow() const {
-  const IGuide* guide = OpenGuide();
-  const std::optional<Move> next = guide ? guide->NextMove() : std::nullopt;
-  if (!next) return std::nullopt;
-  return view::TurnArrow{next->face, next->dir};
-}
-
-view::DrawOptions CCubeDlg::Options() const {
-  view::DrawOptions options = m_drawOptions;
-  const IGuide* guide = OpenGuide();
-  if (guide && !m_pActions->ShowAll()->isChecked()) options.mask = guide->Mask();
-  return options;
 }
 
 void CCubeDlg::resizeEvent(QResizeEvent* event) {

@@ -25,6 +25,7 @@ class CEditActions;
 class CFollowAlong;
 class IGuide;
 class CGLView;
+class CGuideContent;
 class CHandTurns;
 class CImageExportCommand;
 class CLearnMode;
@@ -40,7 +41,7 @@ class QPushButton;
 // The main window: the 3D view behind the buttons and the log box, the menu bar,
 // and the toolkit side of every window operation of the run control, which owns
 // the cube, the solver and the worker thread.
-class CCubeDlg : public QDialog, public IWindowOps, private IViewContent {
+class CCubeDlg : public QDialog, public IWindowOps {
   Q_OBJECT
 
  public:
@@ -142,16 +143,13 @@ class CCubeDlg : public QDialog, public IWindowOps, private IViewContent {
   // The stage that the status line names while no run goes on: 0..6, or 7 for an
   // assembled cube.
   int StageOfCube() const;
-  // IViewContent: the arrow learn mode or follow-along shows on the cube, if any, and
-  // how the view draws the stickers now: the chosen options, and in learn mode the
-  // mask of the step at the marker unless "Показывать всё" is on.
-  std::optional<view::TurnArrow> Arrow() const override;
-  view::DrawOptions Options() const override;
 
   view::DrawOptions m_drawOptions;
 
   CUiDispatcher m_dispatcher;
   std::unique_ptr<CRunControl> m_pRun;
+  // What the view draws over the cube: the open guide's arrow and mask.
+  std::unique_ptr<CGuideContent> m_pContent;
   std::unique_ptr<CCubeView> m_pView3D;
   std::unique_ptr<CEditActions> m_pEdit;
   std::unique_ptr<CHandTurns> m_pHandTurns;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/turn_animation.h"
+#include "app/view_content.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "view/camera.h"
@@ -21,16 +22,6 @@ class CGLView;
 class CRunControl;
 class QVariantAnimation;
 class QWidget;
-
-// What the view draws besides the cube.
-class IViewContent {
- public:
-  virtual ~IViewContent() = default;
-  // The arrow of the next turn, if any.
-  virtual std::optional<view::TurnArrow> Arrow() const = 0;
-  // How the stickers are drawn now (letters, orange, a mask).
-  virtual view::DrawOptions Options() const = 0;
-};
 
 class CCubeView : public QObject {
   Q_OBJECT
