@@ -29,6 +29,7 @@
 #include "run/run_control.h"
 #include "run/shuffle.h"
 #include "tests/app/gui_helpers.h"
+#include "tests/learn/pieces_by_stickers.h"
 #include "view/camera.h"
 #include "view/cube_draw.h"
 #include "view/layer_view.h"
@@ -128,33 +129,6 @@ MaskSeen ReadMask(const QImage& frame, const view::CCamera& camera, const CCube&
     seen.wrong += right ? 0 : 1;
   }
   return seen;
-}
-
-// The colours of each piece as its stickers show them, by slot (x * 9 + y * 3 + z),
-// sorted: a piece is found again wherever the turns took it.
-std::map<int, std::vector<int>> PiecesByStickers(const CCube& cube) {
-  std::map<int, std::vector<int>> pieces;
-  for (int face = 1; face <= 6; ++face)
-    for (int n = 1; n <= 9; ++n) {
-      const CCube::Slot s = CCube::StickerSlot(face, n);
-      pieces[s.x * 9 + s.y * 3 + s.z].push_back(cube.GetSticker(face, n));
-    }
-  for (auto& [slot, colours] : pieces) std::sort(colours.begin(), colours.end());
-  return pieces;
-}
-
-// Where the pieces in the slots `places` of `before` stand in `now`, read from the
-// stickers.
-std::uint32_t PiecesNowAt(const CCube& before, std::uint32_t places, const CCube& now) {
-  const std::map<int, std::vector<int>> then = PiecesByStickers(before);
-  const std::map<int, std::vector<int>> seen = PiecesByStickers(now);
-  std::uint32_t out = 0;
-  for (const auto& [slot, colours] : then) {
-    if ((places & (std::uint32_t{1} << slot)) == 0) continue;
-    for (const auto& [at, found] : seen)
-      if (found == colours) out |= std::uint32_t{1} << at;
-  }
-  return out;
 }
 
 }  // namespace
