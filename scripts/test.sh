@@ -33,9 +33,12 @@ build() {
 }
 
 # Starts the build of $1 at the lowest priority, in a session of its own so that it
-# can be stopped whole.
+# can be stopped whole. A new session is a scheduling group of its own where the
+# kernel groups by session: the group itself is set to the lowest priority too, or
+# it would get half the machine whatever its nice value.
 build_behind() {
-  setsid nice -n 19 bash -c "$(declare -f build); jobs=$jobs; build $1" >"$logs/$1.log" 2>&1 </dev/null &
+  setsid nice -n 19 bash -c "echo 19 >/proc/self/autogroup 2>/dev/null || true
+    $(declare -f build); jobs=$jobs; build $1" >"$logs/$1.log" 2>&1 </dev/null &
   build_pid=$!
 }
 
