@@ -5,6 +5,13 @@ passed=0
 cli_tmp=$(mktemp -d)
 trap 'rm -rf "$cli_tmp"' EXIT
 
+# fail NAME: a case that did not hold, said by name; ok: one that did.
+fail() {
+  echo "FAIL $1"
+  failed=$((failed + 1))
+}
+ok() { passed=$((passed + 1)); }
+
 # expect NAME STATUS EXPECTED-STDOUT -- ARGS...
 expect() {
   local name=$1 status=$2 want=$3

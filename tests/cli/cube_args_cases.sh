@@ -7,12 +7,6 @@ cli=$1
 . "$(dirname "$0")/cli_lib.sh"
 tmp=$cli_tmp
 
-fail() {
-  echo "FAIL $1"
-  failed=$((failed + 1))
-}
-ok() { passed=$((passed + 1)); }
-
 solved_s=UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB
 "$cli" save "$tmp/cube.zlt" "2 6' 3 1 4"
 

@@ -8,12 +8,6 @@ cli=$1
 . "$(dirname "$0")/cli_lib.sh"
 tmp=$cli_tmp
 
-fail() {
-  echo "FAIL $1"
-  failed=$((failed + 1))
-}
-ok() { passed=$((passed + 1)); }
-
 # The tool with no language settings but the ones given: "LANG=en_US.UTF-8" ...
 in_env() {
   local settings=()

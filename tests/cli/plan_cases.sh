@@ -8,12 +8,6 @@ cli=$1
 . "$(dirname "$0")/cli_lib.sh"
 tmp=$cli_tmp
 
-fail() {
-  echo "FAIL $1"
-  failed=$((failed + 1))
-}
-ok() { passed=$((passed + 1)); }
-
 solved_s=UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB
 after_f=UUUUUULLLURRURRURRFFFFFFFFFRRRDDDDDDLLDLLDLLDBBBBBBBBB
 twisted=UUUUUUUURFRRRRRRRRFFUFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB
