@@ -362,8 +362,10 @@ bool CFollowAlong::Resume(const KeptGuide& kept) {
   m_run.RestoreCube(kept.start);
   m_run.OnLearnBegin(CRunControl::LearnKind::kFollow);
   for (const std::size_t at : kept.repaints) {
-    m_run.OnLearnShow(kept.repainted, std::vector<Move>(kept.made.begin(), kept.made.begin() + static_cast<std::ptrdiff_t>(at)),
-                      std::nullopt);
+    m_run.OnLearnShow(
+        kept.repainted,
+        std::vector<Move>(kept.made.begin(), kept.made.begin() + static_cast<std::ptrdiff_t>(at)),
+        std::nullopt);
     m_run.OnLearnRepaint(kept.repainted);
   }
   m_start = kept.start;

@@ -545,7 +545,8 @@ class SessionTest : public QObject {
     for (int i = 0; i < timeline.Marker(); ++i) played.push_back(timeline.MoveAt(i));
     if (follow) {
       QCOMPARE(timeline.Marker(), 3);
-      QVERIFY2(m_dlg->Follow().Words().contains(QStringLiteral("Поворот 4 из")), qPrintable(m_dlg->Follow().Words()));
+      QVERIFY2(m_dlg->Follow().Words().contains(QStringLiteral("Поворот 4 из")),
+               qPrintable(m_dlg->Follow().Words()));
       QCOMPARE(played, onDisk->made);
     } else {
       QCOMPARE(timeline.Marker(), onDisk->marker);
@@ -657,7 +658,8 @@ class SessionTest : public QObject {
     Quit();
     ClearStoredState();
     QVERIFY(QDir().mkpath(StateFolder()));
-    const bool folder = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a folder in its place");
+    const bool folder =
+        QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a folder in its place");
     if (folder)
       QVERIFY(QDir().mkpath(KeptGuideFile()));
     else
@@ -669,8 +671,9 @@ class SessionTest : public QObject {
     QVERIFY(!m_dlg->Learn().IsOpen() && !m_dlg->Follow().IsOpen());
     QCOMPARE(CubeText(), kept);
     QVERIFY(!QFileInfo::exists(KeptGuideFile()));
-    const QStringList aside = QDir(StateFolder()).entryList({QStringLiteral("guide-*.txt.damaged")},
-                                                            QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList aside = QDir(StateFolder())
+                                  .entryList({QStringLiteral("guide-*.txt.damaged")},
+                                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(aside.size(), 1);
     if (!folder) QCOMPARE(ReadFile(QDir(StateFolder()).filePath(aside.front())), bytes);
     // The window works as usual.

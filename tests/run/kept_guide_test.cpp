@@ -48,8 +48,8 @@ TEST(KeptGuide, ReadsBackWhatItWrites) {
     // Without the final line break too.
     EXPECT_EQ(ParseKeptGuide(text.substr(0, text.size() - 1)), guide) << text;
   }
-  for (const KeptGuide::Phase phase :
-       {KeptGuide::Phase::kHold, KeptGuide::Phase::kTurn, KeptGuide::Phase::kCheck, KeptGuide::Phase::kDone}) {
+  for (const KeptGuide::Phase phase : {KeptGuide::Phase::kHold, KeptGuide::Phase::kTurn,
+                                       KeptGuide::Phase::kCheck, KeptGuide::Phase::kDone}) {
     KeptGuide guide = Following();
     guide.phase = phase;
     EXPECT_EQ(ParseKeptGuide(KeptGuideText(guide)), guide);
