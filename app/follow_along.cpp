@@ -331,6 +331,7 @@ bool CFollowAlong::Resume(const KeptGuide& kept) {
   // The plan in force starts from the last repaint; the turns made since are its
   // first ones, and they lead to the cube kept with the session.
   const std::size_t since = kept.repaints.empty() ? 0 : kept.repaints.back();
+  if (since > kept.made.size()) return false;
   SolutionPlan plan = PlanSolution(kept.repaints.empty() ? kept.start : kept.repainted);
   if (plan.rule != ReachRule::kReachable || kept.made.size() - since > static_cast<std::size_t>(plan.turns))
     return false;

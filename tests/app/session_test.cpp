@@ -2,6 +2,8 @@
 // that persist, and the cube kept on closing. Each test closes a window and starts
 // another in the same (isolated) folders, as a returning user does.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -652,6 +654,7 @@ class SessionTest : public QObject {
     }());
     QTest::newRow("cannot be assembled") << KeptGuideText(unassemblable);
     QTest::newRow("a folder in its place") << std::string();
+    QTest::newRow("a named pipe in its place") << std::string();
   }
   void unusableKeptGuideIsSetAside() {
     QFETCH(std::string, bytes);
@@ -660,8 +663,11 @@ class SessionTest : public QObject {
     QVERIFY(QDir().mkpath(StateFolder()));
     const bool folder =
         QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a folder in its place");
+    const bool pipe = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a named pipe in its place");
     if (folder)
       QVERIFY(QDir().mkpath(KeptGuideFile()));
+    else if (pipe)
+      QCOMPARE(mkfifo(QFile::encodeName(KeptGuideFile()).constData(), 0600), 0);
     else
       WriteFile(KeptGuideFile(), bytes);
     const std::string kept = CubeFileText(Turned({{3, true}}));
@@ -673,9 +679,9 @@ class SessionTest : public QObject {
     QVERIFY(!QFileInfo::exists(KeptGuideFile()));
     const QStringList aside = QDir(StateFolder())
                                   .entryList({QStringLiteral("guide-*.txt.damaged")},
-                                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+                                             QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
     QCOMPARE(aside.size(), 1);
-    if (!folder) QCOMPARE(ReadFile(QDir(StateFolder()).filePath(aside.front())), bytes);
+    if (!folder && !pipe) QCOMPARE(ReadFile(QDir(StateFolder()).filePath(aside.front())), bytes);
     // The window works as usual.
     Button("smallStepButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning() && !Run().LogText().empty(), kLong);
