@@ -663,7 +663,8 @@ class SessionTest : public QObject {
     QVERIFY(QDir().mkpath(StateFolder()));
     const bool folder =
         QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a folder in its place");
-    const bool pipe = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a named pipe in its place");
+    const bool pipe =
+        QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a named pipe in its place");
     if (folder)
       QVERIFY(QDir().mkpath(KeptGuideFile()));
     else if (pipe)
