@@ -90,6 +90,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pLearn = new CLearnMode(m_pClient, *m_pActions, *m_pRun, *this);
   m_pFollow = new CFollowAlong(m_pClient, *m_pActions, *m_pRun, *this, m_drawOptions);
   m_pContent->SetGuides({m_pLearn, m_pFollow});
+  m_pSession->SetGuides({m_pLearn, m_pFollow});
   ConnectActions();
 
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -173,6 +174,13 @@ void CCubeDlg::ConnectActions() {
     ShowStatus();
     m_pView3D->Redraw();
   });
+  // A guide's every step changes its session, and its cube is drawn without a run
+  // state: both are kept as any other change is.
+  const auto keep = [this] { m_pSession->Changed(); };
+  connect(m_pLearn, &CLearnMode::openChanged, this, keep);
+  connect(m_pLearn, &CLearnMode::arrowChanged, this, keep);
+  connect(m_pFollow, &CFollowAlong::openChanged, this, keep);
+  connect(m_pFollow, &CFollowAlong::arrowChanged, this, keep);
 }
 
 std::array<IGuide*, 2> CCubeDlg::Guides() const {
@@ -543,5 +551,5 @@ void CCubeDlg::Shutdown() {
   // First release a worker that waits for the window, then wake and join it.
   m_dispatcher.Close();
   if (m_pRun) m_pRun->Stop();
-  if (m_pSession) m_pSession->Keep();
+  if (m_pSession) m_pSession->KeepOnClose();
 }

@@ -89,6 +89,8 @@ bool CFollowAlong::Open() {
   }
   m_run.OnLearnBegin(CRunControl::LearnKind::kFollow);
   m_made.clear();
+  m_start = cube;
+  m_repaints.clear();
   TakePlan(std::move(plan));
   m_bOpen = true;
   m_phase = Phase::kHold;
@@ -227,6 +229,7 @@ void CFollowAlong::Differs() {
   const CCube repainted = plan.start;
   TakePlan(std::move(plan));
   m_run.OnLearnRepaint(repainted);
+  m_repaints.push_back(m_made.size());
   m_phase = m_timeline.Turns() > 0 ? Phase::kTurn : Phase::kDone;
   if (m_phase == Phase::kTurn) emit viewWanted(view::LayerView(StageOfTurn(0)));
   ShowPhase();
@@ -303,4 +306,85 @@ void CFollowAlong::ShowPhase() {
   } else {
     m_pPanel->ShowNet(nullptr);
   }
+}
+
+// The kept phase is the phase by the same name.
+static_assert(static_cast<int>(KeptGuide::Phase::kHold) == static_cast<int>(CFollowAlong::Phase::kHold) &&
+              static_cast<int>(KeptGuide::Phase::kTurn) == static_cast<int>(CFollowAlong::Phase::kTurn) &&
+              static_cast<int>(KeptGuide::Phase::kCheck) == static_cast<int>(CFollowAlong::Phase::kCheck) &&
+              static_cast<int>(KeptGuide::Phase::kDone) == static_cast<int>(CFollowAlong::Phase::kDone));
+
+std::optional<KeptGuide> CFollowAlong::Kept() const {
+  if (!m_bOpen) return std::nullopt;
+  KeptGuide kept;
+  kept.mode = KeptGuide::Mode::kFollow;
+  kept.start = m_start;
+  kept.phase = static_cast<KeptGuide::Phase>(m_phase);
+  kept.made = m_made;
+  kept.repaints = m_repaints;
+  kept.repainted = m_timeline.Plan().start;
+  return kept;
+}
+
+bool CFollowAlong::Resume(const KeptGuide& kept) {
+  if (kept.mode != KeptGuide::Mode::kFollow || m_bOpen || m_run.IsRunning()) return false;
+  // The plan in force starts from the last repaint; the turns made since are its
+  // first ones, and they lead to the cube kept with the session.
+  const std::size_t since = kept.repaints.empty() ? 0 : kept.repaints.back();
+  if (since > kept.made.size()) return false;
+  SolutionPlan plan = PlanSolution(kept.repaints.empty() ? kept.start : kept.repainted);
+  if (plan.rule != ReachRule::kReachable || kept.made.size() - since > static_cast<std::size_t>(plan.turns))
+    return false;
+  CTimeline timeline(std::move(plan));
+  const int marker = static_cast<int>(kept.made.size() - since);
+  for (int i = 0; i < marker; ++i)
+    if (!(timeline.MoveAt(i) == kept.made[since + static_cast<std::size_t>(i)])) return false;
+  timeline.MoveTo(marker);
+  const auto stageOf = [&timeline](int turn) {
+    for (const CTimeline::Formula& formula : timeline.Formulas())
+      if (turn >= formula.first && turn < formula.End()) return formula.stage;
+    return 7;
+  };
+  bool fits = false;
+  switch (kept.phase) {
+    case KeptGuide::Phase::kHold: fits = kept.made.empty() && kept.repaints.empty(); break;
+    case KeptGuide::Phase::kTurn: fits = marker < timeline.Turns(); break;
+    case KeptGuide::Phase::kCheck: fits = marker > 0 && stageOf(marker - 1) != stageOf(marker); break;
+    case KeptGuide::Phase::kDone: fits = marker == timeline.Turns(); break;
+  }
+  {
+    std::lock_guard lock(m_run.CubeMutex());
+    if (!fits || !(timeline.Cube() == m_run.Cube())) return false;
+  }
+
+  // The session begins on its start again and the run control hears of the repaints
+  // where they came, so that its end is one undo entry and the same log line as
+  // without the restart.
+  m_run.RestoreCube(kept.start);
+  m_run.OnLearnBegin(CRunControl::LearnKind::kFollow);
+  for (const std::size_t at : kept.repaints) {
+    m_run.OnLearnShow(
+        kept.repainted,
+        std::vector<Move>(kept.made.begin(), kept.made.begin() + static_cast<std::ptrdiff_t>(at)),
+        std::nullopt);
+    m_run.OnLearnRepaint(kept.repainted);
+  }
+  m_start = kept.start;
+  m_made = kept.made;
+  m_repaints = kept.repaints;
+  TakePlan(timeline.Plan());
+  m_timeline.MoveTo(marker);
+  ShowCube(std::nullopt);
+  m_phase = static_cast<Phase>(kept.phase);
+  m_nChecked = m_phase == Phase::kCheck ? StageOfTurn(marker - 1) : -1;
+  m_bOpen = true;
+  m_pPanel->show();
+  m_actions.ShowFollowAlong(true);
+  ShowPhase();
+  emit openChanged(true);
+  if (m_phase == Phase::kHold) emit viewWanted(HoldView());
+  if (m_phase == Phase::kTurn) emit viewWanted(view::LayerView(StageOfTurn(marker)));
+  if (m_phase == Phase::kCheck) emit viewWanted(view::LayerView(m_nChecked));
+  emit arrowChanged();
+  return true;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/guide.h"
+#include "app/session_keeper.h"
 #include "learn/explain.h"
 #include "learn/timeline.h"
 #include "model/move.h"
@@ -29,7 +30,7 @@ class CRunControl;
 class CWindowActions;
 class QWidget;
 
-class CFollowAlong : public QObject, public IGuide {
+class CFollowAlong : public QObject, public IGuide, public IKeptGuide {
   Q_OBJECT
 
  public:
@@ -91,6 +92,12 @@ class CFollowAlong : public QObject, public IGuide {
   // and the learner stays at the check.
   void Differs();
 
+  // The session kept with the cube: its start, the phase, the turns made and the
+  // repaints.
+  std::optional<KeptGuide> Kept() const override;
+  // Plans the last repaint (or the start) again and opens where the learner was.
+  bool Resume(const KeptGuide& kept) override;
+
  signals:
   void openChanged(bool open);
   // The arrow or the picture changed: the view draws again.
@@ -120,6 +127,10 @@ class CFollowAlong : public QObject, public IGuide {
   int m_nChecked = -1;
   // Every turn the learner made in this session, across repaints (the log line).
   std::vector<Move> m_made;
+  // The cube the session began with, and where the learner repainted (counts of
+  // m_made before each): kept with the cube.
+  CCube m_start;
+  std::vector<std::size_t> m_repaints;
 
   // The view, whose keys are the learner's.
   QWidget* m_pKeys = nullptr;

@@ -233,3 +233,35 @@ void CLearnMode::ShowExplanation() {
 void CLearnMode::UpdateMask() {
   m_mask = learn::FrameAt(m_timeline, m_explained).mask;
 }
+
+std::optional<KeptGuide> CLearnMode::Kept() const {
+  if (!m_bOpen) return std::nullopt;
+  KeptGuide kept;
+  kept.mode = KeptGuide::Mode::kLearn;
+  kept.start = m_timeline.Plan().start;
+  kept.repainted = kept.start;
+  kept.marker = m_timeline.Marker();
+  return kept;
+}
+
+bool CLearnMode::Resume(const KeptGuide& kept) {
+  if (kept.mode != KeptGuide::Mode::kLearn || m_bOpen || m_run.IsRunning()) return false;
+  // The plan is the start's own, and at the marker it shows the cube kept with it.
+  const SolutionPlan plan = PlanSolution(kept.start);
+  if (plan.rule != ReachRule::kReachable || kept.marker > plan.turns) return false;
+  CCube shown;
+  {
+    std::lock_guard lock(m_run.CubeMutex());
+    shown = m_run.Cube();
+  }
+  if (!(CubeAtTurn(plan, kept.marker) == shown)) return false;
+  // The session begins on its start again, so that its end is one undo entry back
+  // to it and one log line, as without the restart.
+  m_run.RestoreCube(kept.start);
+  if (!Open()) {
+    m_run.RestoreCube(shown);
+    return false;
+  }
+  JumpTo(kept.marker);
+  return true;
+}

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/guide.h"
+#include "app/session_keeper.h"
 #include "learn/explain.h"
 #include "learn/timeline.h"
 #include "model/move.h"
@@ -23,7 +24,7 @@ class CRunControl;
 class CWindowActions;
 class QWidget;
 
-class CLearnMode : public QObject, public IGuide {
+class CLearnMode : public QObject, public IGuide, public IKeptGuide {
   Q_OBJECT
 
  public:
@@ -69,6 +70,11 @@ class CLearnMode : public QObject, public IGuide {
   void JumpTo(int turn);
   void Play();
   void PauseOrContinue();
+
+  // The session kept with the cube: the cube it began with and the marker.
+  std::optional<KeptGuide> Kept() const override;
+  // Plans the kept start again and opens at its marker.
+  bool Resume(const KeptGuide& kept) override;
 
  signals:
   // Learn mode opened or closed (the "Обучение" check mark follows it).

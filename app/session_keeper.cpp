@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
 #include <mutex>
@@ -33,6 +34,10 @@ CSessionKeeper::CSessionKeeper(QWidget& window, view::CCamera& camera, CWindowAc
   m_window.installEventFilter(this);
   for (QAction* action : {m_actions.LogPanel(), m_actions.Letters(), m_actions.ShowAll()})
     QObject::connect(action, &QAction::toggled, this, [this] { Changed(); });
+}
+
+void CSessionKeeper::SetGuides(std::vector<IKeptGuide*> guides) {
+  m_guides = std::move(guides);
 }
 
 void CSessionKeeper::Changed() {
@@ -93,6 +98,27 @@ void CSessionKeeper::Restore() {
   const QString kept = KeptCubeFile();
   if (!m_run.RestoreFile(QFile::encodeName(kept).toStdString()) && QFileInfo(kept).isFile() && SetAside(kept))
     m_run.OnNote(LogNote::kKeptDamaged);
+  RestoreGuide();
+}
+
+void CSessionKeeper::RestoreGuide() {
+  const QString path = KeptGuideFile();
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) return;
+  std::optional<KeptGuide> guide;
+  // Only a regular file is read: a named pipe in its place would hold the start up.
+  if (info.isFile()) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+      const QByteArray bytes = file.read(static_cast<qint64>(kKeptGuideReadLimit) + 1);
+      guide = ParseKeptGuide(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+  }
+  if (guide)
+    for (IKeptGuide* each : m_guides)
+      if (each->Resume(*guide)) return;
+  // The cube shown stays the kept one; what could not be used is not thrown away.
+  SetAside(path);
 }
 
 bool CSessionKeeper::SetAside(const QString& path) {
@@ -101,17 +127,52 @@ bool CSessionKeeper::SetAside(const QString& path) {
       info.dir().filePath(info.completeBaseName() + QLatin1Char('-') +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hhmmss")));
   // Two in the same second keep apart too.
-  QString aside = stem + QStringLiteral(".zlt.damaged");
-  for (int n = 2; QFileInfo::exists(aside); ++n) aside = stem + QStringLiteral("-%1.zlt.damaged").arg(n);
+  const QString suffix = QLatin1Char('.') + info.suffix() + QStringLiteral(".damaged");
+  QString aside = stem + suffix;
+  for (int n = 2; QFileInfo::exists(aside); ++n) aside = stem + QStringLiteral("-%1").arg(n) + suffix;
   return QFile::rename(path, aside);
 }
 
 void CSessionKeeper::Keep() {
+  KeepAll(false);
+}
+
+void CSessionKeeper::KeepOnClose() {
+  KeepAll(true);
+}
+
+void CSessionKeeper::KeepAll(bool closing) {
   m_keepSoon.stop();
   SaveSettings(CurrentSettings());
   QDir().mkpath(StateFolder());
-  std::lock_guard lock(m_run.CubeMutex());
-  SaveCubeFile(QFile::encodeName(KeptCubeFile()).toStdString(), m_run.Cube());
+  {
+    std::lock_guard lock(m_run.CubeMutex());
+    SaveCubeFile(QFile::encodeName(KeptCubeFile()).toStdString(), m_run.Cube());
+  }
+  KeepGuide(closing);
+}
+
+void CSessionKeeper::KeepGuide(bool closing) {
+  std::optional<KeptGuide> open;
+  if (!closing)
+    for (const IKeptGuide* guide : m_guides)
+      if ((open = guide->Kept())) break;
+  const QString path = KeptGuideFile();
+  if (!open) {
+    // Only the program's own file: anything else in its place is left alone.
+    if (QFileInfo(path).isFile()) QFile::remove(path);
+    return;
+  }
+  // Written beside and renamed over the former one, as the cube is: a crash leaves
+  // the whole former file or the whole new one.
+  QSaveFile file(path);
+  const std::string text = KeptGuideText(*open);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    file.cancelWriting();
+    return;
+  }
+  file.commit();
 }
 
 QString CSessionKeeper::StartFolder() const {

@@ -3,13 +3,17 @@
 // The main window between sessions: the settings and the user's cube are restored
 // at start-up and kept a moment after each change and when the window closes, so that
 // a crash or a power cut loses next to nothing; the folder of the last cube file is
-// where the file dialogs start.
+// where the file dialogs start. An open guide's session is kept with the cube, so that
+// a crash does not lose the learner's place either.
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
+#include <vector>
 
 #include "app/settings.h"
+#include "run/kept_guide.h"
 
 class CRunControl;
 class CWindowActions;
@@ -17,6 +21,18 @@ class QWidget;
 namespace view {
 class CCamera;
 }
+
+// A guide whose open session is kept with the cube.
+class IKeptGuide {
+ public:
+  virtual ~IKeptGuide() = default;
+  // The session while the guide is open; nothing while it is closed.
+  virtual std::optional<KeptGuide> Kept() const = 0;
+  // Opens the kept session again on the cube kept with it, which is on the cube now.
+  // False, with nothing changed, for another guide's session or one that does not
+  // fit that cube (a crash between the two writes, a file from elsewhere).
+  virtual bool Resume(const KeptGuide& kept) = 0;
+};
 
 class CSessionKeeper : public QObject {
  public:
@@ -29,11 +45,19 @@ class CSessionKeeper : public QObject {
   // owned; all outlive the keeper.
   CSessionKeeper(QWidget& window, view::CCamera& camera, CWindowActions& actions, CRunControl& run);
 
-  // The former session's settings and cube, at start-up.
+  // The guides whose sessions are kept; none is owned. Before Restore.
+  void SetGuides(std::vector<IKeptGuide*> guides);
+
+  // The former session's settings and cube, at start-up, and the guide that was open
+  // when it ended without closing the window.
   void Restore();
-  // Both kept, on closing and after a change. Nothing is told to the user: a failure
-  // leaves the former files as they were.
+  // The settings, the cube and the open guide's session kept after a change (no
+  // guide open: none kept). Nothing is told to the user: a failure leaves the former
+  // files as they were.
   void Keep();
+  // The window closes: as Keep, but closing ends a guide, so none is kept and the
+  // next start opens none.
+  void KeepOnClose();
   // Something the user would not want to lose changed (the cube, the log, the run
   // state): both are kept once it has settled and no worker runs. The window's place
   // and size and the check marks are followed by the keeper itself.
@@ -58,11 +82,18 @@ class CSessionKeeper : public QObject {
   // A kept cube that cannot be read goes beside it under a dated name; false when
   // it could not be moved.
   bool SetAside(const QString& path);
+  void KeepAll(bool closing);
+  // The kept guide opened again; one that none of the guides takes is set aside.
+  void RestoreGuide();
+  // The open guide's session written, or the file removed when none is open (or when
+  // closing).
+  void KeepGuide(bool closing);
 
   QWidget& m_window;
   view::CCamera& m_camera;
   CWindowActions& m_actions;
   CRunControl& m_run;
+  std::vector<IKeptGuide*> m_guides;
   QString m_sLastFolder;
   QString m_sLastFile;
   // Empty until the user chooses: the system's language then.

@@ -54,6 +54,10 @@ QString KeptCubeFile() {
   return StateFolder() + QStringLiteral("/current.zlt");
 }
 
+QString KeptGuideFile() {
+  return StateFolder() + QStringLiteral("/guide.txt");
+}
+
 WindowSettings LoadSettings() {
   WindowSettings out;
   const QSettings s(SettingsFile(), QSettings::IniFormat);

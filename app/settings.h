@@ -46,6 +46,8 @@ QString SettingsFile();
 QString StateFolder();
 // The cube kept on quit: <data>/mirvalda/current.zlt.
 QString KeptCubeFile();
+// The session of the guide open with it: <data>/mirvalda/guide.txt.
+QString KeptGuideFile();
 
 // Reads the settings. A missing, unreadable or damaged file, and any value out of
 // its range, give the defaults for what cannot be used; never fails.

@@ -112,9 +112,14 @@ bool CRunControl::RestoreFile(const std::string& path) {
   if (IsRunning()) return false;
   CCube loaded = m_cube;
   if (LoadCubeFile(path, loaded) != LoadResult::kOk) return false;
-  ReplaceCube(loaded, Change::kRestore);
-  m_window.DrawNow();
+  RestoreCube(loaded);
   return true;
+}
+
+void CRunControl::RestoreCube(const CCube& cube) {
+  if (IsRunning()) return;
+  ReplaceCube(cube, Change::kRestore);
+  m_window.DrawNow();
 }
 
 void CRunControl::OnNote(LogNote note) {

@@ -78,6 +78,8 @@ class CRunControl {
   // The cube kept from the last session: taken when it is a good cube file, with no
   // log line and no message; false, and nothing changed, otherwise.
   bool RestoreFile(const std::string& path);
+  // The same for a kept cube already read (the start of a kept learn session).
+  void RestoreCube(const CCube& cube);
   // A note that the window itself has to leave in the log (a kept cube set aside);
   // nothing while a worker runs.
   void OnNote(LogNote note);

@@ -2,6 +2,8 @@
 // that persist, and the cube kept on closing. Each test closes a window and starts
 // another in the same (isolated) folders, as a returning user does.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -10,6 +12,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -22,10 +25,14 @@
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
 #include "app/edit_actions.h"
+#include "app/follow_along.h"
+#include "app/learn_mode.h"
 #include "app/log_panel.h"
 #include "app/settings.h"
 #include "run/cube_file.h"
+#include "run/kept_guide.h"
 #include "run/run_control.h"
+#include "solver/plan.h"
 #include "tests/app/gui_helpers.h"
 
 namespace {
@@ -74,6 +81,55 @@ std::string Mirrored() {
   std::string text = Solved();
   std::swap(text[0], text[4]);
   return text;
+}
+
+CCube Turned(std::initializer_list<Move> moves) {
+  CCube cube;
+  for (const Move& m : moves) cube.TurnFace(m.face, m.dir);
+  return cube;
+}
+
+// The cube the guide tests start from: R U F' L2 D.
+CCube Scrambled() {
+  return Turned({{3, true}, {6, true}, {2, false}, {5, true}, {5, true}, {1, true}});
+}
+
+// The argument that makes this program the window killed by guideIsKeptThroughAKill.
+const QString kKilledIn = QStringLiteral("--killed-in=");
+
+// The window to be killed: opens the guide on the kept cube, goes on in it as a learner
+// does, and once the keeper has written all of it says so on its output and waits for
+// its end.
+int RunUntilKilled(const QString& guide) {
+  if (!LoadAndPinOpenGL()) return 1;
+  std::unique_ptr<CCubeDlg> dlg = ShowWindow();
+  if (dlg == nullptr) return 1;
+  dlg->activateWindow();
+  if (!QTest::qWaitForWindowActive(dlg.get())) return 1;
+  const auto act = [&dlg](const char* name) { Named<QAction>(*dlg, QString::fromLatin1(name))->trigger(); };
+  const IKeptGuide* kept = nullptr;
+  if (guide == QLatin1String("follow")) {
+    // Ctrl+F9 and four Spaces: the hold taken and three turns made.
+    QTest::keyClick(dlg.get(), Qt::Key_F9, Qt::ControlModifier);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    kept = &dlg->Follow();
+  } else {
+    QTest::keyClick(dlg.get(), Qt::Key_F9);
+    act("learnNextStage");
+    act("learnNext");
+    act("learnNext");
+    kept = &dlg->Learn();
+  }
+  const auto written = [&] {
+    const std::optional<KeptGuide> open = kept->Kept();
+    std::lock_guard lock(dlg->RunControl().CubeMutex());
+    return open && ReadFile(KeptGuideFile()) == KeptGuideText(*open) &&
+           ReadFile(KeptCubeFile()) == CubeFileText(dlg->RunControl().Cube());
+  };
+  if (!QTest::qWaitFor(written, kLong)) return 1;
+  std::printf("kept\n");
+  std::fflush(stdout);
+  return QApplication::exec();
 }
 
 }  // namespace
@@ -437,6 +493,201 @@ class SessionTest : public QObject {
     QCOMPARE(CubeText(), Mirrored());
   }
 
+  // ---- An open guide: kept through a crash, not through a normal end -----------
+
+  // Killed outright in a guide, the program opens it again where the learner was:
+  // the same start, plan and turn. Left normally then, the session is what it would
+  // have been without the crash (one undo entry back to its start, one log line), and
+  // the next start opens no guide.
+  void guideIsKeptThroughAKill_data() {
+    QTest::addColumn<QString>("guide");
+    QTest::newRow("follow-along, left with Esc") << "follow";
+    QTest::newRow("learn mode, left with F9") << "learn";
+  }
+  void guideIsKeptThroughAKill() {
+    QFETCH(QString, guide);
+    const bool follow = guide == QLatin1String("follow");
+    Quit();
+    ClearStoredState();
+    QVERIFY(QDir().mkpath(StateFolder()));
+    WriteFile(KeptCubeFile(), CubeFileText(Scrambled()));
+
+    QProcess killed;
+    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    killed.start(QCoreApplication::applicationFilePath(), {kKilledIn + guide});
+    QVERIFY(killed.waitForStarted(kLong));
+    QTRY_VERIFY_WITH_TIMEOUT(killed.canReadLine() || killed.state() == QProcess::NotRunning, kLong);
+    QCOMPARE(killed.readLine(), QByteArray("kept\n"));
+    killed.kill();  // SIGKILL
+    QVERIFY(killed.waitForFinished(kLong));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    const std::string keptGuide = ReadFile(KeptGuideFile());
+    const std::string keptCube = ReadFile(KeptCubeFile());
+    const std::optional<KeptGuide> onDisk = ParseKeptGuide(keptGuide);
+    QVERIFY(onDisk.has_value());
+    QVERIFY(onDisk->start == Scrambled());
+    if (follow) {
+      QCOMPARE(onDisk->made.size(), std::size_t{3});
+      QCOMPARE(onDisk->phase, KeptGuide::Phase::kTurn);
+    } else {
+      QVERIFY(onDisk->marker > 2);
+    }
+
+    QCOMPARE(BoxesDuring([this] { Start(); }), QStringList());
+    const IKeptGuide& kept = follow ? static_cast<const IKeptGuide&>(m_dlg->Follow())
+                                    : static_cast<const IKeptGuide&>(m_dlg->Learn());
+    QVERIFY(follow ? m_dlg->Follow().IsOpen() : m_dlg->Learn().IsOpen());
+    QVERIFY(Action(follow ? "followAlong" : "learn")->isChecked());
+    QCOMPARE(kept.Kept(), onDisk);
+    QCOMPARE(CubeText(), keptCube);
+    const CTimeline& timeline = follow ? m_dlg->Follow().Timeline() : m_dlg->Learn().Timeline();
+    QCOMPARE(timeline.Plan().start, PlanSolution(Scrambled()).start);
+    QCOMPARE(timeline.Turns(), PlanSolution(Scrambled()).turns);
+    std::vector<Move> played;
+    for (int i = 0; i < timeline.Marker(); ++i) played.push_back(timeline.MoveAt(i));
+    if (follow) {
+      QCOMPARE(timeline.Marker(), 3);
+      QVERIFY2(m_dlg->Follow().Words().contains(QStringLiteral("Поворот 4 из")),
+               qPrintable(m_dlg->Follow().Words()));
+      QCOMPARE(played, onDisk->made);
+    } else {
+      QCOMPARE(timeline.Marker(), onDisk->marker);
+    }
+    QVERIFY(!Run().CanUndo());
+
+    if (follow)
+      QTest::keyClick(m_dlg.get(), Qt::Key_Escape);
+    else
+      Action("learn")->trigger();
+    QVERIFY(!m_dlg->Follow().IsOpen() && !m_dlg->Learn().IsOpen());
+    QCOMPARE(CubeText(), keptCube);
+    QCOMPARE(Run().LogRecords(),
+             std::vector<LogRecord>{follow ? LogRecord::Followed(played, {}) : LogRecord::Learned(played)});
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(KeptGuideFile()), kKeptWithinMs);
+    Action("undo")->trigger();
+    QCOMPARE(CubeText(), CubeFileText(Scrambled()));
+    QVERIFY(!Run().CanUndo());
+
+    Quit();
+    Start();
+    QVERIFY(!m_dlg->Follow().IsOpen() && !m_dlg->Learn().IsOpen());
+    QVERIFY(!Action("followAlong")->isChecked() && !Action("learn")->isChecked());
+    QCOMPARE(CubeText(), CubeFileText(Scrambled()));
+  }
+
+  // Repaints at a stage check come back too: the plan in force is the repainted
+  // cube's, and the log line on leaving says where they came. Closing the window in
+  // the guide ends it as it always has: the next start shows the cube, and no guide.
+  void followAlongRepaintsAreKept() {
+    Quit();
+    ClearStoredState();
+    // The learner followed the plan to the end of its first stage, repainted, and
+    // made two turns of the new plan.
+    const CTimeline first(PlanSolution(Scrambled()));
+    const int firstStage = first.Formulas().front().stage;
+    const int stageEnd = first.StageInfo(firstStage).first + first.StageInfo(firstStage).length;
+    const CCube repainted = Turned({{4, false}, {6, true}, {3, true}});
+    const SolutionPlan again = PlanSolution(repainted);
+    QVERIFY(again.turns > 3);
+    KeptGuide guide;
+    guide.mode = KeptGuide::Mode::kFollow;
+    guide.start = Scrambled();
+    guide.phase = KeptGuide::Phase::kTurn;
+    for (int i = 0; i < stageEnd; ++i) guide.made.push_back(first.MoveAt(i));
+    guide.repaints = {guide.made.size()};
+    guide.repainted = again.start;
+    const CTimeline second(again);
+    guide.made.push_back(second.MoveAt(0));
+    guide.made.push_back(second.MoveAt(1));
+    QVERIFY(QDir().mkpath(StateFolder()));
+    WriteFile(KeptCubeFile(), CubeFileText(CubeAtTurn(again, 2)));
+    WriteFile(KeptGuideFile(), KeptGuideText(guide));
+
+    Start();
+    QVERIFY(m_dlg->Follow().IsOpen());
+    QCOMPARE(m_dlg->Follow().Kept(), std::optional<KeptGuide>(guide));
+    QCOMPARE(m_dlg->Follow().Timeline().Marker(), 2);
+    Action("followDone")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(KeptCubeFile()), CubeFileText(CubeAtTurn(again, 3)), kKeptWithinMs);
+    guide.made.push_back(second.MoveAt(2));
+    QTRY_COMPARE_WITH_TIMEOUT(ParseKeptGuide(ReadFile(KeptGuideFile())), std::optional<KeptGuide>(guide),
+                              kKeptWithinMs);
+    Action("followLeave")->trigger();
+    QCOMPARE(Run().LogRecords(), std::vector<LogRecord>{LogRecord::Followed(guide.made, guide.repaints)});
+    Action("undo")->trigger();
+    QCOMPARE(CubeText(), CubeFileText(Scrambled()));
+    QVERIFY(!Run().CanUndo());
+
+    // Closed in learn mode.
+    Action("redo")->trigger();
+    Action("learn")->trigger();
+    QVERIFY(m_dlg->Learn().IsOpen());
+    Action("learnNext")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(KeptGuideFile()), kKeptWithinMs);
+    const std::string shown = CubeText();
+    Quit();
+    QVERIFY(!QFileInfo::exists(KeptGuideFile()));
+    Start();
+    QVERIFY(!m_dlg->Learn().IsOpen() && !m_dlg->Follow().IsOpen());
+    QCOMPARE(CubeText(), shown);
+  }
+
+  // A kept guide that cannot be used (damaged, another program's, not the kept cube's)
+  // is set aside whole: the start shows the kept cube as ever, without a box and
+  // without a guide.
+  void unusableKeptGuideIsSetAside_data() {
+    KeptGuide learn;
+    learn.start = Scrambled();
+    learn.repainted = learn.start;
+    learn.marker = 2;
+    KeptGuide unassemblable = learn;
+    std::string mirrored = Mirrored();
+    QVERIFY(ParseCubeFile(mirrored, unassemblable.start) == LoadResult::kOk);
+    QTest::addColumn<std::string>("bytes");
+    QTest::newRow("garbage") << std::string("\x01\xff not a guide\n", 15);
+    QTest::newRow("cut short") << KeptGuideText(learn).substr(0, 40);
+    QTest::newRow("another cube's") << KeptGuideText(learn);  // the kept cube is not at its marker
+    QTest::newRow("a marker past the plan") << KeptGuideText([&] {
+      KeptGuide far = learn;
+      far.marker = 100000;
+      return far;
+    }());
+    QTest::newRow("cannot be assembled") << KeptGuideText(unassemblable);
+    QTest::newRow("a folder in its place") << std::string();
+    QTest::newRow("a named pipe in its place") << std::string();
+  }
+  void unusableKeptGuideIsSetAside() {
+    QFETCH(std::string, bytes);
+    Quit();
+    ClearStoredState();
+    QVERIFY(QDir().mkpath(StateFolder()));
+    const bool folder =
+        QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a folder in its place");
+    const bool pipe =
+        QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("a named pipe in its place");
+    if (folder)
+      QVERIFY(QDir().mkpath(KeptGuideFile()));
+    else if (pipe)
+      QCOMPARE(mkfifo(QFile::encodeName(KeptGuideFile()).constData(), 0600), 0);
+    else
+      WriteFile(KeptGuideFile(), bytes);
+    const std::string kept = CubeFileText(Turned({{3, true}}));
+    WriteFile(KeptCubeFile(), kept);
+
+    QCOMPARE(BoxesDuring([this] { Start(); }), QStringList());
+    QVERIFY(!m_dlg->Learn().IsOpen() && !m_dlg->Follow().IsOpen());
+    QCOMPARE(CubeText(), kept);
+    QVERIFY(!QFileInfo::exists(KeptGuideFile()));
+    const QStringList aside = QDir(StateFolder())
+                                  .entryList({QStringLiteral("guide-*.txt.damaged")},
+                                             QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(aside.size(), 1);
+    if (!folder && !pipe) QCOMPARE(ReadFile(QDir(StateFolder()).filePath(aside.front())), bytes);
+    // The window works as usual.
+    Button("smallStepButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Run().IsRunning() && !Run().LogText().empty(), kLong);
+  }
+
   // ---- Settings ----------------------------------------------------------------
 
   void settingsRoundTrip() {
@@ -538,6 +789,12 @@ class SessionTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  // The window to be killed works in the folders of the test that started it.
+  const QString killedIn = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+  if (killedIn.startsWith(kKilledIn)) {
+    CCubeApp app(argc, argv);
+    return RunUntilKilled(killedIn.mid(kKilledIn.size()));
+  }
   IsolateStoredState();
   CCubeApp app(argc, argv);
   SessionTest test;
