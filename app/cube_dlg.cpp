@@ -28,6 +28,7 @@
 #include "app/language.h"
 #include "app/learn_mode.h"
 #include "app/log_panel.h"
+#include "app/panel_layout.h"
 #include "app/session_keeper.h"
 #include "app/stage_names.h"
 #include "app/status_line.h"
@@ -66,6 +67,8 @@ constexpr int kClientHeight = 418;
 constexpr int kColumnLeft = 525;
 constexpr int kStatusHeight = 12;
 constexpr int kStatusGap = 3;
+// What a guide's panel leaves of the view at the least, in a small window.
+constexpr int kLeastView = 40;
 
 QRect Rect(const CDialogUnits& du, const Place& p) {
   return du.Rect(p.x, p.y, p.width, p.height);
@@ -214,6 +217,7 @@ void CCubeDlg::CreateControls() {
   m_pClient = new QWidget(this);
   m_pClient->setObjectName(QStringLiteral("client"));
   m_pClient->setGeometry(0, menuHeight, client.width(), client.height());
+  m_pClient->installEventFilter(this);
   m_startClient = client;
   resize(client.width(), menuHeight + client.height());
   // Small enough for any screen, large enough for the control column and a view.
@@ -267,6 +271,11 @@ void CCubeDlg::resizeEvent(QResizeEvent* event) {
   LayoutClient();
 }
 
+bool CCubeDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_pClient && event->type() == QEvent::LayoutRequest) LayoutClient();
+  return QDialog::eventFilter(watched, event);
+}
+
 void CCubeDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     // Esc leaves follow-along, keeping the cube as it is.
@@ -304,13 +313,21 @@ void CCubeDlg::LayoutClient() {
   const int bottom = m_log->isVisibleTo(this) ? m_log->y() : m_pClient->height();
   const int statusTop = bottom - du.Y(kStatusGap) - du.Y(kStatusHeight);
   m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));
-  // Learn mode's panel, or follow-along's, takes the lower part of the view's place.
+  // Learn mode's panel, or follow-along's, takes the lower part of the view's place:
+  // all it needs where there is room; in a small window the view gives way down to
+  // its least, then the panel's words scroll; never less than its controls whole.
   int viewBottom = statusTop - du.Y(kStatusGap);
   if (const IGuide* guide = OpenGuide()) {
     QWidget* panel = guide->Panel();
-    const int height = std::min(panel->sizeHint().height(), std::max(0, viewBottom / 2));
-    viewBottom -= height;
-    panel->setGeometry(log.x(), viewBottom, columnLeft - log.x(), height);
+    const int width = columnLeft - log.x();
+    const int wanted = panel->hasHeightForWidth() ? panel->heightForWidth(width) : panel->sizeHint().height();
+    const auto* fit = dynamic_cast<const IFitPanel*>(panel);
+    const int least = fit ? fit->LeastHeight(width) : panel->minimumSizeHint().height();
+    const int room = std::max(0, viewBottom - du.Y(kLeastView));
+    const int height = std::max(least, std::min(wanted, room));
+    viewBottom = std::max(0, viewBottom - height);
+    const QRect place(log.x(), viewBottom, width, height);
+    if (panel->geometry() != place) panel->setGeometry(place);
   }
   if (CGLView* view = View()) view->setGeometry(0, 0, columnLeft, std::max(1, viewBottom));
 }

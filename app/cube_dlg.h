@@ -106,6 +106,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // A guide's panel that asks for another height (longer words) is laid out again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Esc does not close the window: one stray key must not throw the cube away.
   void keyPressEvent(QKeyEvent* event) override;
 
