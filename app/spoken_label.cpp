@@ -9,4 +9,10 @@ void SetSpokenText(QLabel& label, const QString& text) {
   label.setAccessibleDescription(text);
   QAccessibleEvent event(&label, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
+  emit CSpokenTexts::Instance().announced(&label, text);
+}
+
+CSpokenTexts& CSpokenTexts::Instance() {
+  static CSpokenTexts texts;
+  return texts;
 }
