@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -93,6 +94,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pLearn = new CLearnMode(m_pClient, *m_pActions, *m_pRun, *this);
   m_pFollow = new CFollowAlong(m_pClient, *m_pActions, *m_pRun, *this, m_drawOptions);
   m_pContent->SetGuides({m_pLearn, m_pFollow});
+  for (IGuide* guide : Guides()) guide->Panel()->installEventFilter(this);
   ConnectActions();
 
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -101,6 +103,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pFollow->AttachKeys(View());
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   m_pSession->Restore();
+  FitToScreen();
   setWindowTitle(tr("Мирвалда v. %1").arg(QStringLiteral(MIRVALDA_VERSION)));
   LayoutClient();
   m_buttons.front()->setFocus();
@@ -271,8 +274,26 @@ void CCubeDlg::resizeEvent(QResizeEvent* event) {
   LayoutClient();
 }
 
+void CCubeDlg::FitToScreen() {
+  // The screen the window opens on: the one under its middle, else its own.
+  const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+  if (screen == nullptr) screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  // The frame's own margins, where the window manager has given them already.
+  const QSize frame = frameGeometry().size() - size();
+  resize(size().boundedTo(room.size() - frame).expandedTo(minimumSize()));
+  const QRect outer = frameGeometry();
+  const int x = std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width()));
+  const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()));
+  if (x != outer.left() || y != outer.top()) move(x, y);
+}
+
 bool CCubeDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_pClient && event->type() == QEvent::LayoutRequest) LayoutClient();
+  if (event->type() == QEvent::LayoutRequest) {
+    const IGuide* guide = OpenGuide();
+    if (watched == m_pClient || (guide != nullptr && watched == guide->Panel())) LayoutClient();
+  }
   return QDialog::eventFilter(watched, event);
 }
 

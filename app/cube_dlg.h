@@ -115,6 +115,9 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // Places the view, the status line, the control column and the log box for the
   // client area's present size.
   void LayoutClient();
+  // A size or place kept from a bigger screen, or another one, fitted to the
+  // screen the window opens on: its controls and title bar all on it.
+  void FitToScreen();
   void ShowStatus();
   // The guides, and the one open, if any.
   std::array<IGuide*, 2> Guides() const;

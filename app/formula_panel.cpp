@@ -50,7 +50,10 @@ CFormulaMoves::CFormulaMoves(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("formulaMoves"));
   setAccessibleName(tr("Ходы формулы"));
   setFocusPolicy(Qt::NoFocus);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  // Said in the policy as well: a scroll area asks only the policy.
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
 }
 
 QFont CFormulaMoves::MoveFont() const {

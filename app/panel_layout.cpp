@@ -1,5 +1,6 @@
 #include "app/panel_layout.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
@@ -113,6 +114,8 @@ CFitArea::CFitArea(QWidget* content, int leastHeight, QWidget* parent) : QScroll
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setWidget(content);
+  // The content's own geometry requests go to the viewport, its parent.
+  viewport()->installEventFilter(this);
   viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -123,9 +126,16 @@ CFitArea::CFitArea(QWidget* content, int leastHeight, QWidget* parent) : QScroll
 int CFitArea::heightForWidth(int width) const {
   const int frame = 2 * frameWidth();
   const QWidget* content = widget();
-  const int needed = content->hasHeightForWidth() ? content->heightForWidth(width - frame)
-                                                  : content->sizeHint().height();
+  // Measured beside the scroll bar: once shown, it would take the width that makes
+  // the content need it, and stay.
+  const int inside = width - frame - verticalScrollBar()->sizeHint().width();
+  const int needed = content->hasHeightForWidth() ? content->heightForWidth(inside) : content->sizeHint().height();
   return std::max(m_nLeast, needed) + frame;
+}
+
+bool CFitArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == viewport() && event->type() == QEvent::LayoutRequest) updateGeometry();
+  return QScrollArea::eventFilter(watched, event);
 }
 
 QSize CFitArea::sizeHint() const {

@@ -50,6 +50,10 @@ class CFitArea : public QScrollArea {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+ protected:
+  // New words or moves: the panel around may want another height.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   int m_nLeast;
 };
