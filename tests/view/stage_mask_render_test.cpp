@@ -102,16 +102,17 @@ Seen CheckPicture(const CCube& cube, const view::StageMask& mask, const std::str
           EXPECT_TRUE(IsScaled(p, view::LookColour(look, full), brightness) && brightness > 0.49 &&
                       brightness < 1.01)
               << what << ": face " << face << " sticker " << n << " pale";
-          // Its own hue, and no darker than the full colour would be in the same light:
-          // a pale blue, not a navy that reads as another colour.
+          // A colour keeps its hue and is no darker than in full in the same light: a
+          // pale blue, not a navy that reads as another colour. (White, of no hue, turns
+          // a light grey.)
           const double hue = Hue(full.r, full.g, full.b);
           if (hue >= 0) {
             const double seenHue = Hue(p[0], p[1], p[2]);
             EXPECT_LT(std::min(std::abs(seenHue - hue), 360 - std::abs(seenHue - hue)), 4.0)
                 << what << ": face " << face << " sticker " << n << " hue " << seenHue << " for " << hue;
+            EXPECT_GE(p[0] + p[1] + p[2], brightness * 255 * (full.r + full.g + full.b) - 3)
+                << what << ": face " << face << " sticker " << n << " darker than its colour";
           }
-          EXPECT_GE(p[0] + p[1] + p[2], brightness * 255 * (full.r + full.g + full.b) - 3)
-              << what << ": face " << face << " sticker " << n << " darker than its colour";
           ++seen.pale;
           break;
         }
