@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,6 +29,7 @@
 #include "app/language.h"
 #include "app/learn_mode.h"
 #include "app/log_panel.h"
+#include "app/panel_layout.h"
 #include "app/session_keeper.h"
 #include "app/stage_names.h"
 #include "app/status_line.h"
@@ -66,6 +68,8 @@ constexpr int kClientHeight = 418;
 constexpr int kColumnLeft = 525;
 constexpr int kStatusHeight = 12;
 constexpr int kStatusGap = 3;
+// What a guide's panel leaves of the view at the least, in a small window.
+constexpr int kLeastView = 40;
 
 QRect Rect(const CDialogUnits& du, const Place& p) {
   return du.Rect(p.x, p.y, p.width, p.height);
@@ -91,6 +95,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pFollow = new CFollowAlong(m_pClient, *m_pActions, *m_pRun, *this, m_drawOptions);
   m_pContent->SetGuides({m_pLearn, m_pFollow});
   m_pSession->SetGuides({m_pLearn, m_pFollow});
+  for (IGuide* guide : Guides()) guide->Panel()->installEventFilter(this);
   ConnectActions();
 
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -99,6 +104,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pFollow->AttachKeys(View());
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   m_pSession->Restore();
+  FitToScreen();
   setWindowTitle(tr("Мирвалда v. %1").arg(QStringLiteral(MIRVALDA_VERSION)));
   LayoutClient();
   m_buttons.front()->setFocus();
@@ -222,6 +228,7 @@ void CCubeDlg::CreateControls() {
   m_pClient = new QWidget(this);
   m_pClient->setObjectName(QStringLiteral("client"));
   m_pClient->setGeometry(0, menuHeight, client.width(), client.height());
+  m_pClient->installEventFilter(this);
   m_startClient = client;
   resize(client.width(), menuHeight + client.height());
   // Small enough for any screen, large enough for the control column and a view.
@@ -275,6 +282,29 @@ void CCubeDlg::resizeEvent(QResizeEvent* event) {
   LayoutClient();
 }
 
+void CCubeDlg::FitToScreen() {
+  // The screen the window opens on: the one under its middle, else its own.
+  const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+  if (screen == nullptr) screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  // The frame's own margins, where the window manager has given them already.
+  const QSize frame = frameGeometry().size() - size();
+  resize(size().boundedTo(room.size() - frame).expandedTo(minimumSize()));
+  const QRect outer = frameGeometry();
+  const int x = std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width()));
+  const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()));
+  if (x != outer.left() || y != outer.top()) move(x, y);
+}
+
+bool CCubeDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest) {
+    const IGuide* guide = OpenGuide();
+    if (watched == m_pClient || (guide != nullptr && watched == guide->Panel())) LayoutClient();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void CCubeDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     // Esc leaves follow-along, keeping the cube as it is.
@@ -312,13 +342,21 @@ void CCubeDlg::LayoutClient() {
   const int bottom = m_log->isVisibleTo(this) ? m_log->y() : m_pClient->height();
   const int statusTop = bottom - du.Y(kStatusGap) - du.Y(kStatusHeight);
   m_pStatus->setGeometry(log.x(), statusTop, columnLeft - log.x(), du.Y(kStatusHeight));
-  // Learn mode's panel, or follow-along's, takes the lower part of the view's place.
+  // Learn mode's panel, or follow-along's, takes the lower part of the view's place:
+  // all it needs where there is room; in a small window the view gives way down to
+  // its least, then the panel's words scroll; never less than its controls whole.
   int viewBottom = statusTop - du.Y(kStatusGap);
   if (const IGuide* guide = OpenGuide()) {
     QWidget* panel = guide->Panel();
-    const int height = std::min(panel->sizeHint().height(), std::max(0, viewBottom / 2));
-    viewBottom -= height;
-    panel->setGeometry(log.x(), viewBottom, columnLeft - log.x(), height);
+    const int width = columnLeft - log.x();
+    const int wanted = panel->hasHeightForWidth() ? panel->heightForWidth(width) : panel->sizeHint().height();
+    const auto* fit = dynamic_cast<const IFitPanel*>(panel);
+    const int least = fit ? fit->LeastHeight(width) : panel->minimumSizeHint().height();
+    const int room = std::max(0, viewBottom - du.Y(kLeastView));
+    const int height = std::max(least, std::min(wanted, room));
+    viewBottom = std::max(0, viewBottom - height);
+    const QRect place(log.x(), viewBottom, width, height);
+    if (panel->geometry() != place) panel->setGeometry(place);
   }
   if (CGLView* view = View()) view->setGeometry(0, 0, columnLeft, std::max(1, viewBottom));
 }

@@ -106,6 +106,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // A guide's panel that asks for another height (longer words) is laid out again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Esc does not close the window: one stray key must not throw the cube away.
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -113,6 +115,9 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // Places the view, the status line, the control column and the log box for the
   // client area's present size.
   void LayoutClient();
+  // A size or place kept from a bigger screen, or another one, fitted to the
+  // screen the window opens on: its controls and title bar all on it.
+  void FitToScreen();
   void ShowStatus();
   // The guides, and the one open, if any.
   std::array<IGuide*, 2> Guides() const;

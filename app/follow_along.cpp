@@ -60,14 +60,15 @@ CFollowAlong::CFollowAlong(QWidget* parent, CWindowActions& actions, CRunControl
   connect(actions.FollowSame(), &QAction::triggered, this, &CFollowAlong::Same);
   connect(actions.FollowDiffers(), &QAction::triggered, this, &CFollowAlong::Differs);
   connect(actions.FollowLeave(), &QAction::triggered, this, &CFollowAlong::Close);
-  // Space and Backspace while the panel itself has the focus (its buttons keep theirs).
-  m_pPanel->addActions({actions.FollowDone(), actions.FollowBack()});
+  // Space, Enter and Backspace while the panel itself has the focus (its buttons keep
+  // theirs).
+  m_pPanel->addActions({actions.FollowDone(), actions.FollowSame(), actions.FollowBack()});
 }
 
 void CFollowAlong::AttachKeys(QWidget* widget) {
   if (widget == nullptr) return;
   m_pKeys = widget;
-  widget->addActions({m_actions.FollowDone(), m_actions.FollowBack()});
+  widget->addActions({m_actions.FollowDone(), m_actions.FollowSame(), m_actions.FollowBack()});
 }
 
 QWidget* CFollowAlong::Panel() const {
@@ -169,7 +170,8 @@ void CFollowAlong::Done() {
       }
       break;
     }
-    case Phase::kCheck: Same(); return;
+    // The check takes an explicit answer: "Да" (Enter) or "Нет".
+    case Phase::kCheck:
     case Phase::kDone: return;
   }
   ShowPhase();
@@ -287,8 +289,8 @@ void CFollowAlong::ShowPhase() {
       head = tr("Этап %1 из 7 закончен: %2.").arg(m_nChecked + 1).arg(StageName(m_nChecked));
       big = tr("Ваш кубик выглядит так же?");
       text =
-          tr("Сравните свой кубик с картинкой со всех сторон. Если что-то не так, нажмите «Нет» и "
-             "перекрасьте грани, которые отличаются.");
+          tr("Сравните свой кубик с картинкой со всех сторон. Если всё так же, нажмите «Да» (Enter). "
+             "Если что-то не так, нажмите «Нет» и перекрасьте грани, которые отличаются.");
       break;
     case Phase::kDone:
       head = tr("Кубик собран!");

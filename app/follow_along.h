@@ -51,8 +51,8 @@ class CFollowAlong : public QObject, public IGuide, public IKeptGuide {
   // The stage whose end is being compared, 0..6; -1 outside a check.
   int CheckedStage() const { return m_phase == Phase::kCheck ? m_nChecked : -1; }
 
-  // Space and Backspace act on the learner's turns while the focus is in widget (the
-  // view) or in the panel itself; the panel's buttons keep their own keys.
+  // Space, Enter and Backspace act on the learner's turns and checks while the focus is
+  // in widget (the view) or in the panel itself; the panel's buttons keep their own keys.
   void AttachKeys(QWidget* widget);
 
   // Plans the cube on screen and shows how to hold it. A cube that cannot be assembled
@@ -69,7 +69,7 @@ class CFollowAlong : public QObject, public IGuide, public IKeptGuide {
   // The status line names the stage the cube on screen is at.
   std::optional<int> ShownStage() const override { return std::nullopt; }
   // The mask the view draws the cube with: at a stage check, that stage's (its own
-  // pieces in colour, the earlier stages' dimmed, the later ones grey); none while
+  // pieces in colour, the earlier stages' paler, the later ones grey); none while
   // the learner turns, whose cube in hand shows every colour.
   view::StageMask Mask() const override;
 
@@ -79,13 +79,14 @@ class CFollowAlong : public QObject, public IGuide, public IKeptGuide {
   QString Words() const;
 
   // The commands, also on the panel's buttons and the keys.
-  // Space: the hold taken, a turn made, or at a check the same as Yes.
+  // Space: the hold taken, or a turn made; nothing at a check, which takes an explicit
+  // answer.
   void Done();
   // Backspace: one turn back (from a check, the stage's last turn again).
   void Back();
   // "Показать ещё раз": the last turn made, animated again.
   void ShowAgain();
-  // At a check: the learner's cube looks the same, go on.
+  // At a check (Enter): the learner's cube looks the same, go on.
   void Same();
   // At a check: it does not; the colour editor opens on the cube expected, and what the
   // learner paints is planned again. A cube that cannot be assembled gets the message

@@ -8,15 +8,18 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/panel_layout.h"
 #include "view/cube_draw.h"
 
 class CCube;
+class CFitArea;
+class CFlowLayout;
 class CNetWidget;
 class QAction;
 class QLabel;
 class QPushButton;
 
-class CFollowPanel : public QWidget {
+class CFollowPanel : public QWidget, public IFitPanel {
   Q_OBJECT
 
  public:
@@ -41,10 +44,14 @@ class CFollowPanel : public QWidget {
   // The net of cube, or none (its place is kept).
   void ShowNet(const CCube* cube);
 
+  int LeastHeight(int width) const override;
+
  private:
   QLabel* m_pHead = nullptr;
   QLabel* m_pBig = nullptr;
   QLabel* m_pText = nullptr;
+  CFitArea* m_pTextArea = nullptr;
+  CFlowLayout* m_pButtons = nullptr;
   // At a check, all six faces as they should look now.
   CNetWidget* m_pNet = nullptr;
   QPushButton* m_pDone = nullptr;

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/panel_layout.h"
+#include "app/spoken_label.h"
 #include "app/stage_names.h"
 #include "learn/timeline.h"
 #include "model/move.h"
@@ -48,7 +50,10 @@ CFormulaMoves::CFormulaMoves(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("formulaMoves"));
   setAccessibleName(tr("Ходы формулы"));
   setFocusPolicy(Qt::NoFocus);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  // Said in the policy as well: a scroll area asks only the policy.
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
 }
 
 QFont CFormulaMoves::MoveFont() const {
@@ -116,6 +121,7 @@ void CFormulaMoves::Show(const QStringList& moves, int played, int boxed) {
   if (relayout) {
     m_rects = Layout(width());
     updateGeometry();
+    emit laidOut();
   }
   setCursor(m_moves.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
   setToolTip(m_moves.isEmpty() ? QString() : tr("Щелчок по ходу показывает кубик перед ним"));
@@ -139,6 +145,7 @@ int CFormulaMoves::MoveAt(QPoint point) const {
 void CFormulaMoves::resizeEvent(QResizeEvent* event) {
   m_rects = Layout(width());
   QWidget::resizeEvent(event);
+  emit laidOut();
 }
 
 void CFormulaMoves::changeEvent(QEvent* event) {
@@ -210,8 +217,13 @@ CFormulaPanel::CFormulaPanel(QWidget* parent) : QWidget(parent) {
   facts->addStretch();
   layout->addLayout(facts);
 
-  m_pMoves = new CFormulaMoves(this);
-  layout->addWidget(m_pMoves, 1);
+  m_pMoves = new CFormulaMoves;
+  // One row of moves at the least: a long formula scrolls to its boxed move.
+  m_pMovesArea = new CFitArea(m_pMoves, m_pMoves->minimumSizeHint().height(), this);
+  m_pMovesArea->setObjectName(QStringLiteral("formulaMovesArea"));
+  m_pMovesArea->setFocusPolicy(Qt::NoFocus);
+  layout->addWidget(m_pMovesArea, 1);
+  connect(m_pMoves, &CFormulaMoves::laidOut, this, &CFormulaPanel::ShowBoxed);
   connect(m_pMoves, &CFormulaMoves::moveClicked, this, [this](int index) {
     if (m_nFormula < 0) return;
     const int turn = m_pTimeline->Formulas()[static_cast<std::size_t>(m_nFormula)].first + index;
@@ -220,6 +232,16 @@ CFormulaPanel::CFormulaPanel(QWidget* parent) : QWidget(parent) {
     emit markerMoved(m_nMarker);
   });
   Show();
+}
+
+int CFormulaPanel::LeastHeight(int) const {
+  return std::max(layout()->itemAt(0)->sizeHint().height(), m_pMovesArea->minimumSizeHint().height());
+}
+
+void CFormulaPanel::ShowBoxed() {
+  const QRect box = m_pMoves->MoveRect(m_pMoves->Boxed());
+  if (box.isEmpty()) return;
+  m_pMovesArea->ensureVisible(box.center().x(), box.center().y(), 0, box.height() / 2 + kGap);
 }
 
 void CFormulaPanel::SetTimeline(const CTimeline* timeline) {
@@ -265,9 +287,7 @@ void CFormulaPanel::Show() {
 
   if (m_nFormula < 0) {
     m_pMoves->Show({}, 0, -1);
-    m_pStage->clear();
-    m_pFormulaNumber->clear();
-    m_pTurn->clear();
+    for (QLabel* label : {m_pStage, m_pFormulaNumber, m_pTurn}) SetSpokenText(*label, QString());
     return;
   }
   const CTimeline& timeline = *m_pTimeline;
@@ -279,9 +299,10 @@ void CFormulaPanel::Show() {
   }
   const int played = std::clamp(m_nMarker - formula.first, 0, formula.length);
   m_pMoves->Show(moves, played, played < formula.length ? played : -1);
-  m_pStage->setText(StageName(formula.stage));
-  m_pFormulaNumber->setText(tr("формула %1 из %2")
-                                .arg(timeline.FormulaNumberInStage(m_nFormula))
-                                .arg(timeline.StageInfo(formula.stage).formulas));
-  m_pTurn->setText(tr("ход %1 из %2").arg(m_nMarker).arg(timeline.Turns()));
+  ShowBoxed();
+  SetSpokenText(*m_pStage, StageName(formula.stage));
+  SetSpokenText(*m_pFormulaNumber, tr("формула %1 из %2")
+                                       .arg(timeline.FormulaNumberInStage(m_nFormula))
+                                       .arg(timeline.StageInfo(formula.stage).formulas));
+  SetSpokenText(*m_pTurn, tr("ход %1 из %2").arg(m_nMarker).arg(timeline.Turns()));
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <vector>
 
+class CFitArea;
 class CTimeline;
 class QLabel;
 
@@ -40,6 +41,8 @@ class CFormulaMoves : public QWidget {
 
  signals:
   void moveClicked(int index);
+  // The moves took their places anew (a new width, font or formula).
+  void laidOut();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -89,18 +92,25 @@ class CFormulaPanel : public QWidget {
   QLabel* FormulaLabel() const { return m_pFormulaNumber; }
   QLabel* TurnLabel() const { return m_pTurn; }
 
+  // As low as the panel may be at width: its facts, and one row of moves that
+  // scrolls to the boxed one.
+  int LeastHeight(int width) const;
+
  signals:
   // The user chose a move: the turn boundary just before it.
   void markerMoved(int turn);
 
  private:
   void Show();
+  // Scrolls the moves, where they do not all show, to the boxed one.
+  void ShowBoxed();
 
   const CTimeline* m_pTimeline = nullptr;
   int m_nMarker = 0;
   int m_nFormula = -1;
   bool m_bLetters = false;
   CFormulaMoves* m_pMoves = nullptr;
+  CFitArea* m_pMovesArea = nullptr;
   QLabel* m_pStage = nullptr;
   QLabel* m_pFormulaNumber = nullptr;
   QLabel* m_pTurn = nullptr;

@@ -11,6 +11,7 @@
 
 #include "app/formula_panel.h"
 #include "app/language.h"
+#include "app/spoken_label.h"
 #include "app/timeline_strip.h"
 #include "app/window_actions.h"
 
@@ -34,21 +35,26 @@ CLearnPanel::CLearnPanel(QWidget* parent, const QList<QAction*>& commands) : QWi
   rows->addWidget(m_pStrip);
   m_pFormula = new CFormulaPanel(this);
   m_pFormula->setObjectName(QStringLiteral("learnFormula"));
-  m_pExplain = new QLabel(this);
+  rows->addWidget(m_pFormula);
+  m_pExplain = new QLabel;
   m_pExplain->setObjectName(QStringLiteral("learnExplanation"));
   m_pExplain->setAccessibleName(tr("Что делает этот шаг"));
   m_pExplain->setWordWrap(true);
-  // Room for the longest words at the start, so that the panel keeps its height.
-  m_pExplain->setMinimumHeight(m_pExplain->fontMetrics().lineSpacing() * 5 + 4);
   m_pExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_pExplain->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* formulaRow = new QHBoxLayout;
-  formulaRow->addWidget(m_pFormula, 2);
-  formulaRow->addWidget(m_pExplain, 3);
-  rows->addLayout(formulaRow);
+  // Under the formula, the whole width: the longest words take five lines or so at the
+  // start-up size, and the panel keeps that height from step to step where it can. A
+  // longer text, or a smaller window, scrolls.
+  m_pExplainArea = new CFitArea(m_pExplain, m_pExplain->fontMetrics().lineSpacing() * 4, this);
+  m_pExplainArea->setObjectName(QStringLiteral("learnExplanationArea"));
+  m_pExplainArea->setFocusPolicy(Qt::NoFocus);
+  rows->addWidget(m_pExplainArea, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(2);
+  // The buttons wrap to a second row in a narrow window rather than being squeezed.
+  auto* buttonsBox = new QWidget(this);
+  buttonsBox->setObjectName(QStringLiteral("learnButtons"));
+  auto* buttons = new CFlowLayout(buttonsBox);
+  m_pButtons = buttons;
   for (QAction* action : commands) {
     QPushButton* button = ActionButton(*action, this);
     // Space and Enter belong to the timeline while learn mode is open, not to
@@ -58,7 +64,7 @@ CLearnPanel::CLearnPanel(QWidget* parent, const QList<QAction*>& commands) : QWi
   }
   m_pNote = new QLabel(this);
   m_pNote->setObjectName(QStringLiteral("learnNote"));
-  buttons->addWidget(m_pNote, 1);
+  buttons->addStretchedWidget(m_pNote);
   m_pPaceText = new QLabel(this);
   m_pPaceText->setObjectName(QStringLiteral("learnPaceText"));
   buttons->addWidget(m_pPaceText);
@@ -66,12 +72,13 @@ CLearnPanel::CLearnPanel(QWidget* parent, const QList<QAction*>& commands) : QWi
   m_pPace->setObjectName(QStringLiteral("learnPace"));
   m_pPace->setRange(kPaceFirst / kPaceStep, kPaceLast / kPaceStep);
   m_pPace->setValue(kPaceDefault / kPaceStep);
-  m_pPace->setMaximumWidth(120);
+  // Long enough to take one of its twelve steps with the mouse.
+  m_pPace->setFixedWidth(120);
   m_pPace->setToolTip(tr("Темп обучения: сколько длится один поворот"));
   m_pPace->setAccessibleName(tr("Темп обучения"));
   m_pPace->setFocusPolicy(Qt::TabFocus);
   buttons->addWidget(m_pPace);
-  rows->addLayout(buttons);
+  rows->addWidget(buttonsBox);
   ShowPace();
   connect(m_pPace, &QSlider::valueChanged, this, [this] { ShowPace(); });
 
@@ -90,11 +97,11 @@ void CLearnPanel::SetMarker(int turn) {
 }
 
 void CLearnPanel::SetNote(const QString& text) {
-  m_pNote->setText(text);
+  SetSpokenText(*m_pNote, text);
 }
 
 void CLearnPanel::SetExplanation(const QString& text) {
-  m_pExplain->setText(text);
+  SetSpokenText(*m_pExplain, text);
 }
 
 QString CLearnPanel::Explanation() const {
@@ -103,6 +110,12 @@ QString CLearnPanel::Explanation() const {
 
 void CLearnPanel::SetLetters(bool letters) {
   m_pFormula->SetLetters(letters);
+}
+
+int CLearnPanel::LeastHeight(int width) const {
+  const int spacing = layout()->spacing();
+  return m_pStrip->minimumSizeHint().height() + m_pFormula->LeastHeight(width) +
+         m_pExplainArea->minimumSizeHint().height() + m_pButtons->heightForWidth(width) + 3 * spacing;
 }
 
 int CLearnPanel::PaceMs() const {

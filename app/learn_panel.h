@@ -9,6 +9,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/panel_layout.h"
+
+class CFitArea;
+class CFlowLayout;
 class CFormulaPanel;
 class CTimeline;
 class CTimelineStrip;
@@ -16,7 +20,7 @@ class QAction;
 class QLabel;
 class QSlider;
 
-class CLearnPanel : public QWidget {
+class CLearnPanel : public QWidget, public IFitPanel {
   Q_OBJECT
 
  public:
@@ -34,6 +38,8 @@ class CLearnPanel : public QWidget {
   int PaceMs() const;
   void SetPaceMs(int ms);
 
+  int LeastHeight(int width) const override;
+
  signals:
   // The learner moved the marker on the strip or in the formula.
   void markerMoved(int turn);
@@ -46,6 +52,8 @@ class CLearnPanel : public QWidget {
   QLabel* m_pNote = nullptr;
   // What the step at the marker does and why, and the next turn in words.
   QLabel* m_pExplain = nullptr;
+  CFitArea* m_pExplainArea = nullptr;
+  CFlowLayout* m_pButtons = nullptr;
   QSlider* m_pPace = nullptr;
   QLabel* m_pPaceText = nullptr;
 };

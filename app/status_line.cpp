@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <algorithm>
 
+#include "app/spoken_label.h"
 #include "app/stage_names.h"
 
 QString StatusText(const StatusFacts& facts) {
@@ -38,7 +39,7 @@ CStatusLine::CStatusLine(QWidget* parent) : QWidget(parent) {
 }
 
 void CStatusLine::Show(const StatusFacts& facts) {
-  m_pText->setText(StatusText(facts));
+  SetSpokenText(*m_pText, StatusText(facts));
   if (facts.stage != m_nShownStage) {
     const bool first = m_nShownStage < 0;
     m_nShownStage = facts.stage;

@@ -130,8 +130,11 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
              QT_TRANSLATE_NOOP("CFollowAlong", "Я сделал этот поворот на своём кубике (пробел)"), {Qt::Key_Space});
   m_pFollowAgain = follow("followAgain", QT_TRANSLATE_NOOP("CFollowAlong", "Показать ещё раз"),
                           QT_TRANSLATE_NOOP("CFollowAlong", "Показать последний поворот ещё раз"), {});
+  // Enter, not Space: a learner pressing Space turn after turn would pass the check
+  // without looking.
   m_pFollowSame = follow("followSame", QT_TRANSLATE_NOOP("CFollowAlong", "Да"),
-                         QT_TRANSLATE_NOOP("CFollowAlong", "Мой кубик выглядит так же: дальше (пробел)"), {});
+                         QT_TRANSLATE_NOOP("CFollowAlong", "Мой кубик выглядит так же: дальше (Enter)"),
+                         {Qt::Key_Return, Qt::Key_Enter});
   m_pFollowDiffers = follow(
       "followDiffers", QT_TRANSLATE_NOOP("CFollowAlong", "Нет"),
       QT_TRANSLATE_NOOP("CFollowAlong", "Мой кубик выглядит иначе: перекрасить грани, которые отличаются"), {});

@@ -1,7 +1,7 @@
 #pragma once
 
 // Which pieces matter in a stage of the assembly: a learner sees the pieces the stage
-// works on in colour, what earlier stages built dimmed, and what comes later in one
+// works on in colour, what earlier stages built paler, and what comes later in one
 // grey. The roles are read from each piece's own colours against the centres of the
 // cube as it is, so they travel with the pieces through every turn.
 

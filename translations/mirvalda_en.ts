@@ -255,8 +255,8 @@
         <translation>Yes</translation>
     </message>
     <message>
-        <source>Мой кубик выглядит так же: дальше (пробел)</source>
-        <translation>My cube looks the same: go on (Space)</translation>
+        <source>Мой кубик выглядит так же: дальше (Enter)</source>
+        <translation>My cube looks the same: go on (Enter)</translation>
     </message>
     <message>
         <source>Нет</source>
@@ -303,8 +303,8 @@
         <translation>Does your cube look the same?</translation>
     </message>
     <message>
-        <source>Сравните свой кубик с картинкой со всех сторон. Если что-то не так, нажмите «Нет» и перекрасьте грани, которые отличаются.</source>
-        <translation>Compare your cube with the picture from every side. If something differs, press “No” and repaint the faces that differ.</translation>
+        <source>Сравните свой кубик с картинкой со всех сторон. Если всё так же, нажмите «Да» (Enter). Если что-то не так, нажмите «Нет» и перекрасьте грани, которые отличаются.</source>
+        <translation>Compare your cube with the picture from every side. If it looks the same, press “Yes” (Enter). If something differs, press “No” and repaint the faces that differ.</translation>
     </message>
     <message>
         <source>Кубик собран!</source>

@@ -148,8 +148,9 @@ void DrawLetter(int code, const Vec3& c, const Vec3& n, const Vec3& u, const Vec
 enum class Pass { kBodies, kStickers };
 
 // The thickness of the focus pieces' outline, from the cubie's edge inwards over the
-// rim of the sticker, and of the home's thin one, which stays off the sticker.
-constexpr float kFocusFrame = 0.1f;
+// rim of the sticker, and of the home's thin one, which stays off the sticker: four
+// times as broad, so that the two never read as the same mark.
+constexpr float kFocusFrame = 0.14f;
 constexpr float kHomeFrame = 0.035f;
 // In front of the stickers, behind the letters.
 constexpr float kFrameLift = 1.5f * kStickerLift;
@@ -261,8 +262,10 @@ char ColourLetter(int code) {
 Rgb LookColour(StickerLook look, const Rgb& full) {
   switch (look) {
     case StickerLook::kFull: break;
-    case StickerLook::kHalf:
-      return {full.r * kDoneBrightness, full.g * kDoneBrightness, full.b * kDoneBrightness};
+    case StickerLook::kPale: {
+      const auto mix = [](float c, float grey) { return c * (1.0f - kDoneShare) + grey * kDoneShare; };
+      return {mix(full.r, kDoneGrey.r), mix(full.g, kDoneGrey.g), mix(full.b, kDoneGrey.b)};
+    }
     case StickerLook::kGrey: return kNotYetGrey;
   }
   return full;

@@ -57,11 +57,13 @@ constexpr Rgb StickerColour(int code, const DrawOptions& options) {
   return options.orange && code == 2 ? kOrange : StickerColour(code);
 }
 
-// How a masked cube shows the roles of its pieces. Done pieces at this fraction of
-// their brightness, lit as usual.
-inline constexpr float kDoneBrightness = 0.5f;
+// How a masked cube shows the roles of its pieces. Done pieces mixed this far
+// toward a light grey, lit as usual: a darkened colour reads as another one (blue
+// as navy, magenta as maroon), a paler one keeps its hue.
+inline constexpr float kDoneShare = 0.5f;
+inline constexpr Rgb kDoneGrey = {0.8f, 0.8f, 0.8f};
 // Pieces not yet worked on: drawn unlit, so that it is one and the same grey on
-// every face, darker than white at its dimmest and lighter than a done white.
+// every face, darker than white and than a done white at their dimmest.
 inline constexpr Rgb kNotYetGrey = {0.38f, 0.38f, 0.38f};
 // The outline round the focus pieces' stickers, and the thin one round the place
 // where the step's piece belongs, unlit: no colour of the cube's, shaded or dimmed,

@@ -2,7 +2,7 @@
 
 // How each sticker is shown for a stage of the assembly, given the role of each piece
 // (worked out by learn/roles.h): what the step is about and the stage's own pieces in
-// colour, what earlier stages built dimmed, what comes later in one grey. Plain
+// colour, what earlier stages built paler, what comes later in one grey. Plain
 // computation: no drawing, no toolkit.
 
 #include <array>
@@ -23,7 +23,7 @@ enum class PieceRole {
 
 enum class StickerLook {
   kFull,  // its colour
-  kHalf,  // its colour at half brightness
+  kPale,  // its colour mixed toward a light grey: the same hue, never darker
   kGrey,  // the one grey of every piece not yet worked on
 };
 
@@ -67,10 +67,12 @@ inline PieceRole RoleOf(int x, int y, int z, const StageMask& mask) {
 // How the sticker on `side` (0..5, as the model numbers them) of the piece in slot
 // x, y, z of `cube` is shown.
 inline StickerLook LookOf(const CCube& cube, int x, int y, int z, int side, const StageMask& mask) {
+  // The centres name the faces' colours, which every stage is assembled against.
+  if ((x == 1) + (y == 1) + (z == 1) == 2) return StickerLook::kFull;
   switch (RoleOf(x, y, z, mask)) {
     case PieceRole::kFocus:
     case PieceRole::kToDo: return StickerLook::kFull;
-    case PieceRole::kDone: return StickerLook::kHalf;
+    case PieceRole::kDone: return StickerLook::kPale;
     case PieceRole::kNotYet: return StickerLook::kGrey;
     case PieceRole::kOrientation:
       // Only the sticker of the top colour counts: the top centre's.

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
 #include "app/learn_mode.h"
+#include "app/spoken_label.h"
 #include "app/stage_names.h"
 #include "app/status_line.h"
 #include "model/facelets.h"
@@ -181,6 +183,60 @@ class AccessibilityTest : public QObject {
       QVERIFY2(std::any_of(said.begin(), said.end(),
                            [stage](const QString& s) { return s.startsWith(StageName(stage)); }),
                qPrintable(said.join(QLatin1Char('|'))));
+  }
+
+  // Learn mode's words reach a screen reader: each label keeps its name (what it is
+  // for) and gives its text as its description; a move of the marker announces the new
+  // step's words, the formula's facts and the status line as changed descriptions.
+  void learnModesWordsAreHeard() {
+    // What was announced: the label and its text.
+    QList<std::pair<QString, QString>> heard;
+    const QObject listening;  // for this test only
+    connect(&CSpokenTexts::Instance(), &CSpokenTexts::announced, &listening,
+            [&heard](QLabel* label, const QString& text) { heard.append({label->objectName(), text}); });
+
+    Run().OnSetCube(After("R U F' L2 D B' R2 U' F"), LogNote::kPasted);
+    Named<QAction>(Dlg(), QStringLiteral("learn"))->trigger();
+    QVERIFY(Dlg().Learn().IsOpen());
+    const struct {
+      const char* object;
+      const char* name;
+    } labels[] = {{"learnExplanation", "Что делает этот шаг"},
+                  {"formulaStage", "Этап"},
+                  {"formulaNumber", "Номер формулы в этапе"},
+                  {"formulaTurn", "Номер хода"},
+                  {"statusText", "Этап сборки"}};
+    const auto check = [&](const QString& where) {
+      for (const auto& l : labels) {
+        auto* label = Named<QLabel>(Dlg(), QString::fromLatin1(l.object));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        QVERIFY2(face != nullptr, l.object);
+        QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(l.name));
+        QVERIFY2(!label->text().isEmpty(), qPrintable(where + QLatin1Char(' ') + QLatin1String(l.object)));
+        QCOMPARE(face->text(QAccessible::Description), label->text());
+      }
+    };
+    check(QStringLiteral("at the start"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Named<QLabel>(Dlg(), QStringLiteral("learnExplanation")))
+                 ->text(QAccessible::Description),
+             Dlg().Learn().Explanation());
+
+    // The next formula: its words are new, and they are announced.
+    const QString first = Dlg().Learn().Explanation();
+    heard.clear();
+    Named<QAction>(Dlg(), QStringLiteral("learnNextFormula"))->trigger();
+    QVERIFY(Dlg().Learn().Explanation() != first);
+    check(QStringLiteral("at the next formula"));
+    const auto announced = [&heard](const char* object, const QString& text) {
+      return heard.contains(std::pair{QString::fromLatin1(object), text});
+    };
+    QVERIFY(announced("learnExplanation", Dlg().Learn().Explanation()));
+    QVERIFY(announced("formulaTurn", Named<QLabel>(Dlg(), QStringLiteral("formulaTurn"))->text()));
+    QVERIFY(announced("formulaNumber", Named<QLabel>(Dlg(), QStringLiteral("formulaNumber"))->text()));
+    // The same words again: nothing to say.
+    heard.clear();
+    Dlg().Learn().JumpTo(Dlg().Learn().Timeline().Marker());
+    QVERIFY(heard.isEmpty());
   }
 
   // The colour editor from the keyboard alone: Tab to "Пустого", then a whole cube

@@ -142,7 +142,7 @@ class FollowAlongTest : public QObject {
       QVERIFY(!Follow().NextMove());
       ++checks;
       if (repainted || Follow().CheckedStage() < 1) {
-        Key(Qt::Key_Space);
+        Key(Qt::Key_Return);
         continue;
       }
       Shot("follow_check");
@@ -336,9 +336,55 @@ class FollowAlongTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(greyPixels(), 0, kLong);
     Action("showAll")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(greyPixels() > 500, kLong);
-    Key(Qt::Key_Space);  // the same: on to the next stage
+    Key(Qt::Key_Return);  // the same: on to the next stage
     QCOMPARE(Follow().CurrentPhase(), Phase::kTurn);
     QTRY_COMPARE_WITH_TIMEOUT(greyPixels(), 0, kLong);
+  }
+
+  // The check takes an explicit answer: Space, pressed turn after turn, stays there;
+  // Enter (either key) or "Да" goes on. Its picture is big enough to compare a real
+  // cube with: 12 pixels a sticker at the start-up size.
+  void theCheckTakesAnExplicitAnswer_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("the button") << 0;
+  }
+  void theCheckTakesAnExplicitAnswer() {
+    QFETCH(int, answer);
+    OpenOn(4711);
+    ToFirstCheck();
+    QCOMPARE(Follow().CurrentPhase(), Phase::kCheck);
+    const int marker = Follow().Timeline().Marker();
+    const CCube atCheck = Cube();
+    auto* net = Named<CNetWidget>(Dlg(), QStringLiteral("followNet"));
+    QVERIFY(net->isVisible());
+    for (int face = 1; face <= 6; ++face) {
+      const QRect sticker = net->StickerRect(face, 5);
+      QVERIFY2(sticker.width() >= 12 && sticker.height() >= 12,
+               qPrintable(QStringLiteral("%1x%2").arg(sticker.width()).arg(sticker.height())));
+    }
+    for (int i = 0; i < 3; ++i) Key(Qt::Key_Space);
+    QCOMPARE(Follow().CurrentPhase(), Phase::kCheck);
+    QCOMPARE(Follow().Timeline().Marker(), marker);
+    QCOMPARE(Cube(), atCheck);
+    // From the panel itself too.
+    Follow().Panel()->setFocus();
+    Key(Qt::Key_Space);
+    QCOMPARE(Follow().CurrentPhase(), Phase::kCheck);
+    Dlg().View()->setFocus();
+    if (answer != 0) {
+      Key(answer);
+    } else {
+      Button(QStringLiteral("followSameButton"))->click();
+    }
+    QCOMPARE(Follow().CurrentPhase(), Phase::kTurn);
+    QCOMPARE(Follow().Timeline().Marker(), marker);
+    // Enter while turning makes no turn: only Space does.
+    Key(Qt::Key_Return);
+    QCOMPARE(Follow().Timeline().Marker(), marker);
+    Key(Qt::Key_Space);
+    QCOMPARE(Follow().Timeline().Marker(), marker + 1);
   }
 
   // Learn mode and follow-along are never open together: each command closes the

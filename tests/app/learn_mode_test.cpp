@@ -59,12 +59,12 @@ bool IsColourPixel(QRgb pixel, const view::Rgb& c) {
 
 // How the stickers of a frame agree with a mask: each sticker seen well enough, by the
 // most frequent colour of its pixels (outlines, the arrow and the black body left out),
-// in its colour lit (brightness 0.5 to 1), at half of that, or the grey.
+// in its colour lit (brightness 0.5 to 1), its pale colour lit the same way, or the grey.
 struct MaskSeen {
   int stickers = 0;
   int wrong = 0;
   int grey = 0;
-  int half = 0;
+  int pale = 0;
   int outline = 0;    // pixels of the focus outline
   int focusSeen = 0;  // stickers seen of the pieces in focus
   QString first;      // the first sticker that disagrees
@@ -100,7 +100,7 @@ MaskSeen ReadMask(const QImage& frame, const view::CCamera& camera, const CCube&
     const CCube::Slot s = CCube::StickerSlot(face, n);
     const view::StickerLook look = view::LookOf(cube, s.x, s.y, s.z, face - 1, mask);
     if (view::RoleOf(s.x, s.y, s.z, mask) == view::PieceRole::kFocus) ++seen.focusSeen;
-    const view::Rgb full = view::StickerColour(cube.GetSticker(face, n) - 1);
+    const view::Rgb full = view::LookColour(look, view::StickerColour(cube.GetSticker(face, n) - 1));
     const float top = std::max({full.r, full.g, full.b});
     const int channel = top == full.r ? qRed(p) : top == full.g ? qGreen(p) : qBlue(p);
     const double b = channel / (top * 255.0);
@@ -110,9 +110,9 @@ MaskSeen ReadMask(const QImage& frame, const view::CCamera& camera, const CCube&
     bool right = false;
     switch (look) {
       case view::StickerLook::kFull: right = scaled && b > 0.49 && b < 1.01; break;
-      case view::StickerLook::kHalf:
-        right = scaled && b > 0.24 && b < 0.51;
-        ++seen.half;
+      case view::StickerLook::kPale:
+        right = scaled && b > 0.49 && b < 1.01;
+        ++seen.pale;
         break;
       case view::StickerLook::kGrey:
         right = IsColourPixel(p, view::kNotYetGrey);
@@ -381,7 +381,7 @@ class LearnModeTest : public QObject {
             qPrintable(
                 QStringLiteral("stage %1: %2 wrong, %3").arg(stage + 1).arg(seen.wrong).arg(seen.first)));
         QVERIFY(seen.grey > 0);
-        QCOMPARE(seen.half > 0, stage > 0);
+        QCOMPARE(seen.pale > 0, stage > 0);
         if (seen.focusSeen > 0) QVERIFY(seen.outline > 50);
         focusSeen += seen.focusSeen;
       }

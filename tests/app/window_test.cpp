@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -20,7 +22,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,12 +41,18 @@
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
 #include "app/dialog_units.h"
+#include "app/follow_along.h"
+#include "app/formula_panel.h"
 #include "app/gl_view.h"
+#include "app/language.h"
+#include "app/learn_mode.h"
+#include "app/settings.h"
 #include "app/stage_names.h"
 #include "app/status_line.h"
 #include "app/turn_animation.h"
 #include "model/move.h"
 #include "run/run_control.h"
+#include "run/shuffle.h"
 #include "solver/assembly.h"
 #include "solver/plan.h"
 #include "tests/app/gui_helpers.h"
@@ -277,6 +287,66 @@ class WindowTest : public QObject {
   void CheckRunCommandsEnabled(bool enabled) {
     for (const char* name : kRunCommands) QCOMPARE(Button(name)->isEnabled(), enabled);
     for (const char* name : kRunMenuItems) QCOMPARE(Action(name)->isEnabled(), enabled);
+  }
+
+  // Every visible control and text of a guide's panel fits (see guidePanelsFitTheWindow).
+  void CheckPanelFits(QWidget& panel, const QString& where) {
+    // Laid out again after the words changed.
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const auto say = [&where](const QWidget* w, const char* what) {
+      return qPrintable(QStringLiteral("%1: %2 %3").arg(where, w->objectName(), QLatin1String(what)));
+    };
+    // The panel between the view and the status line, inside the window.
+    const QRect place(panel.mapTo(&Dlg(), QPoint(0, 0)), panel.size());
+    QVERIFY2(Dlg().rect().contains(place), say(&panel, "outside the window"));
+    QVERIFY2(Dlg().View()->mapTo(&Dlg(), QPoint(0, Dlg().View()->height())).y() <= place.top(),
+             say(&panel, "over the view"));
+    QVERIFY2(place.bottom() < Dlg().StatusLine()->mapTo(&Dlg(), QPoint(0, 0)).y(), say(&panel, "over the status"));
+    const auto scrolled = [&panel](const QWidget* w) {
+      for (const QWidget* p = w->parentWidget(); p != nullptr && p != &panel; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+      return false;
+    };
+    int checked = 0;
+    for (QWidget* w : panel.findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(&panel)) continue;
+      if (scrolled(w)) {
+        // The words or moves in their area: as wide as it, as high as they need (the
+        // area scrolls the rest).
+        if (w->parentWidget()->parentWidget() && qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) {
+          QVERIFY2(w->width() <= w->parentWidget()->width(), say(w, "wider than its area"));
+          if (w->hasHeightForWidth())
+            QVERIFY2(w->height() >= w->heightForWidth(w->width()), say(w, "cut in its area"));
+        }
+        continue;
+      }
+      ++checked;
+      const QRect r = w->geometry();
+      QVERIFY2(w->parentWidget()->rect().contains(r), say(w, "outside its parent"));
+      for (const QObject* o : w->parentWidget()->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(o);
+        if (sibling == nullptr || sibling == w || !sibling->isVisibleTo(&panel) || sibling->isWindow()) continue;
+        QVERIFY2(!r.intersects(sibling->geometry()),
+                 qPrintable(QStringLiteral("%1: %2 over %3").arg(where, w->objectName(), sibling->objectName())));
+      }
+      if (const auto* label = qobject_cast<const QLabel*>(w); label && !label->text().isEmpty()) {
+        if (label->wordWrap()) {
+          QVERIFY2(label->height() >= label->heightForWidth(label->width()), say(w, "cut"));
+        } else {
+          QVERIFY2(label->width() >= label->sizeHint().width() && label->height() >= label->sizeHint().height(),
+                   say(w, "cut"));
+        }
+      }
+      if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        QVERIFY2(button->width() >= button->sizeHint().width() &&
+                     button->height() >= button->minimumSizeHint().height(),
+                 say(w, "squeezed"));
+      }
+      if (const auto* slider = qobject_cast<const QSlider*>(w)) {
+        QVERIFY2(slider->width() >= 3 * slider->height(), say(w, "squeezed"));
+      }
+    }
+    QVERIFY2(checked >= 5, qPrintable(where));
   }
 
   void CheckStillUsable() {
@@ -1657,6 +1727,110 @@ class WindowTest : public QObject {
     QTest::qWait(300);
     QCOMPARE(Run().LogText(), log);
     m_dlg.reset();
+  }
+  // ---- The guides' panels and the screen -------------------------------------------
+
+  // The panels of learn mode and follow-along fit the window at every size, in either
+  // language: every control and text of theirs lies inside its parent and clear of its
+  // siblings, no label is cut (its text's size fits), no button is below its least
+  // size, the pace slider keeps its length; the panel lies between the view and the
+  // status line. At the start-up size the words and the formula show whole, with the
+  // boxed move; in a smaller window they scroll, the boxed move always in sight.
+  void guidePanelsFitTheWindow_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QSize>("size");  // (0, 0): the start-up size; (-1, -1): the minimum
+    for (const bool english : {false, true})
+      for (const auto& [name, size] : {std::pair{"start-up", QSize(0, 0)}, std::pair{"minimum", QSize(-1, -1)},
+                                       std::pair{"wide and short", QSize(1400, 480)}})
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(english ? "English" : "Russian", name)))
+            << english << size;
+  }
+  void guidePanelsFitTheWindow() {
+    QFETCH(bool, english);
+    QFETCH(QSize, size);
+    m_dlg.reset();
+    struct Russian {
+      ~Russian() { InstallLanguage(UiLanguage::kRussian); }
+    } back;
+    InstallLanguage(english ? UiLanguage::kEnglish : UiLanguage::kRussian);
+    ClearStoredState();
+    m_dlg = ShowWindow();
+    QVERIFY(m_dlg != nullptr);
+    const bool startUp = size == QSize(0, 0);
+    if (!startUp) {
+      const QSize wanted = size == QSize(-1, -1) ? Dlg().minimumSize() : size;
+      Dlg().resize(wanted);
+      QTRY_COMPARE_WITH_TIMEOUT(Dlg().size(), wanted, kLong);
+    }
+    CCube cube;
+    PlayMoves(cube, ShuffleMoves(20261217));
+    Run().OnSetCube(cube, LogNote::kPasted);
+
+    Action("learn")->trigger();
+    QVERIFY(Dlg().Learn().IsOpen());
+    QWidget* learn = Dlg().Learn().Panel();
+    const auto* words = Named<QScrollArea>(*learn, "learnExplanationArea");
+    const auto* movesArea = Named<QAbstractScrollArea>(*learn, "formulaMovesArea");
+    const auto* moves = Named<CFormulaMoves>(*learn, "formulaMoves");
+    // Every formula, at its start and at its last move (the longest ones box a move on
+    // their last row).
+    for (const CTimeline::Formula& formula : Dlg().Learn().Timeline().Formulas()) {
+      for (const int turn : {formula.first, formula.End() - 1}) {
+        Dlg().Learn().JumpTo(turn);
+        const QString at = QStringLiteral("turn %1").arg(turn);
+        CheckPanelFits(*learn, at);
+        const QRect box(moves->mapTo(movesArea->viewport(), moves->MoveRect(moves->Boxed()).topLeft()),
+                        moves->MoveRect(moves->Boxed()).size());
+        QVERIFY2(!box.isEmpty() && movesArea->viewport()->rect().contains(box), qPrintable(at));
+        if (startUp) {
+          QVERIFY2(!words->verticalScrollBar()->isVisible(), qPrintable(at + QStringLiteral(": the words scroll")));
+          QVERIFY2(!movesArea->verticalScrollBar()->isVisible(),
+                   qPrintable(at + QStringLiteral(": the moves scroll")));
+        }
+      }
+    }
+    Action("learn")->trigger();
+    QVERIFY(!Dlg().Learn().IsOpen());
+
+    Action("followAlong")->trigger();
+    CFollowAlong& follow = Dlg().Follow();
+    QVERIFY(follow.IsOpen());
+    CheckPanelFits(*follow.Panel(), QStringLiteral("the hold"));
+    if (startUp) {
+      QVERIFY(!Named<QAbstractScrollArea>(*follow.Panel(), "followTextArea")->verticalScrollBar()->isVisible());
+    }
+    for (int guard = 0; follow.CurrentPhase() != CFollowAlong::Phase::kCheck && guard < 500; ++guard) follow.Done();
+    QCOMPARE(follow.CurrentPhase(), CFollowAlong::Phase::kCheck);
+    CheckPanelFits(*follow.Panel(), QStringLiteral("the check"));
+    QVERIFY(Named<QWidget>(*follow.Panel(), "followNet")->isVisible());
+    follow.Close();
+  }
+
+  // A window kept at a size bigger than the screen it opens on, and partly off it,
+  // comes back inside the screen's free area, with every button on the screen.
+  void keptGeometryFitsTheScreen() {
+    m_dlg.reset();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    WindowSettings kept;
+    kept.size = room.size() + QSize(576, 232);
+    kept.position = QPoint(room.right() - 300, room.top() + 40);
+    QVERIFY(SaveSettings(kept));
+    m_dlg = ShowWindow();
+    QVERIFY(m_dlg != nullptr);
+    QVERIFY2(room.contains(Dlg().frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                            .arg(Dlg().frameGeometry().x())
+                            .arg(Dlg().frameGeometry().y())
+                            .arg(Dlg().frameGeometry().width())
+                            .arg(Dlg().frameGeometry().height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    // Clamped to the screen, not shrunk further.
+    QCOMPARE(Dlg().frameGeometry().size(), room.size());
+    for (const char* name : kAllButtons) {
+      const QPushButton* button = Button(name);
+      QVERIFY2(room.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())), name);
+    }
   }
 };
 

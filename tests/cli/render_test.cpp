@@ -294,21 +294,22 @@ TEST_F(Render, LettersAndOrangeOptions) {
 
 // --learn: the picture learn mode shows before the next step that changes the cube.
 // On a cube whose cross is whole (R U R' takes a bottom corner away and leaves the
-// cross), that is a step of the bottom corners: seen head on, the front's centre and
-// its cross edge's sticker are done, at half brightness; the middle row holds edges
-// of later stages, grey; the step's pieces have their outline, and the arrow of its
-// first turn is there.
+// cross), that is a step of the bottom corners: seen head on, the front's centre keeps
+// its full blue and its cross edge's sticker is done, a paler blue; the middle row
+// holds edges of later stages, grey; the step's pieces have their outline, and the
+// arrow of its first turn is there.
 TEST_F(Render, LearnDrawsTheFirstStepMasked) {
   ASSERT_EQ(RunCli("render --size 300x300 --learn \"R U R'\" -o " + Out()), 0);
   Png png;
   ASSERT_TRUE(ReadPng(Out(), png));
-  const auto half = [](const std::array<int, 3>& p) {
-    return p[0] == 0 && p[1] == 0 && std::abs(p[2] - 128) <= 1;
-  };
   const auto [cx, cy] = FrontPoint(300, 300, 0.0f, 0.0f);
-  EXPECT_TRUE(half(png.At(cx, cy))) << png.At(cx, cy)[2];
+  EXPECT_TRUE(IsColour(png.At(cx, cy), view::kPalette[1])) << png.At(cx, cy)[2];
   const auto [bx, by] = FrontPoint(300, 300, 0.0f, -0.8f);
-  EXPECT_TRUE(half(png.At(bx, by))) << png.At(bx, by)[2];
+  const view::Rgb pale = view::LookColour(view::StickerLook::kPale, view::kPalette[1]);
+  const std::array<int, 3> edge = png.At(bx, by);
+  EXPECT_TRUE(std::abs(edge[0] - pale.r * 255) <= 1 && std::abs(edge[1] - pale.g * 255) <= 1 &&
+              std::abs(edge[2] - pale.b * 255) <= 1 && edge[0] == edge[1] && edge[2] > edge[0])
+      << png.At(bx, by)[0] << ' ' << png.At(bx, by)[1] << ' ' << png.At(bx, by)[2];
   for (const float x : {-0.8f, 0.8f}) {
     // Off the middle of the sticker, where an arrow along the row would run.
     const auto [ex, ey] = FrontPoint(300, 300, x, 0.2f);

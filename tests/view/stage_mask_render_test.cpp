@@ -1,6 +1,7 @@
 // A cube drawn masked for a stage, offscreen, and read back from the pixels: every
-// sticker seen shows its piece's role (its colour lit as usual, half of it, or the one
-// grey), the focus pieces carry their outline and the home its thin one. Which sticker
+// sticker seen shows its piece's role (its colour lit as usual, a paler one of the same
+// hue, or the one grey), the centres stay in colour, the focus pieces carry their broad
+// outline and the home its thin one. Which sticker
 // a pixel belongs to is asked of PickSticker; the expected roles come from the roles'
 // own computation, checked against the stages' table on its own.
 #include <gtest/gtest.h>
@@ -41,6 +42,16 @@ bool IsScaled(const Px& p, const view::Rgb& c, double& s) {
   return true;
 }
 
+// The hue of a colour in degrees, -1 for a grey (white, black).
+double Hue(double r, double g, double b) {
+  const double top = std::max({r, g, b});
+  const double low = std::min({r, g, b});
+  if (top - low < 1e-6) return -1;
+  double h = top == r ? (g - b) / (top - low) : top == g ? 2 + (b - r) / (top - low) : 4 + (r - g) / (top - low);
+  h *= 60;
+  return h < 0 ? h + 360 : h;
+}
+
 // The sticker's own colour in its pixels: the most frequent one, the outline and the
 // black body left out.
 Px StickerColourIn(const cli::Picture& picture, const std::vector<std::pair<int, int>>& pixels) {
@@ -61,7 +72,7 @@ Px StickerColourIn(const cli::Picture& picture, const std::vector<std::pair<int,
 constexpr std::pair<float, float> kViews[] = {{25.0f, -35.0f}, {-25.0f, 145.0f}};
 
 struct Seen {
-  int full = 0, half = 0, grey = 0, focusOutlined = 0, homeOutlined = 0;
+  int full = 0, pale = 0, grey = 0, focusOutlined = 0, homeOutlined = 0, centres = 0;
 };
 
 // Every sticker of the cube drawn under mask, both views: the look the roles give it.
@@ -87,15 +98,33 @@ Seen CheckPicture(const CCube& cube, const view::StageMask& mask, const std::str
               << what << ": face " << face << " sticker " << n << " in full colour";
           ++seen.full;
           break;
-        case view::StickerLook::kHalf:
-          EXPECT_TRUE(IsScaled(p, full, brightness) && brightness > 0.24 && brightness < 0.51)
-              << what << ": face " << face << " sticker " << n << " at half brightness";
-          ++seen.half;
+        case view::StickerLook::kPale: {
+          EXPECT_TRUE(IsScaled(p, view::LookColour(look, full), brightness) && brightness > 0.49 &&
+                      brightness < 1.01)
+              << what << ": face " << face << " sticker " << n << " pale";
+          // A colour keeps its hue and is no darker than in full in the same light: a
+          // pale blue, not a navy that reads as another colour. (White, of no hue, turns
+          // a light grey.)
+          const double hue = Hue(full.r, full.g, full.b);
+          if (hue >= 0) {
+            const double seenHue = Hue(p[0], p[1], p[2]);
+            EXPECT_LT(std::min(std::abs(seenHue - hue), 360 - std::abs(seenHue - hue)), 4.0)
+                << what << ": face " << face << " sticker " << n << " hue " << seenHue << " for " << hue;
+            EXPECT_GE(p[0] + p[1] + p[2], brightness * 255 * (full.r + full.g + full.b) - 3)
+                << what << ": face " << face << " sticker " << n << " darker than its colour";
+          }
+          ++seen.pale;
           break;
+        }
         case view::StickerLook::kGrey:
           EXPECT_EQ(p, Bytes(view::kNotYetGrey)) << what << ": face " << face << " sticker " << n << " grey";
           ++seen.grey;
           break;
+      }
+      if (n == 5) {
+        // The centres name the faces' colours: never pale nor grey, whatever the stage.
+        EXPECT_EQ(look, view::StickerLook::kFull) << what << ": centre of face " << face;
+        ++seen.centres;
       }
       int outline = 0;
       for (const auto& [x, y] : pixels) outline += At(picture, x, y) == Bytes(view::kFocusOutline);
@@ -107,8 +136,8 @@ Seen CheckPicture(const CCube& cube, const view::StageMask& mask, const std::str
         return static_cast<double>(count) / static_cast<double>(pixels.size());
       };
       if (focus) {
-        // A broad frame: a good part of the sticker's square.
-        EXPECT_GT(share(outline), 0.25) << what << ": focus " << face << '.' << n;
+        // A broad frame: a good part of the sticker's square, twice the home's most.
+        EXPECT_GT(share(outline), 0.4) << what << ": focus " << face << '.' << n;
         ++seen.focusOutlined;
       } else if (home) {
         EXPECT_GT(share(outline), 0.08) << what << ": home " << face << '.' << n;
@@ -145,7 +174,8 @@ TEST(StageMaskPicture, EveryStageOfAPlan) {
       const Seen seen = CheckPicture(cube, mask, what);
       // Both views together see every face: the stage's table in numbers of stickers.
       EXPECT_GT(seen.full, 0) << what;
-      EXPECT_EQ(seen.half > 0, step.stage > 0) << what;
+      EXPECT_EQ(seen.pale > 0, step.stage > 0) << what;
+      EXPECT_GE(seen.centres, 6) << what;
       EXPECT_EQ(seen.grey > 0, step.stage != 5) << what;
       if (!words[i].focus.empty()) {
         EXPECT_GT(seen.focusOutlined, 0) << what;
