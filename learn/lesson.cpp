@@ -454,6 +454,9 @@ struct StepWords {
     } else {
       text += T(LEARN_TEXT("LessonStep", "Формула «{name}»: {letters}."));
     }
+    if (step.formula != nullptr && Assembled(after)) {
+      text += ' ' + T(LEARN_TEXT("LessonStep", "Кубик собран."));
+    }
     Fill(text);
     return text;
   }
