@@ -391,7 +391,7 @@ struct StepWords {
                                        "{letters}."));
     const bool up = after.GetCubieColor(corner.x, corner.y, corner.z, 5) == Up();
     text += ' ' + T(up ? LEARN_TEXT("LessonStep", "После неё угол смотрит {uIns} цветом вверх.")
-                       : LEARN_TEXT("LessonStep", "После неё угол смотрит {uIns} цветом {uwayAfter}: играем формулу ещё раз."));
+                       : LEARN_TEXT("LessonStep", "После неё угол смотрит {uIns} цветом {uwayAfter}."));
     text += ' ' + T(EarlierDone(after, 3) == 12
                         ? LEARN_TEXT("LessonStep", "Нижние слои снова собраны.")
                         : LEARN_TEXT("LessonStep", "Нижние слои пока разобраны: они вернутся, когда будут развёрнуты "
@@ -488,7 +488,10 @@ std::string StageIntro(const CCube& cube, int stage, const std::vector<const Les
     std::string list;
     for (const LessonFormula* f : used) {
       if (!list.empty()) list += "; ";
-      list += "«" + Say(tr, "LessonFormula", f->name) + "» " + f->letters;
+      std::string one = Say(tr, "LessonStage", LEARN_TEXT("LessonStage", "«{name}» {letters}"));
+      Replace(one, "{name}", Say(tr, "LessonFormula", f->name));
+      Replace(one, "{letters}", f->letters);
+      list += one;
     }
     std::string formulas = Say(tr, "LessonStage", LEARN_TEXT("LessonStage", "Формулы этапа: {list}."));
     Replace(formulas, "{list}", list);
