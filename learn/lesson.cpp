@@ -481,23 +481,20 @@ MoveList TopTurns(int quarterTurns) {
   return moves;
 }
 
-std::string StageIntro(const CCube& cube, int stage, const std::vector<const LessonFormula*>& used,
-                       TextTranslator tr) {
-  std::string text = StageGoal(cube, stage, tr);
-  if (!used.empty()) {
-    std::string list;
-    for (const LessonFormula* f : used) {
-      if (!list.empty()) list += "; ";
-      std::string one = Say(tr, "LessonStage", LEARN_TEXT("LessonStage", "«{name}» {letters}"));
-      Replace(one, "{name}", Say(tr, "LessonFormula", f->name));
-      Replace(one, "{letters}", f->letters);
-      list += one;
-    }
-    std::string formulas = Say(tr, "LessonStage", LEARN_TEXT("LessonStage", "Формулы этапа: {list}."));
-    Replace(formulas, "{list}", list);
-    text += ' ' + formulas;
+// "Формулы этапа: «правая тройка» R U R'; …".
+std::string StageFormulas(const std::vector<const LessonFormula*>& used, TextTranslator tr) {
+  if (used.empty()) return "";
+  std::string list;
+  for (const LessonFormula* f : used) {
+    if (!list.empty()) list += "; ";
+    std::string one = Say(tr, "LessonStage", LEARN_TEXT("LessonStage", "«{name}» {letters}"));
+    Replace(one, "{name}", Say(tr, "LessonFormula", f->name));
+    Replace(one, "{letters}", f->letters);
+    list += one;
   }
-  return text;
+  std::string formulas = Say(tr, "LessonStage", LEARN_TEXT("LessonStage", "Формулы этапа: {list}."));
+  Replace(formulas, "{list}", list);
+  return formulas;
 }
 
 }  // namespace
@@ -579,6 +576,40 @@ std::string AdjustText(int quarterTurns) {
     case 3: return "U'";
     default: return "";
   }
+}
+
+Move HeldMove(const Move& move, int front) {
+  return Move{LetterFace(HeldLetterOf(front, move.face)), move.dir};
+}
+
+LessonTrack TrackOf(const SolutionPlan& plan, bool machineSteps, TextTranslator tr) {
+  LessonTrack track;
+  if (!machineSteps && plan.assembles && !plan.alreadyAssembled && plan.rule == ReachRule::kReachable) {
+    const Lesson lesson = MakeLesson(plan, tr);
+    track.plan = lesson.AsPlan();
+    for (const LessonStage& stage : lesson.stages) {
+      for (int i = stage.firstStep; i < stage.firstStep + stage.steps; ++i) {
+        const LessonStep& step = lesson.steps[static_cast<std::size_t>(i)];
+        StepExplanation words;
+        words.goal = StageGoal(lesson.start, step.stage, tr);
+        words.text = step.text;
+        if (i == stage.firstStep && !stage.formulas.empty()) words.text = stage.formulas + '\n' + words.text;
+        words.progress = step.progress;
+        words.focus = step.focus;
+        words.piece = step.piece;
+        words.at = step.at;
+        track.words.push_back(std::move(words));
+        track.fronts.push_back(step.front);
+        track.names.push_back(step.formula != nullptr ? Say(tr, "LessonFormula", step.formula->name) : "");
+      }
+    }
+    return track;
+  }
+  track.plan = plan;
+  track.words = ExplainPlan(plan, tr);
+  track.fronts.assign(plan.steps.size(), 2);
+  track.names.assign(plan.steps.size(), "");
+  return track;
 }
 
 const std::vector<LessonFormula>& LessonFormulas() {
@@ -692,7 +723,9 @@ Lesson MakeLesson(const SolutionPlan& plan, TextTranslator tr) {
       if (f != nullptr && std::find(used.begin(), used.end(), f) == used.end()) used.push_back(f);
     }
     stage.steps = static_cast<int>(j - i);
-    stage.intro = StageIntro(at, stage.stage, used, tr);
+    stage.formulas = StageFormulas(used, tr);
+    stage.intro = StageGoal(at, stage.stage, tr);
+    if (!stage.formulas.empty()) stage.intro += ' ' + stage.formulas;
     stage.outro = Say(tr, "LessonStage", LEARN_TEXT("LessonStage", "Теперь кубик должен выглядеть так:"));
     for (std::size_t k = i; k < j; ++k) PlayMoves(at, lesson.steps[k].moves);
     lesson.stages.push_back(std::move(stage));

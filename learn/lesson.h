@@ -49,7 +49,8 @@ struct LessonStage {
   int stage = 0;
   int firstStep = 0;  // the first of its steps in the lesson
   int steps = 0;
-  std::string intro;  // the goal, what it looks like when done, its formulas by name
+  std::string intro;     // the goal, what it looks like when done, its formulas by name
+  std::string formulas;  // its formulas by name alone
   std::string outro;  // "Теперь кубик должен выглядеть так:"
 };
 
@@ -80,6 +81,20 @@ std::string AdjustText(int quarterTurns);
 // The face of the cube as it lies that a learner holding `front` towards them calls
 // `letter` (one of U D F B R L); 0 for any other letter.
 int HeldFace(int front, char letter);
+
+// The move as the learner names it in a hold with `front` towards them: its face is
+// the learner's (R is the face on their right), its direction the same.
+Move HeldMove(const Move& move, int front);
+
+// What learn mode and follow-along step through: the lesson, or the machine's own
+// plan for those who watch the automatic assembly turn by turn.
+struct LessonTrack {
+  SolutionPlan plan;                    // one step per step shown
+  std::vector<StepExplanation> words;   // the words of each step
+  std::vector<int> fronts;              // the hold of each step (2, the cube as it lies, for the machine's)
+  std::vector<std::string> names;       // the formula's name of each step, said; empty for none
+};
+LessonTrack TrackOf(const SolutionPlan& plan, bool machineSteps, TextTranslator tr = nullptr);
 
 // Every formula of the method, each once.
 const std::vector<LessonFormula>& LessonFormulas();
