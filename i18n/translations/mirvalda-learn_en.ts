@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>После поворота верха нашлось ребро, которое можно ставить: снова смотрим на кубик.</source>
-        <translation>The top&apos;s turn has brought up an edge that can be placed: look at the cube again.</translation>
+        <translation>Turning the top has found an edge that can be placed: look at the cube again.</translation>
     </message>
     <message>
         <source>Этап закончен: крест на нижней грани собран.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>После поворота верха нашёлся угол, который можно ставить: снова смотрим на кубик.</source>
-        <translation>The top&apos;s turn has brought up a corner that can be placed: look at the cube again.</translation>
+        <translation>Turning the top has found a corner that can be placed: look at the cube again.</translation>
     </message>
     <message>
         <source>Этап закончен: нижний слой собран.</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>На месте {at} стоит {piece}, а его место — {home}. Девять поворотов переставляют рёбра верхнего слоя, и оно встаёт на своё место; нижние слои на время разберутся и вернутся.</source>
-        <translation>In the {at} slot sits the {piece}, whose home is {home}. Nine turns swap the edges of the top layer round, and it lands in its home; the lower layers come apart for a moment and go back together.</translation>
+        <translation>In the {at} slot sits the {piece}, whose home is {home}. Nine turns move the edges of the top layer about, and it lands in its home; the lower layers come apart for a moment and go back together.</translation>
     </message>
     <message>
         <source>На месте {at}, напротив своего места {home}, стоит {piece}. Двадцать семь поворотов — одна перестановка с тремя разными гранями — ставят его на своё место; нижние слои на время разберутся и вернутся.</source>
