@@ -641,6 +641,14 @@ Lesson MakeLesson(const SolutionPlan& plan, TextTranslator tr) {
     const StepWords words{before, ready, after, step, lesson.steps.empty(), tr};
     step.text = words.Text();
     step.progress = words.Progress();
+    // The plan looked at the cube once the top was adjusted; the step's places are
+    // where its pieces stand when it begins.
+    if (step.adjust != 0) {
+      if (step.at) step.at = Find(ready, *step.at, before);
+      std::vector<Place> focus;
+      for (const Place& p : step.focus) focus.push_back(Find(ready, p, before));
+      step.focus = std::move(focus);
+    }
     lesson.turns += static_cast<int>(step.moves.size());
     cube = after;
     lesson.steps.push_back(std::move(step));

@@ -38,8 +38,8 @@ struct LessonStep {
   int firstTurn = 0;                       // index of the step's first turn, from 0
   int planStep = -1;  // the plan's step its formula comes from; -1 for a step that only turns the top
   std::optional<Place> piece;  // where the piece the step is about belongs; none if none
-  std::optional<Place> at;     // where that piece stands before the step
-  std::vector<Place> focus;    // the places the step is about
+  std::optional<Place> at;     // where that piece stands before the step, the top not yet adjusted
+  std::vector<Place> focus;    // where the pieces the step is about stand before it
   std::string text;            // what to find, how to hold, how far to turn the top, what to expect
   std::string progress;        // "рёбер на месте: 2 из 4"
 };

@@ -194,8 +194,9 @@ TEST_F(LessonOverManyCubes, WordsAreTrueOfTheStickers) {
         EXPECT_TRUE(Contains(text, std::string("«") + step.formula->name + "»: " + step.formula->letters)) << text;
       }
       if (step.piece && step.at && step.stage <= 2) {
-        // The piece at `at`, once the top is adjusted, belongs at `piece`.
-        EXPECT_EQ(learn::PieceColours(ready, *step.at), learn::HomeColours(ready, *step.piece)) << text;
+        // The piece at `at` belongs at `piece`, and the step's focus holds it.
+        EXPECT_EQ(learn::PieceColours(before, *step.at), learn::HomeColours(before, *step.piece)) << text;
+        EXPECT_NE(std::find(step.focus.begin(), step.focus.end(), *step.at), step.focus.end()) << text;
         EXPECT_TRUE(Contains(text, "место — " + HeldWords(*step.piece, step.front)) ||
                     Contains(text, "своим местом " + HeldWords(*step.piece, step.front)) ||
                     Contains(text, "своё место " + HeldWords(*step.piece, step.front)) ||
@@ -214,12 +215,24 @@ TEST_F(LessonOverManyCubes, WordsAreTrueOfTheStickers) {
         }
         // The pieces the formulas take are in their slots: the stage's piece is over
         // its home before a drop, in the middle layer for an edge taken up.
-        if (step.stage == 0 && step.lessonCase == 1) {
-          EXPECT_EQ(HeldWords(*step.at, step.front), "верх-перед");
+        // Where the piece stands once the top is adjusted: above its home, in front, for
+        // the formulas that take it down.
+        const std::uint32_t readyBit = learn::FollowPieces(before, learn::PlaceBit(*step.at), ready);
+        Place readyAt = *step.at;
+        for (int x = 0; x < 3; ++x)
+          for (int y = 0; y < 3; ++y)
+            for (int z = 0; z < 3; ++z)
+              if (learn::PlaceBit({x, y, z}) == readyBit) readyAt = {x, y, z};
+        if (step.stage == 0 && step.lessonCase <= 2) {
+          EXPECT_EQ(HeldWords(readyAt, step.front), "верх-перед") << text;
+          EXPECT_EQ(HeldWords(*step.piece, step.front), "низ-перед") << text;
         }
         if (step.stage == 1 && step.lessonCase <= 3) {
-          EXPECT_EQ(HeldWords(*step.at, step.front), "верх-перед-право");
-          EXPECT_EQ(HeldWords(*step.piece, step.front), "низ-перед-право");
+          EXPECT_EQ(HeldWords(readyAt, step.front), "верх-перед-право") << text;
+          EXPECT_EQ(HeldWords(*step.piece, step.front), "низ-перед-право") << text;
+        }
+        if (step.stage == 0 && step.lessonCase <= 2) {
+          EXPECT_TRUE(Contains(text, "на место верх-перед") || Contains(text, "на месте верх-перед,")) << text;
         }
       }
       if (step.stage == 3) {
