@@ -150,7 +150,15 @@ void CCubeDlg::ConnectActions() {
     });
   connect(a.ShowAll(), &QAction::toggled, this, [this] { m_pView3D->Redraw(); });
   CCubeView* view = m_pView3D.get();
-  connect(a.HomeView(), &QAction::triggered, view, &CCubeView::OnHomeView);
+  // In the lesson, home is the way the learner holds the cube for the step.
+  connect(a.HomeView(), &QAction::triggered, this, [this] {
+    if (m_pLearn->IsOpen() && m_pLearn->ShowsLesson()) {
+      m_pView3D->ForgetUserTurn();
+      m_pView3D->ShowFrom(m_pLearn->WantedView());
+    } else {
+      m_pView3D->OnHomeView();
+    }
+  });
   connect(a.ViewUp(), &QAction::triggered, view, &CCubeView::OnViewUp);
   connect(a.ViewDown(), &QAction::triggered, view, &CCubeView::OnViewDown);
   connect(a.ViewLeft(), &QAction::triggered, view, &CCubeView::OnViewLeft);
@@ -158,8 +166,19 @@ void CCubeDlg::ConnectActions() {
   on(a.About(), &CCubeDlg::OnAbout);
   connect(m_pActions, &CWindowActions::LanguageChosen, this, &CCubeDlg::OnLanguage);
   connect(a.Learn(), &QAction::toggled, this, [this](bool on) { SetGuide(*m_pLearn, m_pActions->Learn(), on); });
-  connect(m_pLearn, &CLearnMode::stageChanged, this, [this](int stage) {
-    m_pView3D->ShowFrom(view::LayerView(stage));
+  connect(m_pLearn, &CLearnMode::stageChanged, this, [this](int) { m_pView3D->ShowFrom(m_pLearn->WantedView()); });
+  // A new hold turns the view as a person turns the cube in the hands, even one the
+  // learner had turned: the view they chose lasts until the hold changes.
+  connect(m_pLearn, &CLearnMode::holdChanged, this, [this] {
+    m_pView3D->ForgetUserTurn();
+    m_pView3D->ShowFrom(m_pLearn->WantedView());
+  });
+  // Another kind of steps: learn mode starts again from the cube at its marker, as
+  // leaving and opening it would.
+  connect(a.MachineSteps(), &QAction::toggled, this, [this] {
+    if (!m_pLearn->IsOpen()) return;
+    m_pLearn->Close();
+    m_pLearn->Open();
   });
   connect(m_pLearn, &CLearnMode::openChanged, this, [this](bool open) { GuideOpened(m_pActions->Learn(), open); });
   connect(m_pLearn, &CLearnMode::arrowChanged, this, [this] {

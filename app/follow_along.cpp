@@ -8,6 +8,7 @@
 #include "app/stage_names.h"
 #include "app/window_actions.h"
 #include "learn/frame.h"
+#include "learn/lesson.h"
 #include "learn/roles.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
@@ -123,8 +124,24 @@ void CFollowAlong::ShowState(const RunState& state) {
 }
 
 void CFollowAlong::TakePlan(SolutionPlan plan) {
-  m_explained = ExplainPlan(plan, &TranslateLearnText);
-  m_timeline = CTimeline(std::move(plan));
+  const bool machine = m_actions.MachineSteps()->isChecked();
+  m_bLesson = !machine && plan.assembles && !plan.alreadyAssembled;
+  learn::LessonTrack track = learn::TrackOf(plan, machine, &TranslateLearnText);
+  m_explained = std::move(track.words);
+  m_fronts = std::move(track.fronts);
+  m_timeline = CTimeline(std::move(track.plan));
+}
+
+int CFollowAlong::FrontOfTurn(int turn) const {
+  for (const CTimeline::Formula& formula : m_timeline.Formulas()) {
+    const std::size_t step = static_cast<std::size_t>(formula.step);
+    if (turn >= formula.first && turn < formula.End() && step < m_fronts.size()) return m_fronts[step];
+  }
+  return 2;
+}
+
+view::Quat CFollowAlong::ViewOfTurn(int turn) const {
+  return m_bLesson ? view::HoldView(FrontOfTurn(turn)) : view::LayerView(StageOfTurn(turn));
 }
 
 std::optional<Move> CFollowAlong::NextMove() const {
@@ -152,7 +169,7 @@ void CFollowAlong::Done() {
   switch (m_phase) {
     case Phase::kHold:
       m_phase = m_timeline.Turns() > 0 ? Phase::kTurn : Phase::kDone;
-      if (m_phase == Phase::kTurn) emit viewWanted(view::LayerView(StageOfTurn(0)));
+      if (m_phase == Phase::kTurn) emit viewWanted(ViewOfTurn(0));
       break;
     case Phase::kTurn: {
       const int from = m_timeline.Marker();
@@ -167,6 +184,9 @@ void CFollowAlong::Done() {
         m_phase = Phase::kCheck;
         m_nChecked = stage;
         emit viewWanted(view::LayerView(stage));
+      } else if (m_bLesson && FrontOfTurn(from + 1) != FrontOfTurn(from)) {
+        // The next formula is held another way: the view turns as the hands turn the cube.
+        emit viewWanted(ViewOfTurn(from + 1));
       }
       break;
     }
@@ -189,7 +209,8 @@ void CFollowAlong::Back() {
   const int before = m_phase == Phase::kTurn ? StageOfTurn(marker) : -1;
   m_phase = Phase::kTurn;
   ShowCube(Move{last.face, !last.dir});
-  if (StageOfTurn(marker - 1) != before) emit viewWanted(view::LayerView(StageOfTurn(marker - 1)));
+  if (StageOfTurn(marker - 1) != before || (m_bLesson && FrontOfTurn(marker - 1) != FrontOfTurn(marker)))
+    emit viewWanted(ViewOfTurn(marker - 1));
   ShowPhase();
   emit arrowChanged();
 }
@@ -205,7 +226,7 @@ void CFollowAlong::Same() {
     m_phase = Phase::kDone;
   } else {
     m_phase = Phase::kTurn;
-    emit viewWanted(view::LayerView(StageOfTurn(m_timeline.Marker())));
+    emit viewWanted(ViewOfTurn(m_timeline.Marker()));
   }
   ShowPhase();
   emit arrowChanged();
@@ -233,7 +254,7 @@ void CFollowAlong::Differs() {
   m_run.OnLearnRepaint(repainted);
   m_repaints.push_back(m_made.size());
   m_phase = m_timeline.Turns() > 0 ? Phase::kTurn : Phase::kDone;
-  if (m_phase == Phase::kTurn) emit viewWanted(view::LayerView(StageOfTurn(0)));
+  if (m_phase == Phase::kTurn) emit viewWanted(ViewOfTurn(0));
   ShowPhase();
   emit arrowChanged();
 }

@@ -116,6 +116,10 @@ class CFollowAlong : public QObject, public IGuide, public IKeptGuide {
   void ShowPhase();
   // The stage of the plan's turn `turn` (7 past the last one).
   int StageOfTurn(int turn) const;
+  // The lesson's hold at a turn, and the view for it (the stage's layer for the
+  // machine's steps).
+  int FrontOfTurn(int turn) const;
+  view::Quat ViewOfTurn(int turn) const;
 
   CWindowActions& m_actions;
   CRunControl& m_run;
@@ -123,6 +127,8 @@ class CFollowAlong : public QObject, public IGuide, public IKeptGuide {
   const view::DrawOptions& m_options;
   CTimeline m_timeline;
   std::vector<StepExplanation> m_explained;
+  std::vector<int> m_fronts;
+  bool m_bLesson = false;
   bool m_bOpen = false;
   Phase m_phase = Phase::kHold;
   int m_nChecked = -1;

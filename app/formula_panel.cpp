@@ -1,5 +1,7 @@
 #include "app/formula_panel.h"
 
+#include "learn/lesson.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -260,6 +262,12 @@ void CFormulaPanel::SetMarker(int turn) {
   Show();
 }
 
+void CFormulaPanel::SetHolds(std::vector<int> fronts, std::vector<std::string> names) {
+  m_fronts = std::move(fronts);
+  m_names = std::move(names);
+  Show();
+}
+
 void CFormulaPanel::SetLetters(bool letters) {
   if (letters == m_bLetters) return;
   m_bLetters = letters;
@@ -292,17 +300,28 @@ void CFormulaPanel::Show() {
   }
   const CTimeline& timeline = *m_pTimeline;
   const CTimeline::Formula& formula = timeline.Formulas()[static_cast<std::size_t>(m_nFormula)];
+  // The lesson writes its moves in the letters of the learner's hold, as every
+  // tutorial does; the machine's steps as the log does.
+  const std::size_t step = static_cast<std::size_t>(formula.step);
+  const bool held = step < m_fronts.size();
   QStringList moves;
   for (int t = formula.first; t < formula.End(); ++t) {
     const Move move = timeline.MoveAt(t);
-    moves << QString::fromStdString(m_bLetters ? MoveLetterText(move) : MoveText(move));
+    if (held) {
+      moves << QString::fromStdString(MoveLetterText(learn::HeldMove(move, m_fronts[step])));
+    } else {
+      moves << QString::fromStdString(m_bLetters ? MoveLetterText(move) : MoveText(move));
+    }
   }
   const int played = std::clamp(m_nMarker - formula.first, 0, formula.length);
   m_pMoves->Show(moves, played, played < formula.length ? played : -1);
   ShowBoxed();
   SetSpokenText(*m_pStage, StageName(formula.stage));
-  SetSpokenText(*m_pFormulaNumber, tr("формула %1 из %2")
-                                       .arg(timeline.FormulaNumberInStage(m_nFormula))
-                                       .arg(timeline.StageInfo(formula.stage).formulas));
+  QString number = tr("формула %1 из %2")
+                       .arg(timeline.FormulaNumberInStage(m_nFormula))
+                       .arg(timeline.StageInfo(formula.stage).formulas);
+  if (step < m_names.size() && !m_names[step].empty())
+    number = tr("«%1», %2").arg(QString::fromStdString(m_names[step]), number);
+  SetSpokenText(*m_pFormulaNumber, number);
   SetSpokenText(*m_pTurn, tr("ход %1 из %2").arg(m_nMarker).arg(timeline.Turns()));
 }

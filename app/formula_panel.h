@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 class CFitArea;
@@ -78,6 +79,10 @@ class CFormulaPanel : public QWidget {
   void Refresh();
   // Letters "R U' F" or digits "3 6' 2", as the log shows them.
   void SetLetters(bool letters);
+  // The hold of each of the timeline's steps and its formula's name: the moves are then
+  // written in the learner's letters for the hold, and the name beside them. Empty:
+  // the moves as the cube lies.
+  void SetHolds(std::vector<int> fronts, std::vector<std::string> names);
   bool Letters() const { return m_bLetters; }
 
   // The formula shown: its index among the timeline's formulas (-1: none), its moves
@@ -108,6 +113,8 @@ class CFormulaPanel : public QWidget {
   const CTimeline* m_pTimeline = nullptr;
   int m_nMarker = 0;
   int m_nFormula = -1;
+  std::vector<int> m_fronts;
+  std::vector<std::string> m_names;
   bool m_bLetters = false;
   CFormulaMoves* m_pMoves = nullptr;
   CFitArea* m_pMovesArea = nullptr;

@@ -9,6 +9,8 @@
 #include "app/learn_panel.h"
 #include "app/window_actions.h"
 #include "learn/frame.h"
+#include "learn/lesson.h"
+#include "view/layer_view.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "i18n/learn_i18n.h"
@@ -90,8 +92,14 @@ bool CLearnMode::Plan() {
     return false;
   }
   const bool assembled = plan.alreadyAssembled;
-  m_explained = ExplainPlan(plan, &TranslateLearnText);
-  m_timeline = CTimeline(std::move(plan));
+  const bool machine = m_actions.MachineSteps()->isChecked();
+  learn::LessonTrack track = learn::TrackOf(plan, machine, &TranslateLearnText);
+  m_bLesson = !machine && !assembled;
+  m_explained = std::move(track.words);
+  m_fronts = std::move(track.fronts);
+  m_nShownFront = 0;
+  m_timeline = CTimeline(std::move(track.plan));
+  m_pPanel->SetHolds(m_bLesson ? m_fronts : std::vector<int>(), track.names);
   m_pPanel->SetTimeline(&m_timeline);
   m_pPanel->SetNote(assembled ? tr("Кубик уже собран.") : QString());
   m_run.OnLearnBegin();
@@ -102,7 +110,27 @@ bool CLearnMode::Plan() {
   return true;
 }
 
+int CLearnMode::FrontAtMarker() const {
+  const int formula = m_timeline.FormulaAtMarker();
+  if (formula < 0) return m_nShownFront != 0 ? m_nShownFront : 2;
+  const std::size_t step = static_cast<std::size_t>(m_timeline.Formulas()[static_cast<std::size_t>(formula)].step);
+  return step < m_fronts.size() ? m_fronts[step] : 2;
+}
+
+view::Quat CLearnMode::WantedView() const {
+  if (m_bLesson) return view::HoldView(FrontAtMarker());
+  const int stage = m_timeline.Marker() >= m_timeline.Turns() ? 7 : m_timeline.StageAtMarker();
+  return view::LayerView(stage);
+}
+
 void CLearnMode::TellStage(bool always) {
+  if (m_bLesson) {
+    const int front = FrontAtMarker();
+    if (always || front != m_nShownFront) {
+      m_nShownFront = front;
+      emit holdChanged();
+    }
+  }
   const int stage = learn::FrameAt(m_timeline, m_explained).stage;
   if (!always && stage == m_nToldStage) return;
   m_nToldStage = stage;
@@ -225,7 +253,9 @@ void CLearnMode::ShowExplanation() {
     text += QStringLiteral(" (") + QString::fromStdString(words.progress) + QLatin1Char(')');
   text += QLatin1Char('\n') + QString::fromStdString(words.text);
   if (const auto next = frame.next)
-    text += tr("\nСледующий поворот: ") + QString::fromStdString(MoveInWords(*next, &TranslateLearnText)) +
+    text += tr("\nСледующий поворот: ") +
+            QString::fromStdString(MoveInWords(m_bLesson ? learn::HeldMove(*next, FrontAtMarker()) : *next,
+                                               &TranslateLearnText)) +
             QLatin1Char('.');
   m_pPanel->SetExplanation(text);
 }

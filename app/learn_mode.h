@@ -17,6 +17,7 @@
 #include "learn/timeline.h"
 #include "model/move.h"
 #include "run/window_ops.h"
+#include "view/camera.h"
 #include "view/stage_mask.h"
 
 class CLearnPanel;
@@ -47,6 +48,12 @@ class CLearnMode : public QObject, public IGuide, public IKeptGuide {
   void ShowState(const RunState& state) override;
 
   const CTimeline& Timeline() const { return m_timeline; }
+  // The view for the marker: the lesson's hold at its step, the stage's layer for the
+  // machine's steps.
+  view::Quat WantedView() const;
+  bool ShowsLesson() const { return m_bLesson; }
+  // The face of the cube as it lies that the step at the marker is held with.
+  int FrontAtMarker() const;
   // The words shown for the step at the marker.
   QString Explanation() const;
   // The pieces that matter for the step at the marker: its stage's roles, its pieces
@@ -84,6 +91,8 @@ class CLearnMode : public QObject, public IGuide, public IKeptGuide {
   // Learn mode opened, planned anew, or its marker crossed into another stage: the
   // stage the formula at the marker belongs to (7 at the end of the plan).
   void stageChanged(int stage);
+  // The step at the marker is held another way: the view turns to the new hold.
+  void holdChanged();
 
  private:
   // Puts the cube at turn; one turn from the marker is animated when animate.
@@ -112,5 +121,10 @@ class CLearnMode : public QObject, public IGuide, public IKeptGuide {
   // The strip, the formula, the words, the buttons and the pace.
   CLearnPanel* m_pPanel = nullptr;
   std::vector<StepExplanation> m_explained;
+  // The hold of each step shown (2, the cube as it lies, for the machine's steps),
+  // whether the steps are the lesson's, and the hold the view was last turned to.
+  std::vector<int> m_fronts;
+  bool m_bLesson = false;
+  int m_nShownFront = 0;
   view::StageMask m_mask;
 };

@@ -108,6 +108,10 @@ QString CLearnPanel::Explanation() const {
   return m_pExplain->text();
 }
 
+void CLearnPanel::SetHolds(const std::vector<int>& fronts, const std::vector<std::string>& names) {
+  m_pFormula->SetHolds(fronts, names);
+}
+
 void CLearnPanel::SetLetters(bool letters) {
   m_pFormula->SetLetters(letters);
 }

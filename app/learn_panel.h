@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Learn mode's panel under the view: the timeline strip, the formula and the words for
 // the step at the marker, the buttons of learn mode's commands, a note and the
 // learner's pace. It shows what learn mode gives it and says where the learner moved
@@ -34,6 +37,9 @@ class CLearnPanel : public QWidget, public IFitPanel {
   void SetExplanation(const QString& text);
   QString Explanation() const;
   void SetLetters(bool letters);
+  // The lesson's hold and formula name of each step, for the formula panel; empty for
+  // the machine's steps.
+  void SetHolds(const std::vector<int>& fronts, const std::vector<std::string>& names);
   // The pause after a turn while stepping and playing, 250..3000 ms.
   int PaceMs() const;
   void SetPaceMs(int ms);

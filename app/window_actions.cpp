@@ -144,6 +144,11 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
   m_pShowAll->setText(tr("Показывать &всё"));
   m_pShowAll->setToolTip(tr("В обучении показывать все детали в цвете, а не только важные для этого шага"));
   m_pShowAll->setCheckable(true);
+  m_pMachineSteps = Make("machineSteps", "", {});
+  m_pMachineSteps->setText(tr("Шаги &автомата"));
+  m_pMachineSteps->setToolTip(tr("В обучении и в сборке вместе показывать шаги автоматической сборки, поворот за "
+                                 "поворотом, а не урок"));
+  m_pMachineSteps->setCheckable(true);
   m_pViewUp = Make("viewUp", "↑", {Qt::CTRL | Qt::Key_Up},
                    QT_TR_NOOP("Повернуть кубик верхом к себе (Ctrl+↑; ↑ над видом)"));
   m_pViewDown = Make("viewDown", "↓", {Qt::CTRL | Qt::Key_Down},
@@ -219,7 +224,7 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
       {QT_TR_NOOP("&Задержка"), m_paces},
       {QT_TR_NOOP("&Вид"),
        {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn, m_pShowAll,
-        m_pFollowAlong}},
+        m_pMachineSteps, m_pFollowAlong}},
       {QT_TR_NOOP("По&мощь"), {m_pAbout}},
   };
   for (const Menu& m : menus) {

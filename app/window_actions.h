@@ -90,6 +90,7 @@ class CWindowActions : public QObject {
   // "Показывать всё": learn mode draws every piece in colour, not only those that
   // matter for the step.
   QAction* ShowAll() const { return m_pShowAll; }
+  QAction* MachineSteps() const { return m_pMachineSteps; }
   QAction* ViewUp() const { return m_pViewUp; }
   QAction* ViewDown() const { return m_pViewDown; }
   QAction* ViewLeft() const { return m_pViewLeft; }
@@ -151,6 +152,7 @@ class CWindowActions : public QObject {
   QAction* m_pFollowDiffers = nullptr;
   QAction* m_pFollowLeave = nullptr;
   QAction* m_pShowAll = nullptr;
+  QAction* m_pMachineSteps = nullptr;
   QAction* m_pViewUp = nullptr;
   QAction* m_pViewDown = nullptr;
   QAction* m_pViewLeft = nullptr;

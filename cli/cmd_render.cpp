@@ -13,7 +13,9 @@
 #include "cli/offscreen_gl.h"
 #include "learn/explain.h"
 #include "learn/frame.h"
+#include "learn/lesson.h"
 #include "learn/timeline.h"
+#include "view/layer_view.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/reach_message.h"
@@ -83,7 +85,9 @@ int CmdRender(const Args& given) {
   if (missing || !output || output->empty()) return UsageError(Tr("Cli", "нужен файл картинки: -o ФАЙЛ.png"));
   float angleX = 0.0f;
   float angleY = 0.0f;
+  bool viewGiven = false;
   if (const std::optional<std::string> turn = TakeOption(args, "--view", missing); turn || missing) {
+    viewGiven = true;
     if (missing || !ParsePair(*turn, ',', angleX, angleY) || !std::isfinite(angleX) || !std::isfinite(angleY))
       return UsageError(
           Tr("Cli", "поворот вида задаётся двумя числами градусов: --view X,Y, например --view 30,-40"));
@@ -110,9 +114,10 @@ int CmdRender(const Args& given) {
   // Any colouring can be drawn, also one that turns cannot give.
   if (const int status = CubeFromArgs(args, cube, true); status != 0) return status;
 
-  // The next step that does something: the first that turns of the first stage that
-  // changes the cube (the stages before it only turn the top round and back). Its
-  // stage's pieces, its focus and its first turn's arrow (unless one was given).
+  // The lesson's first step, as learn mode shows it: from the step's hold (unless a
+  // view was given), its stage's pieces, its focus and its first turn's arrow (unless
+  // one was given).
+  std::optional<view::Quat> hold;
   if (learn) {
     const SolutionPlan plan = PlanSolution(cube);
     if (plan.rule != ReachRule::kReachable) {
@@ -120,22 +125,20 @@ int CmdRender(const Args& given) {
       std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(ReachMessage(plan.rule)) << '\n';
       return kUnsolvable;
     }
-    const int stage = StageToDo(plan);
-    CTimeline timeline(plan);
-    for (const CTimeline::Formula& formula : timeline.Formulas()) {
-      if (formula.stage != stage) continue;
-      timeline.MoveTo(formula.first);
-      const learn::LearnFrame frame = learn::FrameAt(timeline, ExplainPlan(plan));
+    const learn::LessonTrack track = learn::TrackOf(plan, false);
+    const CTimeline timeline(track.plan);
+    if (!timeline.Formulas().empty()) {
+      const learn::LearnFrame frame = learn::FrameAt(timeline, track.words);
       options.mask = frame.mask;
       if (!arrow && frame.next) arrow = view::TurnArrow{frame.next->face, frame.next->dir};
-      break;
+      if (!viewGiven) hold = view::HoldView(track.fronts.front());
     }
   }
 
   Picture picture;
   std::string why;
   if (!RenderCube(cube, width, height, angleX, angleY, picture, why,
-                  {nullptr, arrow ? &*arrow : nullptr, &options})) {
+                  {nullptr, arrow ? &*arrow : nullptr, &options, hold ? &*hold : nullptr})) {
     std::cerr << kAppName << ": " << Tr("Cli", why.c_str()) << '\n';
     return kNoOffscreenGL;
   }

@@ -24,6 +24,7 @@ int CmdFacelets(const Args& args);
 int CmdTrace(const Args& args);
 int CmdSolve(const Args& args);
 int CmdPlan(const Args& args);
+int CmdLesson(const Args& args);
 int CmdSave(const Args& args);
 int CmdBatch(const Args& args);
 int CmdCheck(const Args& args);

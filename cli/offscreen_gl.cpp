@@ -130,7 +130,10 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
   view::InitGL(width, height);
   // The view buttons' turns: about the screen's x axis, then about the cube's y axis.
   view::CCamera camera;
-  camera.SetOrientation(view::Quat::AboutAxis(angleX, 1.0f, 0.0f, 0.0f) * view::Quat::AboutAxis(angleY, 0.0f, 1.0f, 0.0f));
+  camera.SetOrientation(extras.orientation != nullptr
+                            ? *extras.orientation
+                            : view::Quat::AboutAxis(angleX, 1.0f, 0.0f, 0.0f) *
+                                  view::Quat::AboutAxis(angleY, 0.0f, 1.0f, 0.0f));
   view::RenderScene(cube, camera, width, height, extras.turn, extras.arrow, extras.options);
 
   out.width = width;

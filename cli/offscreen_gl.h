@@ -13,6 +13,7 @@ namespace view {
 struct DrawOptions;
 struct LayerTurn;
 struct TurnArrow;
+struct Quat;
 }  // namespace view
 
 namespace cli {
@@ -30,6 +31,8 @@ struct SceneExtras {
   const view::LayerTurn* turn = nullptr;
   const view::TurnArrow* arrow = nullptr;
   const view::DrawOptions* options = nullptr;
+  // Where to look from, in place of the view angles: a learner's hold.
+  const view::Quat* orientation = nullptr;
 };
 
 // Draws the cube as the window's view does, turned by the view angles (degrees),

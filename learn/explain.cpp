@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "learn/place.h"
+#include "learn/words.h"
 #include "model/cube.h"
 #include "solver/solver.h"
 
@@ -525,3 +526,64 @@ std::vector<LearnText> LearnTexts() {
   for (const TextRow& row : kTexts) texts.push_back({"LearnStep", row.text});
   return texts;
 }
+
+namespace learn {
+
+std::string Say(TextTranslator tr, const char* context, const char* text) {
+  return ::Say(tr, context, text);
+}
+
+void Replace(std::string& text, std::string_view slot, const std::string& value) {
+  ::Replace(text, slot, value);
+}
+
+std::string ColourWord(int colour, ColourForm form, TextTranslator tr) {
+  if (!ValidColour(colour)) return "?";
+  const ColourWords& w = kColours[colour];
+  const char* text = form == ColourForm::kNom    ? w.nom
+                     : form == ColourForm::kGen  ? w.gen
+                     : form == ColourForm::kIns  ? w.ins
+                     : form == ColourForm::kPrefix ? w.prefix
+                                                   : w.neuter;
+  return ::Say(tr, "LearnColour", text);
+}
+
+std::string FaceWord(int face, FaceForm form, TextTranslator tr) {
+  if (face < 1 || face > 6) return "?";
+  const FaceWords& w = kFaces[face];
+  if (form == FaceForm::kTurned) return ::Say(tr, "LearnMove", w.turned);
+  return ::Say(tr, "LearnPlace", form == FaceForm::kPlace ? w.place : w.way);
+}
+
+std::string PieceWords(const CCube& cube, const Place& place, TextTranslator tr) {
+  return PieceName(cube, place, tr);
+}
+
+int CentreColour(const CCube& cube, int face) {
+  return ::CentreColour(cube, face);
+}
+
+Place HomeOfPiece(const CCube& cube, const Place& place) {
+  return ::HomeOf(cube, place);
+}
+
+}  // namespace learn
+
+namespace learn {
+
+const Place* StagePieces(int stage) {
+  return stage >= 0 && stage < kStageCount ? kStagePieces[stage] : nullptr;
+}
+
+bool StagePieceDone(const CCube& cube, const Place& place, int stage) {
+  return ::PieceDone(cube, place, stage);
+}
+
+std::string StageGoal(const CCube& cube, int stage, TextTranslator tr) {
+  if (stage < 0 || stage >= kStageCount) return "";
+  std::string goal = ::Say(tr, "LearnStage", kStageWords[stage].goal);
+  FillCentres(goal, cube, tr);
+  return goal;
+}
+
+}  // namespace learn

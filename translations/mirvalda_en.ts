@@ -186,17 +186,6 @@
     </message>
 </context>
 <context>
-    <name>CFollowPanel</name>
-    <message>
-        <source>Все шесть граней, как они должны выглядеть сейчас</source>
-        <translation>All six faces as they should look now</translation>
-    </message>
-    <message>
-        <source>Развёртка кубика</source>
-        <translation>Cube net</translation>
-    </message>
-</context>
-<context>
     <name>CFollowAlong</name>
     <message>
         <source>белый</source>
@@ -316,6 +305,17 @@
     </message>
 </context>
 <context>
+    <name>CFollowPanel</name>
+    <message>
+        <source>Все шесть граней, как они должны выглядеть сейчас</source>
+        <translation>All six faces as they should look now</translation>
+    </message>
+    <message>
+        <source>Развёртка кубика</source>
+        <translation>Cube net</translation>
+    </message>
+</context>
+<context>
     <name>CFormulaMoves</name>
     <message>
         <source>Ходы формулы</source>
@@ -355,6 +355,10 @@
     <message>
         <source>ход %1 из %2</source>
         <translation>move %1 of %2</translation>
+    </message>
+    <message>
+        <source>«%1», %2</source>
+        <translation>“%1”, %2</translation>
     </message>
 </context>
 <context>
@@ -403,6 +407,23 @@
     </message>
 </context>
 <context>
+    <name>CLearnMode</name>
+    <message>
+        <source>Кубик уже собран.</source>
+        <translation>The cube is already solved.</translation>
+    </message>
+    <message>
+        <source>Кубик собран.</source>
+        <translation>The cube is solved.</translation>
+    </message>
+    <message>
+        <source>
+Следующий поворот: </source>
+        <translation>
+Next turn: </translation>
+    </message>
+</context>
+<context>
     <name>CLearnPanel</name>
     <message>
         <source>Что делает этот шаг</source>
@@ -419,23 +440,6 @@
     <message>
         <source>Темп: %1 с</source>
         <translation>Pace: %1 s</translation>
-    </message>
-</context>
-<context>
-    <name>CLearnMode</name>
-    <message>
-        <source>Кубик уже собран.</source>
-        <translation>The cube is already solved.</translation>
-    </message>
-    <message>
-        <source>Кубик собран.</source>
-        <translation>The cube is solved.</translation>
-    </message>
-    <message>
-        <source>
-Следующий поворот: </source>
-        <translation>
-Next turn: </translation>
     </message>
 </context>
 <context>
@@ -852,6 +856,14 @@ stage %1 of 7
     <message>
         <source>Собрать свой кубик в руках: как его держать, затем поворот за поворотом, с проверкой после каждого этапа (Ctrl+F9)</source>
         <translation>Solve the cube in your hands: how to hold it, then turn by turn, with a check after each stage (Ctrl+F9)</translation>
+    </message>
+    <message>
+        <source>Шаги &amp;автомата</source>
+        <translation>Machine ste&amp;ps</translation>
+    </message>
+    <message>
+        <source>В обучении и в сборке вместе показывать шаги автоматической сборки, поворот за поворотом, а не урок</source>
+        <translation>In learn mode and follow-along, show the steps of the automatic assembly turn by turn instead of the lesson</translation>
     </message>
 </context>
 <context>

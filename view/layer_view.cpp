@@ -38,4 +38,16 @@ Quat LayerView(int stage) {
   return Facing(up, face) > Facing(down, face) ? up : down;
 }
 
+Quat HoldView(int front) {
+  // F R B L in the order a quarter turn of the whole cube brings them to the front.
+  int quarter = 0;
+  switch (front) {
+    case 3: quarter = 1; break;
+    case 4: quarter = 2; break;
+    case 5: quarter = 3; break;
+    default: break;
+  }
+  return (LayerView(6) * Quat::AboutAxis(-90.0f * static_cast<float>(quarter), 0.0f, 1.0f, 0.0f)).Normalised();
+}
+
 }  // namespace view

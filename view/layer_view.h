@@ -16,4 +16,8 @@ float Facing(const Quat& q, int face);
 // the right face into view.
 Quat LayerView(int stage);
 
+// How a learner holds the cube: side face `front` (2 F, 3 R, 4 B, 5 L) towards the
+// viewer, the top tilted into view, the face on its right turned in a little.
+Quat HoldView(int front);
+
 }  // namespace view

@@ -276,6 +276,29 @@
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Шаг %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>, кубик целиком: %1</source>
+        <translation>, whole cube: %1</translation>
+    </message>
+    <message>
+        <source>, верх: %1</source>
+        <translation>, top: %1</translation>
+    </message>
+    <message>
+        <source>, «%1»: %2</source>
+        <translation>, “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Этап %1. %2</source>
+        <translation>Stage %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>Plan</name>
     <message>
         <source>без поворотов</source>
@@ -547,6 +570,14 @@ the first of the system&apos;s preferred languages or no language is set (the C 
 and English for any other. What solve and trace print, the key=value lines
 and the rule names are the same in every language.
 </translation>
+    </message>
+    <message>
+        <source>lesson [--shuffle СЕКУНДЫ | --zlt ФАЙЛ | --facelets S] [ХОД ...] [--json]
+                        то же, что plan, но как собирает человек: по шагу на формулу,
+                        с хваткой кубика, поворотом верха и формулой в буквах хватки</source>
+        <translation>lesson [--shuffle SECONDS | --zlt FILE | --facelets S] [MOVE ...] [--json]
+                        as plan, but as a person assembles: a step a formula,
+                        with the hold of the cube, the turn of the top and the formula in the hold&apos;s letters</translation>
     </message>
 </context>
 </TS>

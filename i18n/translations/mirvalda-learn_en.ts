@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>После поворота верха нашлось ребро, которое можно ставить: снова смотрим на кубик.</source>
-        <translation>The top&apos;s turn has brought up an edge that can be placed: look at the cube again.</translation>
+        <translation>Turning the top has found an edge that can be placed: look at the cube again.</translation>
     </message>
     <message>
         <source>Этап закончен: крест на нижней грани собран.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>После поворота верха нашёлся угол, который можно ставить: снова смотрим на кубик.</source>
-        <translation>The top&apos;s turn has brought up a corner that can be placed: look at the cube again.</translation>
+        <translation>Turning the top has found a corner that can be placed: look at the cube again.</translation>
     </message>
     <message>
         <source>Этап закончен: нижний слой собран.</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>На месте {at} стоит {piece}, а его место — {home}. Девять поворотов переставляют рёбра верхнего слоя, и оно встаёт на своё место; нижние слои на время разберутся и вернутся.</source>
-        <translation>In the {at} slot sits the {piece}, whose home is {home}. Nine turns swap the edges of the top layer round, and it lands in its home; the lower layers come apart for a moment and go back together.</translation>
+        <translation>In the {at} slot sits the {piece}, whose home is {home}. Nine turns move the edges of the top layer about, and it lands in its home; the lower layers come apart for a moment and go back together.</translation>
     </message>
     <message>
         <source>На месте {at}, напротив своего места {home}, стоит {piece}. Двадцать семь поворотов — одна перестановка с тремя разными гранями — ставят его на своё место; нижние слои на время разберутся и вернутся.</source>
@@ -486,6 +486,323 @@
     <message>
         <source>Этап закончен: кубик собран.</source>
         <translation>Stage done: the cube is solved.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFormula</name>
+    <message>
+        <source>ребро вниз</source>
+        <translation>edge down</translation>
+    </message>
+    <message>
+        <source>ребро с переворотом</source>
+        <translation>edge flipped in</translation>
+    </message>
+    <message>
+        <source>передняя тройка</source>
+        <translation>front trigger</translation>
+    </message>
+    <message>
+        <source>подъём ребра слева</source>
+        <translation>edge up from the left</translation>
+    </message>
+    <message>
+        <source>ребро наверх</source>
+        <translation>edge up</translation>
+    </message>
+    <message>
+        <source>правая тройка</source>
+        <translation>right trigger</translation>
+    </message>
+    <message>
+        <source>разворот угла наверху</source>
+        <translation>corner turned over on top</translation>
+    </message>
+    <message>
+        <source>подъём угла</source>
+        <translation>corner up</translation>
+    </message>
+    <message>
+        <source>вставка влево</source>
+        <translation>left insertion</translation>
+    </message>
+    <message>
+        <source>вставка вправо</source>
+        <translation>right insertion</translation>
+    </message>
+    <message>
+        <source>уголок в крест</source>
+        <translation>L to cross</translation>
+    </message>
+    <message>
+        <source>линия в крест</source>
+        <translation>line to cross</translation>
+    </message>
+    <message>
+        <source>обмен рёбер</source>
+        <translation>edge swap</translation>
+    </message>
+    <message>
+        <source>круг углов</source>
+        <translation>corner cycle</translation>
+    </message>
+    <message>
+        <source>круг углов обратно</source>
+        <translation>corner cycle back</translation>
+    </message>
+    <message>
+        <source>разворот угла</source>
+        <translation>corner twist</translation>
+    </message>
+    <message>
+        <source>разворот угла обратно</source>
+        <translation>corner twist back</translation>
+    </message>
+</context>
+<context>
+    <name>LessonStage</name>
+    <message>
+        <source>Формулы этапа: {list}.</source>
+        <translation>Formulas of this stage: {list}.</translation>
+    </message>
+    <message>
+        <source>Теперь кубик должен выглядеть так:</source>
+        <translation>Now the cube should look like this:</translation>
+    </message>
+    <message>
+        <source>«{name}» {letters}</source>
+        <translation>“{name}” {letters}</translation>
+    </message>
+</context>
+<context>
+    <name>LessonStep</name>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Держим кубик {uIns} центром вверх и {fIns} центром к себе.</source>
+        <translation>Hold the cube with the {uIns} centre up and the {fIns} centre facing you.</translation>
+    </message>
+    <message>
+        <source>Держим кубик {uIns} центром вверх и поворачиваем его целиком ({rot}), чтобы к себе смотрел {fNom} центр.</source>
+        <translation>Hold the cube with the {uIns} centre up and turn it whole ({rot}) so that the {fNom} centre faces you.</translation>
+    </message>
+    <message>
+        <source>Держим кубик как прежде: {fNom} центр к себе.</source>
+        <translation>Keep holding the cube as before: the {fNom} centre facing you.</translation>
+    </message>
+    <message>
+        <source>Поворачиваем кубик целиком ({rot}): к себе теперь смотрит {fNom} центр, {uNom} по-прежнему вверху.</source>
+        <translation>Turn the whole cube ({rot}): the {fNom} centre now faces you, the {uNom} one is still on top.</translation>
+    </message>
+    <message>
+        <source>Находим {piece}: оно стоит на месте {at0}.</source>
+        <translation>Find the {piece}: it is at {at0}.</translation>
+    </message>
+    <message>
+        <source>Находим {piece}: он стоит на месте {at0}.</source>
+        <translation>Find the {piece}: it is at {at0}.</translation>
+    </message>
+    <message>
+        <source>Находим {piece}: оно стоит на месте {at0}, {dIns} цветом {dway0}.</source>
+        <translation>Find the {piece}: it is at {at0}, its {dIns} sticker facing {dway0}.</translation>
+    </message>
+    <message>
+        <source>Находим {piece}: он стоит на месте {at0}, {dIns} цветом {dway0}.</source>
+        <translation>Find the {piece}: it is at {at0}, its {dIns} sticker facing {dway0}.</translation>
+    </message>
+    <message>
+        <source>Поворачиваем верх {adj}: ребро переходит на место {at}.</source>
+        <translation>Turn the top {adj}: the edge moves to {at}.</translation>
+    </message>
+    <message>
+        <source>Поворачиваем верх {adj}: угол переходит на место {at}.</source>
+        <translation>Turn the top {adj}: the corner moves to {at}.</translation>
+    </message>
+    <message>
+        <source>Оно стоит прямо над своим местом {home}, {dIns} цветом вверх.</source>
+        <translation>It is right above its home at {home}, {dIns} facing up.</translation>
+    </message>
+    <message>
+        <source>Оно стоит над своим местом {home}, но {dIns} цветом {dway}.</source>
+        <translation>It is above its home at {home}, but with {dIns} facing {dway}.</translation>
+    </message>
+    <message>
+        <source>Оно в среднем слое, а его место — {home}: поднимаем его наверх.</source>
+        <translation>It is in the middle layer and its home is {home}: take it up to the top.</translation>
+    </message>
+    <message>
+        <source>Оно на своём месте, но перевёрнуто: поднимаем его наверх.</source>
+        <translation>It is in its home but flipped: take it up to the top.</translation>
+    </message>
+    <message>
+        <source>Его место — {home}, а стоит оно на чужом: поднимаем его наверх.</source>
+        <translation>Its home is {home}, but it is in another slot: take it up to the top.</translation>
+    </message>
+    <message>
+        <source>Он стоит над своим местом {home}.</source>
+        <translation>It is above its home at {home}.</translation>
+    </message>
+    <message>
+        <source>Первый поворот формулы поднимает место {home} в верхний слой, поворот верха подводит к нему угол, последний поворот опускает угол вниз.</source>
+        <translation>The formula&apos;s first turn lifts the {home} slot into the top layer, the turn of the top brings the corner to it, and the last turn takes the corner down.</translation>
+    </message>
+    <message>
+        <source>Он на своём месте, но повёрнут не так: поднимаем его наверх.</source>
+        <translation>It is in its home but twisted: take it up to the top.</translation>
+    </message>
+    <message>
+        <source>Его место — {home}, а стоит он на чужом: поднимаем его наверх.</source>
+        <translation>Its home is {home}, but it is in another slot: take it up to the top.</translation>
+    </message>
+    <message>
+        <source>Его цвет спереди совпадает с центром под ним, а место — {home}, слева от этого центра.</source>
+        <translation>Its front colour matches the centre below it, and its home is {home}, left of that centre.</translation>
+    </message>
+    <message>
+        <source>Его цвет спереди совпадает с центром под ним, а место — {home}, справа от этого центра.</source>
+        <translation>Its front colour matches the centre below it, and its home is {home}, right of that centre.</translation>
+    </message>
+    <message>
+        <source>Ни одно верхнее ребро нельзя опустить: у каждого есть {uNom} цвет.</source>
+        <translation>No top edge can go down: every one of them has {uNom} on it.</translation>
+    </message>
+    <message>
+        <source>Это ребро стоит на своём месте, но перевёрнуто: вынимаем его наверх, ставя на его место ребро сверху.</source>
+        <translation>This edge is in its home but flipped: take it out to the top by putting an edge from the top in its slot.</translation>
+    </message>
+    <message>
+        <source>Это ребро стоит на чужом месте, а его место — {home}: вынимаем его наверх, ставя на его место ребро сверху.</source>
+        <translation>This edge is in another slot, and its home is {home}: take it out to the top by putting an edge from the top in its slot.</translation>
+    </message>
+    <message>
+        <source>Формула «{name}»: {letters}.</source>
+        <translation>Formula “{name}”: {letters}.</translation>
+    </message>
+    <message>
+        <source>После неё ребро стоит на своём месте {home}.</source>
+        <translation>Then the edge is in its home at {home}.</translation>
+    </message>
+    <message>
+        <source>После неё ребро стоит на своём месте {home} {dIns} цветом вниз.</source>
+        <translation>Then the edge is in its home at {home}, {dIns} facing down.</translation>
+    </message>
+    <message>
+        <source>После неё угол стоит на своём месте {home} {dIns} цветом вниз.</source>
+        <translation>Then the corner is in its home at {home}, {dIns} facing down.</translation>
+    </message>
+    <message>
+        <source>После неё ребро стоит на месте {gone}; на своё место {home} оно встанет позже.</source>
+        <translation>Then the edge is at {gone}; it goes to its home at {home} later.</translation>
+    </message>
+    <message>
+        <source>После неё угол стоит на месте {gone}; на своё место {home} он встанет позже.</source>
+        <translation>Then the corner is at {gone}; it goes to its home at {home} later.</translation>
+    </message>
+    <message>
+        <source>Поворачиваем верх {adj}.</source>
+        <translation>Turn the top {adj}.</translation>
+    </message>
+    <message>
+        <source>Ни одно верхнее ребро не смотрит {uIns} цветом вверх.</source>
+        <translation>No top edge has {uIns} facing up.</translation>
+    </message>
+    <message>
+        <source>Вверх {uIns} цветом смотрят два соседних верхних ребра, уголком: {edges}. Уголок должен быть сзади слева.</source>
+        <translation>Two neighbouring top edges have {uIns} facing up, making an L: {edges}. The L must be at the back left.</translation>
+    </message>
+    <message>
+        <source>Вверх {uIns} цветом смотрят два противоположных верхних ребра, линией: {edges}. Линия должна идти слева направо.</source>
+        <translation>Two opposite top edges have {uIns} facing up, making a line: {edges}. The line must run from left to right.</translation>
+    </message>
+    <message>
+        <source>После неё все четыре верхних ребра смотрят {uIns} цветом вверх: крест собран.</source>
+        <translation>Then all four top edges have {uIns} facing up: the cross is done.</translation>
+    </message>
+    <message>
+        <source>После неё {uIns} цветом вверх смотрят {edges}.</source>
+        <translation>Then {uIns} faces up on {edges}.</translation>
+    </message>
+    <message>
+        <source>Два верхних ребра стоят напротив своих мест: это обмен рёбер три раза подряд, каждый раз с другой стороны.</source>
+        <translation>Two top edges are opposite their homes: this takes the edge swap three times in a row, each time from another side.</translation>
+    </message>
+    <message>
+        <source>Обмен {k} из 3.</source>
+        <translation>Swap {k} of 3.</translation>
+    </message>
+    <message>
+        <source>Сейчас ни одно верхнее ребро не стоит на своём месте.</source>
+        <translation>Right now no top edge is in its home.</translation>
+    </message>
+    <message>
+        <source>Сейчас ни один верхний угол не стоит на своём месте.</source>
+        <translation>Right now no top corner is in its home.</translation>
+    </message>
+    <message>
+        <source>Сейчас на своих местах: {list}.</source>
+        <translation>Right now in their homes: {list}.</translation>
+    </message>
+    <message>
+        <source>Формула «{name}»: {letters}. Она переставляет {moved}</source>
+        <translation>Formula “{name}”: {letters}. It moves {moved}</translation>
+    </message>
+    <message>
+        <source>, а {stayed} оставляет на местах</source>
+        <translation> and leaves {stayed} where they are</translation>
+    </message>
+    <message>
+        <source>После неё все четыре верхних ребра на своих местах.</source>
+        <translation>Then all four top edges are in their homes.</translation>
+    </message>
+    <message>
+        <source>После неё все четыре верхних угла на своих местах.</source>
+        <translation>Then all four top corners are in their homes.</translation>
+    </message>
+    <message>
+        <source>После неё на своих местах: {list}.</source>
+        <translation>Then in their homes: {list}.</translation>
+    </message>
+    <message>
+        <source>Поворачиваем верх {adj}: на место {at} приходит {piece}.</source>
+        <translation>Turn the top {adj}: the {piece} comes to {at}.</translation>
+    </message>
+    <message>
+        <source>{Piece} на месте {at} смотрит {uIns} цветом {uway}, а не вверх. Формула «{name}»: {letters}.</source>
+        <translation>The {piece} at {at} has {uIns} facing {uway}, not up. Formula “{name}”: {letters}.</translation>
+    </message>
+    <message>
+        <source>После неё угол смотрит {uIns} цветом вверх.</source>
+        <translation>Then the corner has {uIns} facing up.</translation>
+    </message>
+    <message>
+        <source>Нижние слои снова собраны.</source>
+        <translation>The lower layers are whole again.</translation>
+    </message>
+    <message>
+        <source>Нижние слои пока разобраны: они вернутся, когда будут развёрнуты все углы верхнего слоя.</source>
+        <translation>The lower layers are scrambled for now: they come back once all the top corners are twisted.</translation>
+    </message>
+    <message>
+        <source>Поворачиваем верх {adj}: верхний слой встаёт вровень с остальными.</source>
+        <translation>Turn the top {adj}: the top layer lines up with the rest.</translation>
+    </message>
+    <message>
+        <source>Кубик собран.</source>
+        <translation>The cube is solved.</translation>
+    </message>
+    <message>
+        <source>углов готово: {k} из 4</source>
+        <translation>corners done: {k} of 4</translation>
+    </message>
+    <message>
+        <source>рёбер готово: {k} из 4</source>
+        <translation>edges done: {k} of 4</translation>
+    </message>
+    <message>
+        <source>После неё угол смотрит {uIns} цветом {uwayAfter}.</source>
+        <translation>Then the corner has {uIns} facing {uwayAfter}.</translation>
     </message>
 </context>
 </TS>

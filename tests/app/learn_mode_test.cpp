@@ -24,6 +24,8 @@
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
 #include "app/timeline_strip.h"
+#include "learn/lesson.h"
+#include "solver/plan.h"
 #include "model/move.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
@@ -237,9 +239,15 @@ class LearnModeTest : public QObject {
     QVERIFY(timeline.Marker() > 0);
     // Beside the formula: what the step does and why, and the next turn in words.
     const int step = timeline.Formulas()[static_cast<std::size_t>(timeline.FormulaAtMarker())].step;
-    const StepExplanation words = Explain(timeline.Plan(), static_cast<std::size_t>(step));
+    // The steps are the lesson's: its words, and the next turn named in the learner's
+    // letters for the step's hold.
+    const learn::LessonTrack lesson = learn::TrackOf(PlanSolution(timeline.Plan().start), false);
+    const StepExplanation& words = lesson.words[static_cast<std::size_t>(step)];
     QVERIFY(Learn().Explanation().contains(QString::fromStdString(words.text)));
-    QVERIFY(Learn().Explanation().contains(QString::fromStdString(MoveInWords(*timeline.NextMove()))));
+    const int front = lesson.fronts[static_cast<std::size_t>(step)];
+    QCOMPARE(Learn().FrontAtMarker(), front);
+    QVERIFY(Learn().Explanation().contains(
+        QString::fromStdString(MoveInWords(learn::HeldMove(*timeline.NextMove(), front)))));
     Shot("learn_keys");
   }
 
@@ -321,15 +329,65 @@ class LearnModeTest : public QObject {
     QCOMPARE(Action("pause")->shortcutContext(), Qt::WindowShortcut);
   }
 
-  // Opening turns the view to the layer the stage works on, and so does each new
-  // stage, until the user turns the view.
+  // The lesson turns the view to each new hold, as the hands turn the cube, even after
+  // the learner turned it; the learner's view lasts until then, and Home goes back to
+  // the hold.
+  void theViewTurnsToEachHold() {
+    const auto looksFrom = [this](const view::Quat& want) {
+      const view::Quat q = Dlg().View3D().Camera().Orientation();
+      return std::abs(std::abs(q.w * want.w + q.x * want.x + q.y * want.y + q.z * want.z) - 1.0f) < 1e-4f;
+    };
+    OpenOn(5150);
+    QVERIFY(Learn().ShowsLesson());
+    const CTimeline& timeline = Learn().Timeline();
+    QTRY_VERIFY_WITH_TIMEOUT(looksFrom(view::HoldView(Learn().FrontAtMarker())), kLong);
+    // The held face is the one most towards the viewer of the four sides.
+    const view::Quat first = Dlg().View3D().Camera().Orientation();
+    for (const int side : {2, 3, 4, 5}) {
+      if (side != Learn().FrontAtMarker()) QVERIFY(view::Facing(first, side) < view::Facing(first, Learn().FrontAtMarker()));
+    }
+    Action("viewLeft")->trigger();
+    const view::Quat turned = Dlg().View3D().Camera().Orientation();
+    // Within the same hold the learner's view stays.
+    const int front = Learn().FrontAtMarker();
+    int sameHold = -1, otherHold = -1;
+    for (const CTimeline::Formula& f : timeline.Formulas()) {
+      Learn().JumpTo(f.first);
+      if (f.first > 0 && Learn().FrontAtMarker() == front && sameHold < 0) sameHold = f.first;
+      if (Learn().FrontAtMarker() != front && otherHold < 0) otherHold = f.first;
+    }
+    QVERIFY(otherHold > 0);
+    Learn().JumpTo(0);
+    QTest::qWait(200);
+    Action("viewLeft")->trigger();
+    const view::Quat mine = Dlg().View3D().Camera().Orientation();
+    if (sameHold > 0) {
+      Learn().JumpTo(sameHold);
+      QTest::qWait(700);
+      QCOMPARE(Dlg().View3D().Camera().Orientation().w, mine.w);
+    }
+    Learn().JumpTo(otherHold);
+    QTRY_VERIFY_WITH_TIMEOUT(looksFrom(view::HoldView(Learn().FrontAtMarker())), kLong);
+    Shot("learn_hold");
+    Action("viewLeft")->trigger();
+    QVERIFY(!looksFrom(view::HoldView(Learn().FrontAtMarker())));
+    Action("homeView")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(looksFrom(view::HoldView(Learn().FrontAtMarker())), kLong);
+    (void)turned;
+  }
+
+  // With "Шаги автомата" the machine's steps come back: opening turns the view to the
+  // layer the stage works on, and so does each new stage, until the user turns the view.
   void theViewShowsTheLayerOfTheStage() {
     const auto looksAt = [this](int stage) {
       const view::Quat q = Dlg().View3D().Camera().Orientation();
       const view::Quat want = view::LayerView(stage);
       return std::abs(std::abs(q.w * want.w + q.x * want.x + q.y * want.y + q.z * want.z) - 1.0f) < 1e-4f;
     };
+    Action("machineSteps")->setChecked(true);
     OpenOn(5150);
+    QVERIFY(!Learn().ShowsLesson());
+    QCOMPARE(Learn().Timeline().Plan().steps.size(), PlanSolution(Learn().Timeline().Plan().start).steps.size());
     const CTimeline& timeline = Learn().Timeline();
     QTRY_VERIFY_WITH_TIMEOUT(looksAt(timeline.StageAtMarker()), kLong);
     Learn().JumpTo(timeline.StageInfo(5).first);
@@ -348,6 +406,7 @@ class LearnModeTest : public QObject {
     view::CCamera start;
     start.Reset();
     QCOMPARE(Dlg().View3D().Camera().Orientation().w, start.Orientation().w);
+    Action("machineSteps")->setChecked(false);
   }
 
   // The view shows the mask of the step at the marker: at the start of stages 1, 3, 5
@@ -361,9 +420,9 @@ class LearnModeTest : public QObject {
       const QImage frame = Dlg().View()->grabFramebuffer();
       return ReadMask(frame, Dlg().View3D().Camera(), Cube(), Learn().Mask());
     };
-    const auto settled = [this](int stage) {
+    const auto settled = [this](int) {
       const view::Quat q = Dlg().View3D().Camera().Orientation();
-      const view::Quat want = view::LayerView(stage);
+      const view::Quat want = Learn().WantedView();
       return !Dlg().View3D().Animating() &&
              std::abs(std::abs(q.w * want.w + q.x * want.x + q.y * want.y + q.z * want.z) - 1.0f) < 1e-4f;
     };

@@ -586,7 +586,7 @@ class WindowTest : public QObject {
             "&Файл: newCube open save saveImage - exit",
             "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
             "&Шаги: smallStep bigStep - autoRun", "&Задержка: pace100 pace200 pace300 pace400 pace500",
-            "&Вид: logPanel letters stickerLetters orange homeView - learn showAll followAlong - language",
+            "&Вид: logPanel letters stickerLetters orange homeView - learn showAll machineSteps followAlong - language",
             "По&мощь: about"}));
   }
 

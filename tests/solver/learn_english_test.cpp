@@ -10,6 +10,7 @@
 #include <string>
 
 #include "learn/explain.h"
+#include "learn/lesson.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/shuffle.h"
@@ -139,3 +140,26 @@ TEST(LearnTranslationTest, InstalledInTheApplication) {
 }
 
 }  // namespace
+
+// The lesson of real assemblies, said in English: every text translated, no Russian
+// word or open slot left, in the steps and in the stages' words alike.
+TEST_F(LearnEnglishTest, LessonsOfRealAssembliesAreWhollyEnglish) {
+  for (std::int64_t seed = 1; seed <= 60; ++seed) {
+    CCube cube;
+    PlayMoves(cube, ShuffleMoves(seed * 6151));
+    const learn::Lesson lesson = learn::MakeLesson(PlanSolution(cube), InEnglish);
+    ASSERT_FALSE(lesson.steps.empty());
+    for (const learn::LessonStep& step : lesson.steps) {
+      for (const std::string& text : {step.text, step.progress}) {
+        EXPECT_FALSE(HasCyrillic(text)) << text;
+        EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << text;
+      }
+    }
+    for (const learn::LessonStage& stage : lesson.stages) {
+      for (const std::string& text : {stage.intro, stage.outro}) {
+        EXPECT_FALSE(HasCyrillic(text)) << text;
+        EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << text;
+      }
+    }
+  }
+}

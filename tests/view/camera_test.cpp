@@ -186,3 +186,18 @@ TEST(LayerView, ShowsTheLayerOfEachStage) {
     }
   }
 }
+
+// Each hold shows its front face head on enough, the top tilted into view, and the
+// face behind turned away; the face on the learner's right is the next one round.
+TEST(LayerView, HoldViewShowsTheHeldFrontAndTheTop) {
+  const struct {
+    int front, right, back;
+  } holds[] = {{2, 3, 4}, {3, 4, 5}, {4, 5, 2}, {5, 2, 3}};
+  for (const auto& h : holds) {
+    const view::Quat q = view::HoldView(h.front);
+    EXPECT_GT(view::Facing(q, h.front), 0.5f) << h.front;
+    EXPECT_GT(view::Facing(q, 6), 0.3f) << h.front;
+    EXPECT_GT(view::Facing(q, h.right), 0.2f) << h.front;
+    EXPECT_LT(view::Facing(q, h.back), 0.0f) << h.front;
+  }
+}

@@ -1,0 +1,118 @@
+// lesson: the assembly as a person plays it, worked out on a copy of the cube.
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/core_words.h"
+#include "cli/cube_args.h"
+#include "cli/language.h"
+#include "learn/lesson.h"
+#include "learn/place.h"
+#include "model/cube.h"
+#include "run/reach_message.h"
+#include "solver/plan.h"
+
+namespace cli {
+
+namespace {
+
+void PrintJsonString(std::ostream& out, const std::string& text) {
+  out << '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out << '\\';
+    out << c;
+  }
+  out << '"';
+}
+
+std::string Quarters(const MoveList& moves) {
+  return FormatMovesLetters(moves);
+}
+
+void PrintStepJson(std::ostream& out, int number, const learn::LessonStep& step) {
+  out << "{\"kind\":\"step\",\"step\":" << number << ",\"stage\":" << step.stage + 1 << ",\"case\":" << step.lessonCase
+      << ",\"front\":\"" << FaceLetter(step.front) << "\",\"rotation\":\"" << learn::RotationText(step.rotation)
+      << "\",\"adjust\":\"" << learn::AdjustText(step.adjust) << "\",\"formula\":";
+  PrintJsonString(out, step.formula != nullptr ? step.formula->letters : "");
+  out << ",\"name\":";
+  PrintJsonString(out, step.formula != nullptr ? LearnText("LessonFormula", step.formula->name) : "");
+  out << ",\"moves\":\"" << Quarters(step.moves) << "\",\"turn\":" << step.firstTurn;
+  if (step.piece && step.at) {
+    out << ",\"piece\":";
+    PrintJsonString(out, learn::PlaceName(*step.piece));
+    out << ",\"at\":";
+    PrintJsonString(out, learn::PlaceName(*step.at));
+  }
+  out << ",\"focus\":[";
+  for (std::size_t i = 0; i < step.focus.size(); ++i) {
+    if (i != 0) out << ',';
+    PrintJsonString(out, learn::PlaceName(step.focus[i]));
+  }
+  out << "],\"text\":";
+  PrintJsonString(out, step.text);
+  out << "}\n";
+}
+
+// "Шаг 3. Держим: R к себе, y. Верх: U2. «правая тройка»: R U R'".
+void PrintStep(std::ostream& out, int number, const learn::LessonStep& step) {
+  out << Fill(Tr("Lesson", "Шаг %1"), {std::to_string(number)});
+  if (step.rotation != 0) out << Fill(Tr("Lesson", ", кубик целиком: %1"), {learn::RotationText(step.rotation)});
+  if (step.adjust != 0) out << Fill(Tr("Lesson", ", верх: %1"), {learn::AdjustText(step.adjust)});
+  if (step.formula != nullptr) {
+    out << Fill(Tr("Lesson", ", «%1»: %2"), {LearnText("LessonFormula", step.formula->name), step.formula->letters});
+  }
+  out << '\n' << "    " << step.text << '\n';
+}
+
+}  // namespace
+
+int CmdLesson(const Args& args) {
+  CubeSource source;
+  Args rest;
+  if (const int status = ReadCubeSource(args, source, rest); status != 0) return status;
+  const bool json = std::find(rest.begin(), rest.end(), "--json") != rest.end();
+  std::erase(rest, "--json");
+  const std::optional<MoveList> moves = MovesFromArgs(rest);
+  if (!moves) return kUsage;
+  CCube cube;
+  if (const int status = BuildCube(source, *moves, cube); status != 0) return status;
+
+  const SolutionPlan plan = PlanSolution(cube);
+  if (plan.rule != ReachRule::kReachable) {
+    std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(ReachMessage(plan.rule)) << '\n';
+    return kUnsolvable;
+  }
+  if (!plan.assembles) {
+    std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(kAbortedMessage) << '\n';
+    return kUnsolvable;
+  }
+  if (plan.alreadyAssembled) {
+    if (!json) std::cout << Tr("Plan", "Кубик уже собран.") << '\n';
+    return 0;
+  }
+  const learn::Lesson lesson = learn::MakeLesson(plan, LearnText);
+  int number = 0;
+  for (const learn::LessonStage& stage : lesson.stages) {
+    if (json) {
+      std::cout << "{\"kind\":\"stage\",\"stage\":" << stage.stage + 1 << ",\"text\":";
+      PrintJsonString(std::cout, stage.intro);
+      std::cout << "}\n";
+    } else {
+      std::cout << Fill(Tr("Lesson", "Этап %1. %2"), {std::to_string(stage.stage + 1), stage.intro}) << '\n';
+    }
+    for (int i = stage.firstStep; i < stage.firstStep + stage.steps; ++i) {
+      const learn::LessonStep& step = lesson.steps[static_cast<std::size_t>(i)];
+      if (json) {
+        PrintStepJson(std::cout, ++number, step);
+      } else {
+        PrintStep(std::cout, ++number, step);
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Usage: lesson_cases.sh PATH-TO-mirvalda-cli
+# lesson as a user calls it: the JSON lines' moves, played in order from the cube,
+# assemble it; each step's formula and adjustment are its moves seen from its hold;
+# the readable form has a heading a stage and a line a step; the assembled cube and
+# the cubes that cannot be assembled are answered as plan answers them.
+set -u
+cli=$1
+. "$(dirname "$0")/cli_lib.sh"
+tmp=$cli_tmp
+
+twisted=UUUUUUUURFRRRRRRRRFFUFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB
+
+for seed in 5 777 31337; do
+  "$cli" lesson --json --shuffle "$seed" >"$tmp/lesson.json" 2>"$tmp/err" || fail "lesson-$seed: $(cat "$tmp/err")"
+  # Every line one object of its kind; steps numbered from 1 and turns counted on.
+  bad=$(awk '
+    /^\{"kind":"stage","stage":[1-7],"text":"[^"\\]+"\}$/ { next }
+    /^\{"kind":"step","step":[0-9]+,"stage":[1-7],"case":[0-9]+,"front":"[FRBL]","rotation":"(y|y2|y'"'"')?","adjust":"(U|U2|U'"'"')?","formula":"[URFDLB2'"'"' ]*","name":"[^"]*","moves":"[URFDLB'"'"' ]+","turn":[0-9]+(,"piece":"[UDFBRL]+","at":"[UDFBRL]+")?,"focus":\[[^]]*\],"text":"[^"\\]+"\}$/ { next }
+    { print NR ": " $0; exit }' "$tmp/lesson.json")
+  [ -z "$bad" ] && ok || fail "lesson-json-form-$seed: $bad"
+  # The moves of all steps in order, played on the shuffled cube, assemble it.
+  moves=$(sed -n 's/.*"moves":"\([^"]*\)".*/\1/p' "$tmp/lesson.json" | tr '\n' ' ')
+  start=$("$cli" facelets --shuffle "$seed")
+  got=$("$cli" facelets --facelets "$start" $moves 2>&1)
+  [ "$got" = UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB ] && ok || fail "lesson-assembles-$seed: $got"
+  # Fewer turns than the plan, and far fewer steps.
+  lesson_turns=$(wc -w <<<"$moves")
+  plan_turns=$("$cli" solve --shuffle "$seed" | sed -n 's/^turns=\([0-9]*\).*/\1/p')
+  [ "$lesson_turns" -lt "$plan_turns" ] && ok || fail "lesson-shorter-$seed: $lesson_turns vs $plan_turns"
+done
+
+# The readable form: a heading for each stage that has steps, then its steps.
+"$cli" lesson --shuffle 5 >"$tmp/lesson.txt"
+[ "$(grep -c '^Этап [1-7]\. ' "$tmp/lesson.txt")" = 7 ] && ok || fail "lesson-stage-headings"
+head -n 3 "$tmp/lesson.txt" | sed -n 2p | grep -q '^Шаг 1, кубик целиком: y2, «подъём ребра слева»: F U'"'"' F'"'"'$' && ok ||
+  fail "lesson-first-step: $(sed -n 2p "$tmp/lesson.txt")"
+"$cli" --lang en lesson --shuffle 5 >"$tmp/lesson-en.txt"
+# Cyrillic letters start with the bytes D0 or D1 in UTF-8.
+if LC_ALL=C grep -q $'[\xd0\xd1]' "$tmp/lesson-en.txt"; then
+  fail "lesson-en-has-russian: $(LC_ALL=C grep -m1 $'[\xd0\xd1]' "$tmp/lesson-en.txt")"
+else
+  ok
+fi
+# And the Russian has them, so the check above can see them.
+LC_ALL=C grep -q $'[\xd0\xd1]' "$tmp/lesson.txt" && ok || fail "lesson-ru-has-no-russian"
+sed -n 2p "$tmp/lesson-en.txt" | grep -q '^Step 1, whole cube: y2, “edge up from the left”: F U'"'"' F'"'"'$' && ok ||
+  fail "lesson-en-first-step: $(sed -n 2p "$tmp/lesson-en.txt")"
+
+# As plan answers them.
+expect lesson-assembled 0 "Кубик уже собран." -- lesson
+expect lesson-assembled-json 0 "" -- lesson --json
+expect_err lesson-unreachable 1 "$("$cli" plan --facelets "$twisted" 2>&1 >/dev/null)" -- lesson --facelets "$twisted"
+expect_err lesson-bad-move 2 "Неверный ход «7» в позиции 3." -- lesson 2 7
+
+grep -q '^  lesson ' <<<"$("$cli" --help)" && ok || fail "help lacks lesson"
+
+finish
