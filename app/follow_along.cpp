@@ -355,9 +355,11 @@ bool CFollowAlong::Resume(const KeptGuide& kept) {
   // first ones, and they lead to the cube kept with the session.
   const std::size_t since = kept.repaints.empty() ? 0 : kept.repaints.back();
   if (since > kept.made.size()) return false;
-  SolutionPlan plan = PlanSolution(kept.repaints.empty() ? kept.start : kept.repainted);
-  if (plan.rule != ReachRule::kReachable || kept.made.size() - since > static_cast<std::size_t>(plan.turns))
-    return false;
+  SolutionPlan own = PlanSolution(kept.repaints.empty() ? kept.start : kept.repainted);
+  if (own.rule != ReachRule::kReachable) return false;
+  // The steps as TakePlan makes them: the lesson's, or the machine's.
+  SolutionPlan plan = learn::TrackOf(own, m_actions.MachineSteps()->isChecked()).plan;
+  if (kept.made.size() - since > static_cast<std::size_t>(plan.turns)) return false;
   CTimeline timeline(std::move(plan));
   const int marker = static_cast<int>(kept.made.size() - since);
   for (int i = 0; i < marker; ++i)
@@ -395,7 +397,7 @@ bool CFollowAlong::Resume(const KeptGuide& kept) {
   m_start = kept.start;
   m_made = kept.made;
   m_repaints = kept.repaints;
-  TakePlan(timeline.Plan());
+  TakePlan(std::move(own));
   m_timeline.MoveTo(marker);
   ShowCube(std::nullopt);
   m_phase = static_cast<Phase>(kept.phase);

@@ -276,9 +276,12 @@ std::optional<KeptGuide> CLearnMode::Kept() const {
 
 bool CLearnMode::Resume(const KeptGuide& kept) {
   if (kept.mode != KeptGuide::Mode::kLearn || m_bOpen || m_run.IsRunning()) return false;
-  // The plan is the start's own, and at the marker it shows the cube kept with it.
-  const SolutionPlan plan = PlanSolution(kept.start);
-  if (plan.rule != ReachRule::kReachable || kept.marker > plan.turns) return false;
+  // The steps are the start's own, as Open shows them, and at the marker they show the
+  // cube kept with it.
+  const SolutionPlan own = PlanSolution(kept.start);
+  if (own.rule != ReachRule::kReachable) return false;
+  const SolutionPlan plan = learn::TrackOf(own, m_actions.MachineSteps()->isChecked()).plan;
+  if (kept.marker > plan.turns) return false;
   CCube shown;
   {
     std::lock_guard lock(m_run.CubeMutex());

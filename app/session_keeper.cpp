@@ -32,7 +32,7 @@ CSessionKeeper::CSessionKeeper(QWidget& window, view::CCamera& camera, CWindowAc
     Keep();
   });
   m_window.installEventFilter(this);
-  for (QAction* action : {m_actions.LogPanel(), m_actions.Letters(), m_actions.ShowAll()})
+  for (QAction* action : {m_actions.LogPanel(), m_actions.Letters(), m_actions.ShowAll(), m_actions.MachineSteps()})
     QObject::connect(action, &QAction::toggled, this, [this] { Changed(); });
 }
 
@@ -57,6 +57,7 @@ WindowSettings CSessionKeeper::CurrentSettings() const {
   out.stickerLetters = m_actions.StickerLetters()->isChecked();
   out.orange = m_actions.Orange()->isChecked();
   out.showAll = m_actions.ShowAll()->isChecked();
+  out.machineSteps = m_actions.MachineSteps()->isChecked();
   out.position = m_window.pos();
   out.size = m_window.size();
   const view::Quat& q = m_camera.Orientation();
@@ -76,6 +77,7 @@ void CSessionKeeper::Restore() {
   m_actions.StickerLetters()->setChecked(s.stickerLetters);
   m_actions.Orange()->setChecked(s.orange);
   m_actions.ShowAll()->setChecked(s.showAll);
+  m_actions.MachineSteps()->setChecked(s.machineSteps);
   view::CCamera& camera = m_camera;
   camera.SetOrientation(view::Quat{s.orientation[0], s.orientation[1], s.orientation[2], s.orientation[3]});
   camera.SetDistance(s.distance);

@@ -71,6 +71,7 @@ WindowSettings LoadSettings() {
   if (const auto letters = Bool(s, QStringLiteral("view/stickerLetters"))) out.stickerLetters = *letters;
   if (const auto orange = Bool(s, QStringLiteral("view/orange"))) out.orange = *orange;
   if (const auto all = Bool(s, QStringLiteral("view/showAll"))) out.showAll = *all;
+  if (const auto machine = Bool(s, QStringLiteral("view/machineSteps"))) out.machineSteps = *machine;
 
   const auto x = Int(s, QStringLiteral("window/x"));
   const auto y = Int(s, QStringLiteral("window/y"));
@@ -117,6 +118,7 @@ bool SaveSettings(const WindowSettings& settings) {
   s.setValue(QStringLiteral("view/stickerLetters"), settings.stickerLetters);
   s.setValue(QStringLiteral("view/orange"), settings.orange);
   s.setValue(QStringLiteral("view/showAll"), settings.showAll);
+  s.setValue(QStringLiteral("view/machineSteps"), settings.machineSteps);
   if (settings.position) {
     s.setValue(QStringLiteral("window/x"), settings.position->x());
     s.setValue(QStringLiteral("window/y"), settings.position->y());

@@ -25,6 +25,7 @@ struct WindowSettings {
   bool orange = false;
   // Learn mode shows every piece in colour ("Показывать всё").
   bool showAll = false;
+  bool machineSteps = false;  // the guides show the machine's steps, not the lesson
   // The window's frame position and size, when a former session left them.
   std::optional<QPoint> position;
   std::optional<QSize> size;

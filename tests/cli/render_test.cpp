@@ -299,7 +299,7 @@ TEST_F(Render, LettersAndOrangeOptions) {
 // holds edges of later stages, grey; the step's pieces have their outline, and the
 // arrow of its first turn is there.
 TEST_F(Render, LearnDrawsTheFirstStepMasked) {
-  ASSERT_EQ(RunCli("render --size 300x300 --learn \"R U R'\" -o " + Out()), 0);
+  ASSERT_EQ(RunCli("render --size 300x300 --view 0,0 --learn \"R U R'\" -o " + Out()), 0);
   Png png;
   ASSERT_TRUE(ReadPng(Out(), png));
   const auto [cx, cy] = FrontPoint(300, 300, 0.0f, 0.0f);
@@ -325,10 +325,20 @@ TEST_F(Render, LearnDrawsTheFirstStepMasked) {
   EXPECT_GT(arrow, 50);
 
   // Without --learn: the plain picture.
-  ASSERT_EQ(RunCli("render --size 300x300 \"R U R'\" -o " + Out("plain.png")), 0);
+  ASSERT_EQ(RunCli("render --size 300x300 --view 0,0 \"R U R'\" -o " + Out("plain.png")), 0);
   Png plain;
   ASSERT_TRUE(ReadPng(Out("plain.png"), plain));
   EXPECT_NE(plain.rgb, png.rgb);
+
+  // Without --view, from the step's hold: another picture, the step's pieces still outlined.
+  ASSERT_EQ(RunCli("render --size 300x300 --learn \"R U R'\" -o " + Out("hold.png")), 0);
+  Png hold;
+  ASSERT_TRUE(ReadPng(Out("hold.png"), hold));
+  EXPECT_NE(hold.rgb, png.rgb);
+  int holdOutline = 0;
+  for (int y = 0; y < hold.height; ++y)
+    for (int x = 0; x < hold.width; ++x) holdOutline += IsColour(hold.At(x, y), view::kFocusOutline);
+  EXPECT_GT(holdOutline, 50);
 }
 
 // An assembled cube has no step: --learn draws it as it is. A cube that cannot be
