@@ -29,6 +29,7 @@
 #include "app/learn_mode.h"
 #include "app/log_panel.h"
 #include "app/settings.h"
+#include "learn/lesson.h"
 #include "run/cube_file.h"
 #include "run/kept_guide.h"
 #include "run/run_control.h"
@@ -542,7 +543,8 @@ class SessionTest : public QObject {
     QCOMPARE(CubeText(), keptCube);
     const CTimeline& timeline = follow ? m_dlg->Follow().Timeline() : m_dlg->Learn().Timeline();
     QCOMPARE(timeline.Plan().start, PlanSolution(Scrambled()).start);
-    QCOMPARE(timeline.Turns(), PlanSolution(Scrambled()).turns);
+    // The guides show the lesson of the cube.
+    QCOMPARE(timeline.Turns(), learn::TrackOf(PlanSolution(Scrambled()), false).plan.turns);
     std::vector<Move> played;
     for (int i = 0; i < timeline.Marker(); ++i) played.push_back(timeline.MoveAt(i));
     if (follow) {
@@ -583,11 +585,11 @@ class SessionTest : public QObject {
     ClearStoredState();
     // The learner followed the plan to the end of its first stage, repainted, and
     // made two turns of the new plan.
-    const CTimeline first(PlanSolution(Scrambled()));
+    const CTimeline first(learn::TrackOf(PlanSolution(Scrambled()), false).plan);
     const int firstStage = first.Formulas().front().stage;
     const int stageEnd = first.StageInfo(firstStage).first + first.StageInfo(firstStage).length;
     const CCube repainted = Turned({{4, false}, {6, true}, {3, true}});
-    const SolutionPlan again = PlanSolution(repainted);
+    const SolutionPlan again = learn::TrackOf(PlanSolution(repainted), false).plan;
     QVERIFY(again.turns > 3);
     KeptGuide guide;
     guide.mode = KeptGuide::Mode::kFollow;
