@@ -25,6 +25,7 @@ int CmdTrace(const Args& args);
 int CmdSolve(const Args& args);
 int CmdPlan(const Args& args);
 int CmdLesson(const Args& args);
+int CmdCase(const Args& args);
 int CmdSave(const Args& args);
 int CmdBatch(const Args& args);
 int CmdCheck(const Args& args);

@@ -111,6 +111,22 @@
         <source>неизвестная команда «%1».</source>
         <translation>unknown command &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>нужен этап от 1 до 7: --stage N</source>
+        <translation>a stage from 1 to 7 is needed: --stage N</translation>
+    </message>
+    <message>
+        <source>зерно случая — целое число от 0: --seed S</source>
+        <translation>the case&apos;s seed is a whole number from 0: --seed S</translation>
+    </message>
+    <message>
+        <source>case не знает «%1»</source>
+        <translation>case does not know “%1”</translation>
+    </message>
+    <message>
+        <source>для этого этапа случай не нашёлся: попробуйте другое зерно</source>
+        <translation>no case was found for this stage: try another seed</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -578,6 +594,14 @@ and the rule names are the same in every language.
         <translation>lesson [--shuffle SECONDS | --zlt FILE | --facelets S] [MOVE ...] [--json]
                         as plan, but as a person assembles: a step a formula,
                         with the hold of the cube, the turn of the top and the formula in the hold&apos;s letters</translation>
+    </message>
+    <message>
+        <source>case --stage N [--seed S]
+                        кубик для тренировки этапа N (1..7): этапы до него собраны, он сам
+                        нет; вывести строкой наклеек; одно зерно S — один и тот же кубик</source>
+        <translation>case --stage N [--seed S]
+                        a cube to practise stage N (1..7) on: the stages before it done,
+                        that one not; printed as a facelet string; one seed S, one cube</translation>
     </message>
 </context>
 </TS>

@@ -55,4 +55,17 @@ expect_err lesson-bad-move 2 "Неверный ход «7» в позиции 3.
 
 grep -q '^  lesson ' <<<"$("$cli" --help)" && ok || fail "help lacks lesson"
 
+# case: a cube for practising one stage, whose lesson begins at that stage.
+for stage in 1 2 3 4 5 6 7; do
+  cube=$("$cli" case --stage "$stage" --seed 11)
+  first=$("$cli" lesson --json --facelets "$cube" | sed -n 's/^{"kind":"stage","stage":\([1-7]\).*/\1/p' | head -n 1)
+  [ "$first" = "$stage" ] && ok || fail "case-stage-$stage: the lesson begins at $first"
+  [ "$("$cli" case --stage "$stage" --seed 11)" = "$cube" ] && ok || fail "case-same-seed-$stage"
+done
+[ "$("$cli" case --stage 4 --seed 1)" != "$("$cli" case --stage 4 --seed 2)" ] && ok || fail "case-seeds-differ"
+expect_err case-no-stage 2 "нужен этап от 1 до 7" -- case
+expect_err case-stage-8 2 "нужен этап от 1 до 7" -- case --stage 8
+expect_err case-bad-seed 2 "зерно случая" -- case --stage 2 --seed -3
+grep -q '^  case ' <<<"$("$cli" --help)" && ok || fail "help lacks case"
+
 finish
