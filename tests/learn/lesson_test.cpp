@@ -177,6 +177,7 @@ TEST_F(LessonOverManyCubes, IsShortAndUsesOneFormulaACase) {
 // What the words say of the pieces, read back from the stickers.
 TEST_F(LessonOverManyCubes, WordsAreTrueOfTheStickers) {
   int checkedPieces = 0, checkedHomes = 0, checkedCrosses = 0, checkedTwists = 0, checkedPlaces = 0;
+  int checkedSearches = 0;
   for (const auto& [plan, lesson] : Cases()) {
     CCube before = lesson.start;
     for (const LessonStep& step : lesson.steps) {
@@ -235,6 +236,15 @@ TEST_F(LessonOverManyCubes, WordsAreTrueOfTheStickers) {
           EXPECT_TRUE(Contains(text, "на место верх-перед") || Contains(text, "на месте верх-перед,")) << text;
         }
       }
+      if (Contains(text, "Ни одно верхнее ребро нельзя опустить")) {
+        // Every top edge carries the top colour, so none belongs in the middle layer.
+        const int top = ready.GetSticker(6, 5) - 1;
+        for (const Place p : {Place{1, 2, 2}, Place{2, 2, 1}, Place{1, 2, 0}, Place{0, 2, 1}}) {
+          const std::vector<int> colours = learn::PieceColours(ready, p);
+          EXPECT_NE(std::find(colours.begin(), colours.end(), top), colours.end()) << text;
+        }
+        ++checkedSearches;
+      }
       if (step.stage == 3) {
         int up = 0;
         for (const Place p : {Place{1, 2, 2}, Place{2, 2, 1}, Place{1, 2, 0}, Place{0, 2, 1}})
@@ -288,6 +298,7 @@ TEST_F(LessonOverManyCubes, WordsAreTrueOfTheStickers) {
   EXPECT_GT(checkedCrosses, 100);
   EXPECT_GT(checkedTwists, 100);
   EXPECT_GT(checkedPlaces, 300);
+  EXPECT_GT(checkedSearches, 5);
 }
 
 // The hold's letters, from the ring of side faces: a table of holds.
