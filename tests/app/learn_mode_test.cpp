@@ -27,6 +27,7 @@
 #include "learn/lesson.h"
 #include "solver/plan.h"
 #include "model/move.h"
+#include "i18n/message_words.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "run/shuffle.h"
@@ -509,7 +510,7 @@ class LearnModeTest : public QObject {
       box->accept();
     });
     Key(Qt::Key_F9);
-    QCOMPARE(shown, QString::fromStdString(ReachMessage(rule)));
+    QCOMPARE(shown, MessageString(ReachMessage(rule)));
     QVERIFY(!Learn().IsOpen());
     QVERIFY(!Action("learn")->isChecked());
   }

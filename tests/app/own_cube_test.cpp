@@ -29,6 +29,7 @@
 #include "app/moves_dialog.h"
 #include "model/facelets.h"
 #include "model/move.h"
+#include "i18n/message_words.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "tests/app/gui_helpers.h"
@@ -357,7 +358,7 @@ class OwnCubeTest : public QObject {
     twisted[20] = QLatin1Char('U');
     twisted[9] = QLatin1Char('F');
     QTest::newRow("twisted corner") << twisted
-                                    << QString::fromStdString(ReachMessage(ReachRule::kCornerTwist));
+                                    << MessageString(ReachMessage(ReachRule::kCornerTwist));
   }
   void badClipboardStringsAreRefusedWithTheReason() {
     QFETCH(QString, text);
@@ -431,7 +432,7 @@ class OwnCubeTest : public QObject {
     QCOMPARE(int(editor.Report().rule), rule);
     const QString expected = rule == int(ReachRule::kReachable)
                                  ? QStringLiteral("Кубик можно собрать.")
-                                 : QString::fromStdString(ReachMessage(ReachRule(rule)));
+                                 : MessageString(ReachMessage(ReachRule(rule)));
     QCOMPARE(editor.Message()->text(), expected);
     QCOMPARE(editor.ApplyButton()->isEnabled(), rule == int(ReachRule::kReachable));
     QCOMPARE(int(editor.Report().pieces.size()), framed);
