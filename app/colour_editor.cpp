@@ -490,8 +490,8 @@ bool CColourEditor::OpenFile(const QString& path) {
   ::Message why;
   if (LoadCubeFile(QFile::encodeName(path).toStdString(), loaded, &why) != LoadResult::kOk) {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    tr("Ошибка при открытии.") + QLatin1Char('\n') + MessageString(why),
-                    QMessageBox::Ok, this);
+                    tr("Ошибка при открытии.") + QLatin1Char('\n') + MessageString(why), QMessageBox::Ok,
+                    this);
     box.exec();
     return false;
   }
@@ -503,8 +503,7 @@ bool CColourEditor::SaveFile(const QString& path) {
   ::Message why;
   if (!SaveCubeFile(QFile::encodeName(path).toStdString(), Result(), &why)) {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    tr("Ошибка при записи.") + QLatin1Char('\n') + MessageString(why),
-                    QMessageBox::Ok, this);
+                    tr("Ошибка при записи.") + QLatin1Char('\n') + MessageString(why), QMessageBox::Ok, this);
     box.exec();
     return false;
   }

@@ -64,7 +64,8 @@ int CmdBatch(const Args& args) {
 
   if (summary.writeFailed) {
     std::cerr << kAppName << ": "
-              << Fill(Tr("Cli", "не удалось записать ответы: %1"), {SayMessage(SystemErrorMessage(writeError))})
+              << Fill(Tr("Cli", "не удалось записать ответы: %1"),
+                      {SayMessage(SystemErrorMessage(writeError))})
               << '\n';
     return kFileError;
   }

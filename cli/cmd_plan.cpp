@@ -89,12 +89,13 @@ int CmdPlan(const Args& args) {
   const SolutionPlan plan = PlanSolution(cube);
   // As solve's message box says it; a facelet string was refused with its own words above.
   if (plan.rule != ReachRule::kReachable) {
-    std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": " << SayMessage(ReachMessage(plan.rule)) << '\n';
+    std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": " << SayMessage(ReachMessage(plan.rule))
+              << '\n';
     return kUnsolvable;
   }
   if (!plan.assembles) {
-    std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": " << SayMessage(Message::Of(MessageId::kAborted))
-              << '\n';
+    std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": "
+              << SayMessage(Message::Of(MessageId::kAborted)) << '\n';
     return kUnsolvable;
   }
   if (plan.alreadyAssembled) {

@@ -15,12 +15,12 @@
 #include "learn/frame.h"
 #include "learn/lesson.h"
 #include "learn/timeline.h"
-#include "view/layer_view.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/reach_message.h"
 #include "solver/plan.h"
 #include "view/cube_draw.h"
+#include "view/layer_view.h"
 #include "view/turn_arrow.h"
 
 namespace cli {

@@ -161,8 +161,9 @@ bool WritePng(const std::string& path, const Picture& picture, Message& why) {
   errno = 0;
   if (png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr) == 0) {
     const int error = errno;
-    why = Message::Of(MessageId::kFileNamed, {Message::Value(path), error != 0 ? SystemErrorMessage(error)
-                                                                              : Message::Value(std::string(image.message) + ".")});
+    why = Message::Of(MessageId::kFileNamed,
+                      {Message::Value(path), error != 0 ? SystemErrorMessage(error)
+                                                        : Message::Value(std::string(image.message) + ".")});
     return false;
   }
   return true;

@@ -3,7 +3,9 @@
 #include <utility>
 
 // Marks the words for the translation tools (i18n/CMakeLists.txt); it is the pair itself.
+// clang-format off
 #define MESSAGE_TEXT(context, text) MessageWords{context, text}
+// clang-format on
 
 Message Message::Value(std::string text) {
   return {.id = MessageId::kValue, .value = std::move(text), .args = {}};
@@ -24,7 +26,8 @@ MessageWords WordsOf(MessageId id) {
     case MessageId::kUnreachable: return MESSAGE_TEXT("run", "Этот кубик собрать нельзя: %1");
     case MessageId::kReachCentres:
       return MESSAGE_TEXT("run", "центральные наклейки не совпадают с цветами своих граней.");
-    case MessageId::kReachColourCounts: return MESSAGE_TEXT("run", "каждый цвет должен встречаться ровно девять раз.");
+    case MessageId::kReachColourCounts:
+      return MESSAGE_TEXT("run", "каждый цвет должен встречаться ровно девять раз.");
     case MessageId::kReachPieces:
       return MESSAGE_TEXT("run", "среди рёбер и углов есть несуществующие или повторяющиеся кубики.");
     case MessageId::kReachCornerTwist: return MESSAGE_TEXT("run", "один из углов повёрнут на месте.");
@@ -44,14 +47,18 @@ MessageWords WordsOf(MessageId id) {
                           "строке %1.");
     case MessageId::kFileNamed: return MESSAGE_TEXT("cube file", "«%1»: %2");
     case MessageId::kFileIsFolder: return MESSAGE_TEXT("cube file", "это папка, а не файл.");
-    case MessageId::kFileIsPipe: return MESSAGE_TEXT("cube file", "это именованный канал, а не обычный файл.");
+    case MessageId::kFileIsPipe:
+      return MESSAGE_TEXT("cube file", "это именованный канал, а не обычный файл.");
     case MessageId::kFileIsDevice: return MESSAGE_TEXT("cube file", "это устройство, а не обычный файл.");
     case MessageId::kFileNotRegular: return MESSAGE_TEXT("cube file", "это не обычный файл.");
     case MessageId::kFileEmpty: return MESSAGE_TEXT("cube file", "файл пуст.");
-    case MessageId::kFileOverLimit: return MESSAGE_TEXT("cube file", "файл слишком длинный (больше %1 байт).");
-    case MessageId::kFileTooShort: return MESSAGE_TEXT("cube file", "файл слишком короткий: в нём %1 из 162 цифр.");
+    case MessageId::kFileOverLimit:
+      return MESSAGE_TEXT("cube file", "файл слишком длинный (больше %1 байт).");
+    case MessageId::kFileTooShort:
+      return MESSAGE_TEXT("cube file", "файл слишком короткий: в нём %1 из 162 цифр.");
     case MessageId::kFileTrailing:
-      return MESSAGE_TEXT("cube file", "файл слишком длинный: после 162 цифр идут лишние данные (позиция %1).");
+      return MESSAGE_TEXT("cube file",
+                          "файл слишком длинный: после 162 цифр идут лишние данные (позиция %1).");
     case MessageId::kFileBadByte:
       return MESSAGE_TEXT("cube file", "недопустимый байт %1 на позиции %2: нужны цифры от 0 до 5.");
     case MessageId::kSystemNoEntry: return MESSAGE_TEXT("cube file", "нет такого файла или папки.");
@@ -80,7 +87,8 @@ std::string Fill(const std::string& text, const std::vector<std::string>& values
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    if (text[i] == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < values.size()) {
+    if (text[i] == '%' && next >= '1' && next <= '9' &&
+        static_cast<std::size_t>(next - '1') < values.size()) {
       out += values[static_cast<std::size_t>(next - '1')];
       ++i;
     } else {

@@ -31,10 +31,10 @@ enum class MessageId {
   kBadMove,  // %1 the move as typed, %2 its position
 
   // A facelet string.
-  kFaceletsLength,    // %1 the letters it has
-  kFaceletsStray,     // %1 the character, %2 its position, %3 empty or kFaceletsCyrillic
+  kFaceletsLength,  // %1 the letters it has
+  kFaceletsStray,   // %1 the character, %2 its position, %3 empty or kFaceletsCyrillic
   kFaceletsCyrillic,
-  kFaceletsCounts,    // %1 the count of each letter
+  kFaceletsCounts,  // %1 the count of each letter
 
   // A cube file and the system's reasons.
   kFileNamed,  // %1 the file's name, %2 the reason

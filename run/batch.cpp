@@ -217,7 +217,8 @@ class CBatchRun {
         if (m_bReaderWaiting && m_nRead - m_nWritten <= Window() / 2) m_room.notify_one();
         lock.unlock();
         Count(answer.outcome);
-        if (answer.outcome == BatchOutcome::kError && m_io.say) answer.text = ErrorLine(number, m_io.say(answer.why));
+        if (answer.outcome == BatchOutcome::kError && m_io.say)
+          answer.text = ErrorLine(number, m_io.say(answer.why));
         answer.text += '\n';
         const bool written = m_io.write(answer.text);
         lock.lock();

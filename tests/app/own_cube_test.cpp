@@ -27,9 +27,9 @@
 #include "app/edit_actions.h"
 #include "app/gl_view.h"
 #include "app/moves_dialog.h"
+#include "i18n/message_words.h"
 #include "model/facelets.h"
 #include "model/move.h"
-#include "i18n/message_words.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "tests/app/gui_helpers.h"
@@ -357,8 +357,7 @@ class OwnCubeTest : public QObject {
     twisted[8] = QLatin1Char('R');
     twisted[20] = QLatin1Char('U');
     twisted[9] = QLatin1Char('F');
-    QTest::newRow("twisted corner") << twisted
-                                    << MessageString(ReachMessage(ReachRule::kCornerTwist));
+    QTest::newRow("twisted corner") << twisted << MessageString(ReachMessage(ReachRule::kCornerTwist));
   }
   void badClipboardStringsAreRefusedWithTheReason() {
     QFETCH(QString, text);

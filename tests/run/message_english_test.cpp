@@ -76,5 +76,6 @@ TEST_F(MessageWordsTest, NestedMessagesAreSaidAndValuesKept) {
       {Message::Of(MessageId::kFileNamed, {Message::Value("файл пуст."), SystemErrorMessage(ENOENT)})});
   EXPECT_EQ(SayMessage(box), "Could not open the file.\n“файл пуст.”: no such file or folder.");
   EXPECT_EQ(MessageText(box), "Ошибка при открытии.\n«файл пуст.»: нет такого файла или папки.");
-  EXPECT_EQ(SayMessage(ReachMessage(ReachRule::kParity)), "This cube cannot be solved: two pieces are swapped.");
+  EXPECT_EQ(SayMessage(ReachMessage(ReachRule::kParity)),
+            "This cube cannot be solved: two pieces are swapped.");
 }
