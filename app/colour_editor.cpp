@@ -18,6 +18,7 @@
 
 #include "app/face_keys.h"
 #include "app/zlt_dialog.h"
+#include "i18n/message_words.h"
 #include "model/facelets.h"
 #include "run/cube_file.h"
 #include "run/reach_message.h"
@@ -71,7 +72,7 @@ QString ColourTip(int colour, const view::DrawOptions& options) {
 // What the line under the net says of a painting.
 QString ReachText(ReachRule rule) {
   return rule == ReachRule::kReachable ? QCoreApplication::translate("CColourEditor", "Кубик можно собрать.")
-                                       : QString::fromStdString(ReachMessage(rule));
+                                       : MessageString(ReachMessage(rule));
 }
 
 // The line under the net: as tall as the longest message it may show needs at its
@@ -486,11 +487,11 @@ CCube CColourEditor::Result() const {
 
 bool CColourEditor::OpenFile(const QString& path) {
   CCube loaded;
-  std::string why;
+  ::Message why;
   if (LoadCubeFile(QFile::encodeName(path).toStdString(), loaded, &why) != LoadResult::kOk) {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    tr("Ошибка при открытии.") + QLatin1Char('\n') + QString::fromStdString(why),
-                    QMessageBox::Ok, this);
+                    tr("Ошибка при открытии.") + QLatin1Char('\n') + MessageString(why), QMessageBox::Ok,
+                    this);
     box.exec();
     return false;
   }
@@ -499,11 +500,10 @@ bool CColourEditor::OpenFile(const QString& path) {
 }
 
 bool CColourEditor::SaveFile(const QString& path) {
-  std::string why;
+  ::Message why;
   if (!SaveCubeFile(QFile::encodeName(path).toStdString(), Result(), &why)) {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    tr("Ошибка при записи.") + QLatin1Char('\n') + QString::fromStdString(why),
-                    QMessageBox::Ok, this);
+                    tr("Ошибка при записи.") + QLatin1Char('\n') + MessageString(why), QMessageBox::Ok, this);
     box.exec();
     return false;
   }

@@ -35,6 +35,7 @@
 #include "app/status_line.h"
 #include "app/window_actions.h"
 #include "app/zlt_dialog.h"
+#include "i18n/message_words.h"
 #include "run/run_control.h"
 #include "solver/plan.h"
 #include "view/layer_view.h"
@@ -551,18 +552,17 @@ void CCubeDlg::DrawNow() {
   });
 }
 
-void CCubeDlg::MessageBox(const std::string& text, const std::string& caption) {
+void CCubeDlg::MessageBox(const Message& text, const Message& caption) {
   OnWindowThread([&] {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, MessageString(caption), MessageString(text), QMessageBox::Ok, this);
     box.exec();
   });
 }
 
-void CCubeDlg::ErrorBox(const std::string& text) {
+void CCubeDlg::ErrorBox(const Message& text) {
   OnWindowThread([&] {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    QString::fromStdString(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), MessageString(text),
+                    QMessageBox::Ok, this);
     box.exec();
   });
 }

@@ -91,8 +91,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void LogUpdated(const LogRecord& record) override;
   void TurnPlayed(int face, bool dir, int delayMs) override;
   void DrawNow() override;
-  void MessageBox(const std::string& text, const std::string& caption) override;
-  void ErrorBox(const std::string& text) override;
+  void MessageBox(const Message& text, const Message& caption) override;
+  void ErrorBox(const Message& text) override;
 
   // Opens a file named on the command line, as "Открыть" opens a chosen one.
   void OpenFile(const QString& path);

@@ -86,7 +86,7 @@ bool CFollowAlong::Open() {
   }
   SolutionPlan plan = PlanSolution(cube);
   if (plan.rule != ReachRule::kReachable) {
-    m_ops.MessageBox(ReachMessage(plan.rule), UserText("run", kMessageCaption));
+    m_ops.MessageBox(ReachMessage(plan.rule), Message::Of(MessageId::kCaption));
     return false;
   }
   m_run.OnLearnBegin(CRunControl::LearnKind::kFollow);
@@ -246,7 +246,7 @@ void CFollowAlong::Differs() {
     rule = plan.rule;
   }
   if (rule != ReachRule::kReachable) {
-    m_ops.MessageBox(ReachMessage(rule), UserText("run", kMessageCaption));
+    m_ops.MessageBox(ReachMessage(rule), Message::Of(MessageId::kCaption));
     return;
   }
   const CCube repainted = plan.start;

@@ -124,9 +124,9 @@ void CImageExportCommand::Run() {
   const bool saved =
       !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
   if (!saved)
-    m_ops.ErrorBox(CImageExportDlg::tr("Ошибка при записи.\n«%1»: %2")
-                       .arg(path, image.isNull()
-                                      ? CImageExportDlg::tr("картинку этого размера нарисовать не удалось.")
+    m_ops.ErrorBox(Message::Value(
+        CImageExportDlg::tr("Ошибка при записи.\n«%1»: %2")
+            .arg(path, image.isNull() ? CImageExportDlg::tr("картинку этого размера нарисовать не удалось.")
                                       : CImageExportDlg::tr("файл записать нельзя."))
-                       .toStdString());
+            .toStdString()));
 }

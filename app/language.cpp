@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "i18n/message_words.h"
 #include "model/user_text.h"
 
 namespace {
@@ -83,8 +84,9 @@ void InstallLanguage(UiLanguage language) {
       ToolkitTranslator().load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&ToolkitTranslator());
-  // The messages and the log's words that the run control composes.
+  // The log's words that the run control composes, and the core's messages.
   SetUserTextTranslator(&TranslateUserText);
+  UseMessageLanguage(code);
   g_installed = language;
   // The name every box and dialog carries (applicationName stays "mirvalda": it names
   // the settings folder). It is the main window's title itself, so that a desktop

@@ -88,7 +88,7 @@ bool CLearnMode::Plan() {
   }
   SolutionPlan plan = PlanSolution(cube);
   if (plan.rule != ReachRule::kReachable) {
-    m_ops.MessageBox(ReachMessage(plan.rule), UserText("run", kMessageCaption));
+    m_ops.MessageBox(ReachMessage(plan.rule), Message::Of(MessageId::kCaption));
     return false;
   }
   const bool assembled = plan.alreadyAssembled;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "i18n/message_words.h"
+
 CMovesDialog::CMovesDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Ввести ходы"));
   auto* layout = new QVBoxLayout(this);
@@ -41,7 +43,7 @@ void CMovesDialog::accept() {
     const int length = static_cast<int>(QString::fromStdString(parsed.badToken).size());
     m_pEdit->setFocus();
     m_pEdit->setSelection(parsed.badPosition - 1, length);
-    m_pError->setText(QString::fromStdString(MoveErrorMessage(parsed)));
+    m_pError->setText(MessageString(MoveErrorMessage(parsed)));
     return;
   }
   if (parsed.moves.empty()) {

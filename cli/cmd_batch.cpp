@@ -11,8 +11,8 @@
 
 #include "cli/commands.h"
 #include "cli/console_window.h"
-#include "cli/core_words.h"
 #include "cli/language.h"
+#include "i18n/message_words.h"
 #include "run/batch.h"
 #include "run/cube_file.h"
 
@@ -24,18 +24,6 @@ bool ParseJobs(const std::string& text, int& jobs) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, jobs);
   return ec == std::errc() && ptr == end && jobs >= 1 && jobs <= kBatchJobsMost;
-}
-
-// An answer in the user's language: the reason of an error line is for a person, the
-// rest ("error: line N: ", the key=value lines) for scripts and stays as it is.
-std::string Said(std::string_view answer) {
-  constexpr std::string_view kError = "error: line ";
-  std::string text(answer);
-  if (!English() || !text.starts_with(kError)) return text;
-  const std::size_t reason = text.find(": ", kError.size());
-  if (reason == std::string::npos || !text.ends_with('\n')) return text;
-  const std::size_t from = reason + 2;
-  return text.substr(0, from) + CoreWords(text.substr(from, text.size() - 1 - from)) + '\n';
 }
 
 }  // namespace
@@ -67,22 +55,24 @@ int CmdBatch(const Args& args) {
   BatchIo io;
   io.next = [&reader](BatchLine& line) { return reader.Next(line); };
   io.write = [&wrote](std::string_view answer) {
-    const std::string text = Said(answer);
-    return wrote(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
+    return wrote(std::fwrite(answer.data(), 1, answer.size(), stdout) == answer.size());
   };
+  // The reason of an error line is for a person, the rest of the answers for scripts.
+  io.say = [](const Message& why) { return SayMessage(why); };
   io.flush = [&wrote] { return wrote(std::fflush(stdout) == 0); };
   const BatchSummary summary = RunBatch(io, jobs);
 
   if (summary.writeFailed) {
     std::cerr << kAppName << ": "
-              << Fill(Tr("Cli", "не удалось записать ответы: %1"), {CoreWords(SystemErrorText(writeError))})
+              << Fill(Tr("Cli", "не удалось записать ответы: %1"),
+                      {SayMessage(SystemErrorMessage(writeError))})
               << '\n';
     return kFileError;
   }
   if (reader.Error() != 0) {
     std::cerr << kAppName << ": "
               << Fill(Tr("Cli", "не удалось прочитать стандартный ввод: %1"),
-                      {CoreWords(SystemErrorText(reader.Error()))})
+                      {SayMessage(SystemErrorMessage(reader.Error()))})
               << '\n';
     return kFileError;
   }

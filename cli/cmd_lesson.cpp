@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/core_words.h"
 #include "cli/cube_args.h"
 #include "cli/language.h"
+#include "i18n/message_words.h"
 #include "learn/lesson.h"
 #include "learn/place.h"
 #include "model/cube.h"
@@ -82,11 +82,13 @@ int CmdLesson(const Args& args) {
 
   const SolutionPlan plan = PlanSolution(cube);
   if (plan.rule != ReachRule::kReachable) {
-    std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(ReachMessage(plan.rule)) << '\n';
+    std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": " << SayMessage(ReachMessage(plan.rule))
+              << '\n';
     return kUnsolvable;
   }
   if (!plan.assembles) {
-    std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(kAbortedMessage) << '\n';
+    std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": "
+              << SayMessage(Message::Of(MessageId::kAborted)) << '\n';
     return kUnsolvable;
   }
   if (plan.alreadyAssembled) {

@@ -7,20 +7,20 @@
 
 #include "cli/commands.h"
 #include "cli/console_window.h"
-#include "cli/core_words.h"
 #include "cli/cube_args.h"
 #include "cli/language.h"
 #include "cli/offscreen_gl.h"
+#include "i18n/message_words.h"
 #include "learn/explain.h"
 #include "learn/frame.h"
 #include "learn/lesson.h"
 #include "learn/timeline.h"
-#include "view/layer_view.h"
 #include "model/cube.h"
 #include "model/move.h"
 #include "run/reach_message.h"
 #include "solver/plan.h"
 #include "view/cube_draw.h"
+#include "view/layer_view.h"
 #include "view/turn_arrow.h"
 
 namespace cli {
@@ -122,7 +122,8 @@ int CmdRender(const Args& given) {
     const SolutionPlan plan = PlanSolution(cube);
     if (plan.rule != ReachRule::kReachable) {
       // As plan and solve say it.
-      std::cerr << CoreWords(kMessageCaption) << ": " << CoreWords(ReachMessage(plan.rule)) << '\n';
+      std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": " << SayMessage(ReachMessage(plan.rule))
+                << '\n';
       return kUnsolvable;
     }
     const learn::LessonTrack track = learn::TrackOf(plan, false);
@@ -142,8 +143,9 @@ int CmdRender(const Args& given) {
     std::cerr << kAppName << ": " << Tr("Cli", why.c_str()) << '\n';
     return kNoOffscreenGL;
   }
-  if (!WritePng(*output, picture, why)) {
-    std::cerr << kAppName << ": " << Fill(Tr("Cli", "картинку записать нельзя: %1"), {CoreWords(why)})
+  Message unwritten;
+  if (!WritePng(*output, picture, unwritten)) {
+    std::cerr << kAppName << ": " << Fill(Tr("Cli", "картинку записать нельзя: %1"), {SayMessage(unwritten)})
               << '\n';
     return kFileError;
   }

@@ -8,9 +8,9 @@
 
 #include "cli/commands.h"
 #include "cli/console_window.h"
-#include "cli/core_words.h"
 #include "cli/cube_args.h"
 #include "cli/language.h"
+#include "i18n/message_words.h"
 #include "model/cube.h"
 #include "run/run_control.h"
 #include "solver/reachable.h"
@@ -105,11 +105,11 @@ int CmdSolve(const Args& args) {
   const bool solved = IsSolvedCube(control.Cube());
   // The completion box reports success, on stdout as the log is, in the log's words;
   // any other box told the user why the cube stays unassembled.
-  for (const CConsoleWindow::Message& message : window.TakeMessages()) {
+  for (const CConsoleWindow::Box& box : window.TakeMessages()) {
     if (solved) {
-      std::cout << message.caption << ": " << message.text << '\n';
+      std::cout << MessageText(box.caption) << ": " << MessageText(box.text) << '\n';
     } else {
-      std::cerr << CoreWords(message.caption) << ": " << CoreWords(message.text) << '\n';
+      std::cerr << SayMessage(box.caption) << ": " << SayMessage(box.text) << '\n';
     }
   }
   std::cout << "turns=" << control.Solver().TurnCount() << " solved=" << (solved ? "yes" : "no") << '\n';

@@ -3,23 +3,23 @@
 #include <iostream>
 #include <utility>
 
-#include "cli/core_words.h"
+#include "i18n/message_words.h"
 
 namespace cli {
 
-std::vector<CConsoleWindow::Message> CConsoleWindow::TakeMessages() {
+std::vector<CConsoleWindow::Box> CConsoleWindow::TakeMessages() {
   std::lock_guard lock(m_mutex);
   return std::exchange(m_messages, {});
 }
 
-void CConsoleWindow::MessageBox(const std::string& text, const std::string& caption) {
+void CConsoleWindow::MessageBox(const ::Message& text, const ::Message& caption) {
   std::lock_guard lock(m_mutex);
   m_messages.push_back({caption, text});
 }
 
-void CConsoleWindow::ErrorBox(const std::string& text) {
+void CConsoleWindow::ErrorBox(const ::Message& text) {
   std::lock_guard lock(m_mutex);
-  std::cerr << kAppName << ": " << CoreWords(text) << std::endl;
+  std::cerr << kAppName << ": " << SayMessage(text) << std::endl;
 }
 
 }  // namespace cli

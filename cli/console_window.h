@@ -4,7 +4,8 @@
 // It uses no toolkit and no OpenGL.
 //
 // The window operations for mirvalda-cli: no window at all. Error boxes go to stderr
-// as "mirvalda-cli: text", in the user's language, and message boxes are kept for the command to print, both
+// as "mirvalda-cli: text", in the user's language, and message boxes are kept for the
+// command to print, both
 // returning at once; the run state, the log and drawing are not shown (the tool
 // prints the run control's log once the run is over).
 
@@ -21,14 +22,14 @@ inline constexpr const char* kAppName = "mirvalda-cli";
 
 class CConsoleWindow : public IWindowOps {
  public:
-  struct Message {
-    std::string caption;
-    std::string text;
+  struct Box {
+    ::Message caption;
+    ::Message text;
   };
-  // The message boxes shown so far, as the core wrote them, and forgets them. Only the
-  // command knows whether they report success (stdout, as written) or a failure
-  // (stderr, in the user's language).
-  std::vector<Message> TakeMessages();
+  // The message boxes shown so far, and forgets them. Only the command knows whether
+  // they report success (stdout, in the log's Russian) or a failure (stderr, in the
+  // user's language).
+  std::vector<Box> TakeMessages();
 
   void StateChanged(const RunState&) override {}
   void LogCleared() override {}
@@ -36,12 +37,12 @@ class CConsoleWindow : public IWindowOps {
   void LogUpdated(const LogRecord&) override {}
   void TurnPlayed(int, bool, int) override {}
   void DrawNow() override {}
-  void MessageBox(const std::string& text, const std::string& caption) override;
-  void ErrorBox(const std::string& text) override;
+  void MessageBox(const ::Message& text, const ::Message& caption) override;
+  void ErrorBox(const ::Message& text) override;
 
  private:
   mutable std::mutex m_mutex;
-  std::vector<Message> m_messages;
+  std::vector<Box> m_messages;
 };
 
 }  // namespace cli

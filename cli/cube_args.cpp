@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "cli/console_window.h"
-#include "cli/core_words.h"
 #include "cli/language.h"
+#include "i18n/message_words.h"
 #include "model/cube.h"
 #include "run/cube_file.h"
 #include "run/facelets_input.h"
@@ -68,9 +68,7 @@ std::optional<MoveList> MovesFromArgs(const Args& args) {
   }
   ParseResult parsed = ParseMoves(text);
   if (!parsed.ok) {
-    // The words of MoveErrorMessage, in the chosen language.
-    Complain(Fill(Tr("Cli", "Неверный ход «%1» в позиции %2."),
-                  {parsed.badToken, std::to_string(parsed.badPosition)}));
+    Complain(SayMessage(MoveErrorMessage(parsed)));
     return std::nullopt;
   }
   return std::move(parsed.moves);
@@ -80,10 +78,10 @@ int ReadFaceletsArgument(const std::string& text, CCube& cube, bool keepUnsolvab
   const FaceletsReading reading = ReadFacelets(text, cube);
   switch (reading.verdict) {
     case FaceletsVerdict::kOk: return 0;
-    case FaceletsVerdict::kMalformed: Complain(CoreWords(reading.message)); return kUsage;
+    case FaceletsVerdict::kMalformed: Complain(SayMessage(reading.message)); return kUsage;
     case FaceletsVerdict::kUnsolvable:
       if (keepUnsolvable) return 0;
-      Complain(CoreWords(reading.message));
+      Complain(SayMessage(reading.message));
       return kUnsolvable;
   }
   return kUsage;
@@ -92,9 +90,9 @@ int ReadFaceletsArgument(const std::string& text, CCube& cube, bool keepUnsolvab
 int BuildCube(const CubeSource& source, const MoveList& moves, CCube& cube, bool keepUnsolvable) {
   cube.Init();
   if (source.zlt) {
-    std::string why;
+    Message why;
     if (LoadCubeFile(*source.zlt, cube, &why) != LoadResult::kOk) {
-      std::cerr << kAppName << ": " << Tr("Cli", "Ошибка при открытии.") << '\n' << CoreWords(why) << '\n';
+      std::cerr << kAppName << ": " << SayMessage(Message::Of(MessageId::kOpenFailed, {why})) << '\n';
       return kFileError;
     }
   }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "cli/console_window.h"
+#include "i18n/message_words.h"
 
 namespace cli {
 
@@ -38,6 +39,8 @@ bool SystemPrefersRussian() {
 void Use(bool english) {
   Translations& chosen = Chosen();
   chosen.english = english;
+  // The core's messages through the window's own translator; the log has none.
+  UseMessageLanguage(english ? QStringLiteral("en") : QStringLiteral("ru"));
   if (english) {
     // Built into the program: a failed load would be a broken build, and the words
     // would stay Russian.

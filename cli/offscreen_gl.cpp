@@ -151,7 +151,7 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
   return glGetError() == GL_NO_ERROR || (why = CLI_TEXT_NOOP("Cli", "ошибка OpenGL при рисовании."), false);
 }
 
-bool WritePng(const std::string& path, const Picture& picture, std::string& why) {
+bool WritePng(const std::string& path, const Picture& picture, Message& why) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -161,7 +161,9 @@ bool WritePng(const std::string& path, const Picture& picture, std::string& why)
   errno = 0;
   if (png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr) == 0) {
     const int error = errno;
-    why = "«" + path + "»: " + (error != 0 ? SystemErrorText(error) : std::string(image.message) + ".");
+    why = Message::Of(MessageId::kFileNamed,
+                      {Message::Value(path), error != 0 ? SystemErrorMessage(error)
+                                                        : Message::Value(std::string(image.message) + ".")});
     return false;
   }
   return true;

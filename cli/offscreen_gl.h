@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/message.h"
+
 class CCube;
 
 namespace view {
@@ -42,6 +44,6 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
                 std::string& why, const SceneExtras& extras = {});
 
 // Writes the picture as PNG. False on failure, with why saying so.
-bool WritePng(const std::string& path, const Picture& picture, std::string& why);
+bool WritePng(const std::string& path, const Picture& picture, Message& why);
 
 }  // namespace cli

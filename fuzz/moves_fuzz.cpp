@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckNotationsAgree(raw);
 
   const ParseResult parsed = ParseMoves(text);
-  FUZZ_CHECK(!MoveErrorMessage(parsed).empty());
+  FUZZ_CHECK(!MessageText(MoveErrorMessage(parsed)).empty());
   if (!parsed.ok) {
     FUZZ_CHECK(parsed.moves.empty());
     FUZZ_CHECK(!parsed.badToken.empty());

@@ -2,7 +2,6 @@
 
 #include "model/cube.h"
 #include "model/text.h"
-#include "model/user_text.h"
 
 std::string MoveText(const Move& m) {
   std::string s(1, static_cast<char>('0' + m.face));
@@ -132,9 +131,9 @@ ParseResult ParseMoves(std::string_view text) {
   return result;
 }
 
-std::string MoveErrorMessage(const ParseResult& result) {
-  return FillText(UserText("moves", "Неверный ход «%1» в позиции %2."),
-                  {result.badToken, std::to_string(result.badPosition)});
+Message MoveErrorMessage(const ParseResult& result) {
+  return Message::Of(MessageId::kBadMove,
+                     {Message::Value(result.badToken), Message::Value(std::to_string(result.badPosition))});
 }
 
 void PlayMoves(CCube& cube, const MoveList& moves) {

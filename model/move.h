@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/message.h"
+
 // One quarter turn: face 1..6, dir true = clockwise seen from outside that face.
 struct Move {
   std::int32_t face;
@@ -55,7 +57,7 @@ struct ParseResult {
 ParseResult ParseMoves(std::string_view text);
 
 // "Неверный ход «X» в позиции N." for a failed parse.
-std::string MoveErrorMessage(const ParseResult& result);
+Message MoveErrorMessage(const ParseResult& result);
 
 class CCube;
 void PlayMoves(CCube& cube, const MoveList& moves);

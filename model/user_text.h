@@ -1,10 +1,10 @@
 #pragma once
 
-// The texts that the layers below the window compose for the user to read (error
-// reasons, the messages of a run, the log's words). They are written in Russian, the
-// program's own language; a program that shows them in another language installs a
-// translator, and one that installs none (the command-line tool) gets them exactly
-// as written. The translation tools find them by the two names below.
+// The log's words, which the layers below the window write for the user to read (their
+// messages are records: model/message.h). They are written in Russian, the program's
+// own language; a program that shows them in another language installs a translator,
+// and one that installs none (the command-line tool) gets them exactly as written.
+// The translation tools find them by the two names below.
 
 #include <initializer_list>
 #include <string>

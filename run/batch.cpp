@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "model/cube.h"
@@ -45,25 +46,31 @@ bool IsFaceletLine(std::string_view text) {
   return letters == kFaceletCount;
 }
 
-BatchAnswer Error(long number, const std::string& why) {
-  return {"error: line " + std::to_string(number) + ": " + why, BatchOutcome::kError};
+std::string ErrorLine(long number, const std::string& why) {
+  return "error: line " + std::to_string(number) + ": " + why;
+}
+
+BatchAnswer Error(long number, Message why) {
+  std::string text = ErrorLine(number, MessageText(why));
+  return {std::move(text), BatchOutcome::kError, std::move(why)};
 }
 
 BatchAnswer TooLong(long number) {
-  return Error(number, "строка длиннее " + std::to_string(kBatchLineLimit) + " байт.");
+  return Error(number,
+               Message::Of(MessageId::kBatchLongLine, {Message::Value(std::to_string(kBatchLineLimit))}));
 }
 
 }  // namespace
 
 BatchAnswer AnswerBatchLine(std::string_view line, long number) {
   const std::string_view text = Trimmed(line);
-  if (text.empty()) return Error(number, "пустая строка.");
+  if (text.empty()) return Error(number, Message::Of(MessageId::kBatchEmptyLine));
 
   CCube cube;
   if (IsCubeFileLine(text)) {
-    std::string why;
+    Message why;
     if (ParseCubeFile(text, cube, &why) != LoadResult::kOk)
-      return Error(number, "цифры файла кубика: " + why);
+      return Error(number, Message::Of(MessageId::kBatchDigits, {std::move(why)}));
   } else if (IsFaceletLine(text)) {
     // Only face letters, 54 of them: the reading cannot fail.
     ParseFacelets(text, cube);
@@ -204,11 +211,14 @@ class CBatchRun {
     for (;;) {
       while (!m_bStopped && m_nWritten < m_nRead && SlotOf(m_nWritten).answered) {
         BatchAnswer answer = std::move(SlotOf(m_nWritten).answer);
+        const long number = SlotOf(m_nWritten).number;
         ++m_nWritten;
         // Wake a reader that waits for room only once half the window is free.
         if (m_bReaderWaiting && m_nRead - m_nWritten <= Window() / 2) m_room.notify_one();
         lock.unlock();
         Count(answer.outcome);
+        if (answer.outcome == BatchOutcome::kError && m_io.say)
+          answer.text = ErrorLine(number, m_io.say(answer.why));
         answer.text += '\n';
         const bool written = m_io.write(answer.text);
         lock.lock();

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/message.h"
+
 // The longest line taken; a longer one is answered as an error without being kept.
 inline constexpr std::size_t kBatchLineLimit = 65536;
 
@@ -18,8 +20,9 @@ enum class BatchOutcome {
 };
 
 struct BatchAnswer {
-  std::string text;  // without a line end
+  std::string text;  // without a line end; an error line's reason in Russian
   BatchOutcome outcome = BatchOutcome::kError;
+  Message why = {};  // kError: why the line holds no cube
 };
 
 // What a line holds, told apart as follows (blanks at both ends aside):
@@ -71,6 +74,9 @@ struct BatchIo {
   std::function<bool(std::string_view)> write;
   // Called whenever every answer ready so far has been written.
   std::function<bool()> flush;
+  // The words of an error line's reason ("error: line N: " stays as scripts read it);
+  // unset: in Russian, as the program writes them. Called where write is.
+  std::function<std::string(const Message&)> say = {};
 };
 
 // Answers every line with `jobs` workers (1..kBatchJobsMost). The lines in flight, read

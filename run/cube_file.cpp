@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "model/cube.h"
 #include "model/text.h"
-#include "model/user_text.h"
 
 namespace {
 
@@ -52,15 +52,15 @@ std::string ByteText(char byte) {
   return std::string("0x") + kHex[value >> 4] + kHex[value & 0xf];
 }
 
-std::string Named(const std::string& path, const std::string& reason) {
-  return FillText(UserText("cube file", "«%1»: %2"), {path, reason});
+Message Named(const std::string& path, Message reason) {
+  return Message::Of(MessageId::kFileNamed, {Message::Value(path), std::move(reason)});
 }
 
-std::string NotAFileText(mode_t mode) {
-  if (S_ISDIR(mode)) return UserText("cube file", "это папка, а не файл.");
-  if (S_ISFIFO(mode)) return UserText("cube file", "это именованный канал, а не обычный файл.");
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return UserText("cube file", "это устройство, а не обычный файл.");
-  return UserText("cube file", "это не обычный файл.");
+Message NotAFileText(mode_t mode) {
+  if (S_ISDIR(mode)) return Message::Of(MessageId::kFileIsFolder);
+  if (S_ISFIFO(mode)) return Message::Of(MessageId::kFileIsPipe);
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Message::Of(MessageId::kFileIsDevice);
+  return Message::Of(MessageId::kFileNotRegular);
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -97,17 +97,17 @@ int CreateTemporary(const fs::path& target, fs::path& created) {
 
 }  // namespace
 
-LoadResult LoadCubeFile(const std::string& path, CCube& cube, std::string* why) {
-  const auto fail = [&](LoadResult result, const std::string& reason) {
+LoadResult LoadCubeFile(const std::string& path, CCube& cube, Message* why) {
+  const auto fail = [&](LoadResult result, const Message& reason) {
     if (why != nullptr) *why = Named(path, reason);
     return result;
   };
   // Without O_NONBLOCK, opening a named pipe waits for a writer; the descriptor is
   // read from only once it is known to be a regular file.
   CFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.Get() < 0) return fail(LoadResult::kCannotOpen, SystemErrorText(errno));
+  if (fd.Get() < 0) return fail(LoadResult::kCannotOpen, SystemErrorMessage(errno));
   struct stat status {};
-  if (::fstat(fd.Get(), &status) != 0) return fail(LoadResult::kCannotOpen, SystemErrorText(errno));
+  if (::fstat(fd.Get(), &status) != 0) return fail(LoadResult::kCannotOpen, SystemErrorMessage(errno));
   if (!S_ISREG(status.st_mode)) return fail(LoadResult::kNotAFile, NotAFileText(status.st_mode));
 
   // One byte past the limit tells a file that is too long.
@@ -116,17 +116,17 @@ LoadResult LoadCubeFile(const std::string& path, CCube& cube, std::string* why) 
   while (got < buffer.size()) {
     const ssize_t n = ::read(fd.Get(), buffer.data() + got, buffer.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail(LoadResult::kReadError, SystemErrorText(errno));
+    if (n < 0) return fail(LoadResult::kReadError, SystemErrorMessage(errno));
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  std::string reason;
+  Message reason;
   const LoadResult result = ParseCubeFile(std::string_view(buffer.data(), got), cube, &reason);
   return result == LoadResult::kOk ? result : fail(result, reason);
 }
 
-LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why) {
-  const auto fail = [why](LoadResult result, const std::string& reason) {
+LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, Message* why) {
+  const auto fail = [why](LoadResult result, const Message& reason) {
     if (why != nullptr) *why = reason;
     return result;
   };
@@ -134,18 +134,17 @@ LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why) 
   const bool overLimit = bytes.size() > static_cast<std::size_t>(kCubeFileReadLimit);
   const auto tooBig = [&] {
     return fail(LoadResult::kTooLong,
-                FillText(UserText("cube file", "файл слишком длинный (больше %1 байт)."),
-                         {std::to_string(kCubeFileReadLimit)}));
+                Message::Of(MessageId::kFileOverLimit, {Message::Value(std::to_string(kCubeFileReadLimit))}));
   };
-  if (bytes.empty()) return fail(LoadResult::kEmpty, UserText("cube file", "файл пуст."));
+  if (bytes.empty()) return fail(LoadResult::kEmpty, Message::Of(MessageId::kFileEmpty));
 
   std::size_t digits = 0;
   while (digits < size && digits < bytes.size() && IsCode(bytes[digits])) ++digits;
   // Positions are counted from 1, as an editor counts columns.
   const auto badByte = [&](std::size_t at) {
     return fail(LoadResult::kBadByte,
-                FillText(UserText("cube file", "недопустимый байт %1 на позиции %2: нужны цифры от 0 до 5."),
-                         {ByteText(bytes[at]), std::to_string(at + 1)}));
+                Message::Of(MessageId::kFileBadByte,
+                            {Message::Value(ByteText(bytes[at])), Message::Value(std::to_string(at + 1))}));
   };
   std::size_t tail = digits;
   while (tail < bytes.size() && IsBlank(bytes[tail])) ++tail;
@@ -156,15 +155,12 @@ LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why) 
     // White space that goes on to more: it interrupts the digits.
     if (tail < bytes.size()) return badByte(digits);
     return fail(LoadResult::kTooShort,
-                FillText(UserText("cube file", "файл слишком короткий: в нём %1 из 162 цифр."),
-                         {std::to_string(digits)}));
+                Message::Of(MessageId::kFileTooShort, {Message::Value(std::to_string(digits))}));
   }
   if (overLimit) return tooBig();
   if (tail < bytes.size()) {
     return fail(LoadResult::kTooLong,
-                FillText(UserText("cube file",
-                                  "файл слишком длинный: после 162 цифр идут лишние данные (позиция %1)."),
-                         {std::to_string(tail + 1)}));
+                Message::Of(MessageId::kFileTrailing, {Message::Value(std::to_string(tail + 1))}));
   }
 
   for (int offset = 0; offset < kCubeFileSize; ++offset) {
@@ -189,12 +185,12 @@ std::string CubeFileText(const CCube& cube) {
 
 namespace {
 
-// Empty, or the reason the first step that failed gives.
-std::string SaveTo(fs::path target, const CCube& cube) {
+// None (Empty), or the reason the first step that failed gives.
+Message SaveTo(fs::path target, const CCube& cube) {
   std::error_code ec;
   if (fs::is_symlink(target, ec)) {
     fs::path resolved = fs::canonical(target, ec);
-    if (ec) return SystemErrorText(ec.value());
+    if (ec) return SystemErrorMessage(ec.value());
     target = resolved;
   }
   // Only a regular file is replaced: the rename would put a file in the place of a
@@ -206,7 +202,7 @@ std::string SaveTo(fs::path target, const CCube& cube) {
 
   fs::path temporary;
   CFd fd(CreateTemporary(target, temporary));
-  if (fd.Get() < 0) return SystemErrorText(errno);
+  if (fd.Get() < 0) return SystemErrorMessage(errno);
   int error = 0;
   const auto step = [&error](bool ok) {
     if (!ok && error == 0) error = errno;
@@ -223,30 +219,35 @@ std::string SaveTo(fs::path target, const CCube& cube) {
   step(fd.Close());
   if (error == 0) step(::rename(temporary.c_str(), target.c_str()) == 0);
   if (error != 0) ::unlink(temporary.c_str());
-  return error == 0 ? std::string() : SystemErrorText(error);
+  return error == 0 ? Message() : SystemErrorMessage(error);
 }
 
 }  // namespace
 
-bool SaveCubeFile(const std::string& path, const CCube& cube, std::string* why) {
-  const std::string reason = SaveTo(fs::path(path), cube);
-  if (!reason.empty() && why != nullptr) *why = Named(path, reason);
-  return reason.empty();
+bool SaveCubeFile(const std::string& path, const CCube& cube, Message* why) {
+  Message reason = SaveTo(fs::path(path), cube);
+  if (reason.Empty()) return true;
+  if (why != nullptr) *why = Named(path, std::move(reason));
+  return false;
+}
+
+Message SystemErrorMessage(int error) {
+  switch (error) {
+    case ENOENT: return Message::Of(MessageId::kSystemNoEntry);
+    case EACCES:
+    case EPERM: return Message::Of(MessageId::kSystemAccess);
+    case EROFS: return Message::Of(MessageId::kSystemReadOnly);
+    case ENOSPC: return Message::Of(MessageId::kSystemNoSpace);
+    case EDQUOT: return Message::Of(MessageId::kSystemQuota);
+    case EFBIG: return Message::Of(MessageId::kSystemFileSize);
+    case EISDIR: return Message::Of(MessageId::kFileIsFolder);
+    case ENOTDIR: return Message::Of(MessageId::kSystemNotFolder);
+    case ENAMETOOLONG: return Message::Of(MessageId::kSystemNameTooLong);
+    case EIO: return Message::Of(MessageId::kSystemIo);
+    default: return Message::Of(MessageId::kSystemCode, {Message::Value(std::to_string(error))});
+  }
 }
 
 std::string SystemErrorText(int error) {
-  switch (error) {
-    case ENOENT: return UserText("cube file", "нет такого файла или папки.");
-    case EACCES:
-    case EPERM: return UserText("cube file", "нет прав доступа.");
-    case EROFS: return UserText("cube file", "диск доступен только для чтения.");
-    case ENOSPC: return UserText("cube file", "на диске нет места.");
-    case EDQUOT: return UserText("cube file", "превышена дисковая квота.");
-    case EFBIG: return UserText("cube file", "превышен допустимый размер файла.");
-    case EISDIR: return UserText("cube file", "это папка, а не файл.");
-    case ENOTDIR: return UserText("cube file", "часть пути не является папкой.");
-    case ENAMETOOLONG: return UserText("cube file", "слишком длинное имя файла.");
-    case EIO: return UserText("cube file", "ошибка ввода-вывода.");
-    default: return FillText(UserText("cube file", "системная ошибка с кодом %1."), {std::to_string(error)});
-  }
+  return MessageText(SystemErrorMessage(error));
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/message.h"
+
 class CCube;
 
 inline constexpr int kCubeFileSize = 162;
@@ -28,11 +30,11 @@ enum class LoadResult {
 // when it is a regular file, at most kCubeFileReadLimit + 1 bytes. The program writes
 // exactly 162 digits 0..5, and exactly that is accepted, optionally followed by white
 // space (a final newline). On any other result the cube is left as it was and why, if
-// given, gets the line that tells the user: the file's name and the reason, in Russian.
-LoadResult LoadCubeFile(const std::string& path, CCube& cube, std::string* why = nullptr);
+// given, gets the message that tells the user: the file's name and the reason.
+LoadResult LoadCubeFile(const std::string& path, CCube& cube, Message* why = nullptr);
 
 // The same rules for bytes already read; why gets the reason alone, without a name.
-LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, std::string* why = nullptr);
+LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, Message* why = nullptr);
 
 // The 162 digits of the cube's colour codes.
 std::string CubeFileText(const CCube& cube);
@@ -44,8 +46,9 @@ std::string CubeFileText(const CCube& cube);
 // target that exists and is not a regular file (a folder, a named pipe, a device,
 // also at the end of a link) is refused and left alone. False on any failure; why,
 // if given, then gets the file's name and the reason.
-bool SaveCubeFile(const std::string& path, const CCube& cube, std::string* why = nullptr);
+bool SaveCubeFile(const std::string& path, const CCube& cube, Message* why = nullptr);
 
-// The reason for a system error number, in Russian, ending with a full stop; the
-// number itself for the ones without a text of their own.
+// The reason for a system error number, ending with a full stop; the number itself
+// for the ones without words of their own. SystemErrorText says it in Russian.
+Message SystemErrorMessage(int error);
 std::string SystemErrorText(int error);

@@ -2,7 +2,6 @@
 
 #include "model/cube.h"
 #include "model/facelets.h"
-#include "model/user_text.h"
 #include "run/reach_message.h"
 
 namespace {
@@ -22,17 +21,15 @@ FaceletsReading ReadFacelets(std::string_view text, CCube& cube) {
   switch (parsed.error) {
     case FaceletsParse::Error::kLength:
       reading.verdict = FaceletsVerdict::kMalformed;
-      reading.message = FillText(UserText("facelets", "Строка должна содержать 54 буквы, а в ней букв: %1."),
-                                 {std::to_string(parsed.length)});
+      reading.message =
+          Message::Of(MessageId::kFaceletsLength, {Message::Value(std::to_string(parsed.length))});
       return reading;
     case FaceletsParse::Error::kLetter:
       reading.verdict = FaceletsVerdict::kMalformed;
-      reading.message =
-          FillText(UserText("facelets",
-                            "Посторонний символ «%1» в позиции %2%3: в строке допустимы "
-                            "только заглавные латинские буквы U, R, F, D, L, B."),
-                   {parsed.character, std::to_string(parsed.position),
-                    IsCyrillic(parsed.character) ? UserText("facelets", " (русская буква)") : ""});
+      reading.message = Message::Of(
+          MessageId::kFaceletsStray,
+          {Message::Value(parsed.character), Message::Value(std::to_string(parsed.position)),
+           IsCyrillic(parsed.character) ? Message::Of(MessageId::kFaceletsCyrillic) : Message::Value("")});
       return reading;
     case FaceletsParse::Error::kNone: break;
   }
@@ -41,18 +38,15 @@ FaceletsReading ReadFacelets(std::string_view text, CCube& cube) {
   for (const int count : parsed.counts) countsRight = countsRight && count == 9;
   if (!countsRight) {
     reading.verdict = FaceletsVerdict::kUnsolvable;
-    reading.message =
-        UserText("facelets",
-                 "Этот кубик собрать нельзя: каждый цвет должен встречаться ровно девять раз, а в строке ");
     constexpr const char* kLetters[6] = {"U", "R", "F", "D", "L", "B"};
+    std::string counts;
     for (int k = 0; k < 6; ++k) {
-      reading.message +=
-          std::string(k == 0 ? "" : ", ") + kLetters[k] + " — " + std::to_string(parsed.counts[k]);
+      counts += std::string(k == 0 ? "" : ", ") + kLetters[k] + " — " + std::to_string(parsed.counts[k]);
     }
-    reading.message += ".";
+    reading.message = Message::Of(MessageId::kFaceletsCounts, {Message::Value(counts)});
     return reading;
   }
   reading.message = UnreachableMessage(cube);
-  if (!reading.message.empty()) reading.verdict = FaceletsVerdict::kUnsolvable;
+  if (!reading.message.Empty()) reading.verdict = FaceletsVerdict::kUnsolvable;
   return reading;
 }

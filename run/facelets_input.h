@@ -3,8 +3,9 @@
 // A facelet string typed or pasted by the user, judged the way cube files are: what
 // is wrong with the text itself, or else why its cube cannot be assembled.
 
-#include <string>
 #include <string_view>
+
+#include "model/message.h"
 
 class CCube;
 
@@ -16,7 +17,7 @@ enum class FaceletsVerdict {
 
 struct FaceletsReading {
   FaceletsVerdict verdict = FaceletsVerdict::kOk;
-  std::string message;  // Russian, empty for kOk
+  Message message;  // none (Empty) for kOk
 };
 
 // Reads text (see ParseFacelets) into cube and judges it: first the length, then the

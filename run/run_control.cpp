@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "model/user_text.h"
 #include "run/cube_file.h"
 #include "run/pace.h"
 #include "run/reach_message.h"
@@ -23,7 +22,9 @@ struct CStopped {};
 // stopped, never the window thread that happens to write the log.
 thread_local const CRunControl* t_worker = nullptr;
 
-const char* const kCaption = kMessageCaption;
+Message Caption() {
+  return Message::Of(MessageId::kCaption);
+}
 
 }  // namespace
 
@@ -93,18 +94,18 @@ void CRunControl::OnNew() {
 bool CRunControl::OnOpen(const std::string& path) {
   if (IsRunning()) return false;
   CCube loaded = m_cube;
-  std::string reason;
+  Message reason;
   if (LoadCubeFile(path, loaded, &reason) != LoadResult::kOk) {
     // Nothing was taken from the file: the cube, the solver and the log stay as they were.
-    m_window.ErrorBox(UserText("run", "Ошибка при открытии.") + "\n" + reason);
+    m_window.ErrorBox(Message::Of(MessageId::kOpenFailed, {std::move(reason)}));
     return false;
   }
   ReplaceCube(loaded, Change::kOpen);
   m_window.DrawNow();
   LogAdd(LogRecord::Note(LogNote::kLoaded));
   // The file is kept as it is, but the user learns at once that it cannot be assembled.
-  const std::string why = UnreachableMessage(m_cube);
-  if (!why.empty()) m_window.MessageBox(why, UserText("run", kCaption));
+  const Message why = UnreachableMessage(m_cube);
+  if (!why.Empty()) m_window.MessageBox(why, Caption());
   return true;
 }
 
@@ -131,9 +132,9 @@ void CRunControl::OnNote(LogNote note) {
 
 bool CRunControl::OnSave(const std::string& path) {
   if (IsRunning()) return false;
-  std::string reason;
+  Message reason;
   if (SaveCubeFile(path, m_cube, &reason)) return true;
-  m_window.ErrorBox(UserText("run", "Ошибка при записи.") + "\n" + reason);
+  m_window.ErrorBox(Message::Of(MessageId::kSaveFailed, {std::move(reason)}));
   return false;
 }
 
@@ -382,9 +383,9 @@ void CRunControl::SetPauseWaiting(bool waiting) {
 void CRunControl::BeginSolveRun(WorkerBody body, RunKind kind) {
   if (IsRunning()) return;
   // The solver would never end its stages on such a cube: say why instead.
-  const std::string why = UnreachableMessage(m_cube);
-  if (!why.empty()) {
-    m_window.MessageBox(why, UserText("run", kCaption));
+  const Message why = UnreachableMessage(m_cube);
+  if (!why.Empty()) {
+    m_window.MessageBox(why, Caption());
     return;
   }
   EndLearn();
@@ -656,15 +657,15 @@ void CRunControl::Complete() {
     Abort();
     return;
   }
-  const std::string text = FillText(UserText("run", "Сборка завершена! (%1 поворот(ов))"),
-                                    {std::to_string(static_cast<int>(m_pSolver->TurnCount()))});
-  m_window.MessageBox(text, UserText("run", kCaption));
+  const Message text = Message::Of(
+      MessageId::kAssembled, {Message::Value(std::to_string(static_cast<int>(m_pSolver->TurnCount())))});
+  m_window.MessageBox(text, Caption());
   CheckStop();
   LogAdd(LogRecord::Total(static_cast<int>(m_pSolver->TurnCount())));
 }
 
 void CRunControl::Abort() {
-  m_window.MessageBox(UserText("run", kAbortedMessage), UserText("run", kCaption));
+  m_window.MessageBox(Message::Of(MessageId::kAborted), Caption());
   CheckStop();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/message.h"
 #include "run/move_log.h"
 
 // What is running. Idle: no worker; the others name the worker that runs (kMoves:
@@ -81,8 +82,9 @@ struct RunState {
 };
 
 // The window as the run control sees it: notifications only. It chooses files and
-// ends the program itself; the run control only tells it what happened. Texts are
-// UTF-8. Every operation may be called from the window thread or from a worker; an
+// ends the program itself; the run control only tells it what happened. What the
+// user reads comes as message records (model/message.h), said in the user's language
+// by the window. Every operation may be called from the window thread or from a worker; an
 // implementation runs it on the window thread and returns when it is done, except
 // TurnPlayed, which returns at once.
 class IWindowOps {
@@ -108,7 +110,7 @@ class IWindowOps {
   virtual void DrawNow() = 0;
 
   // Modal box owned by the main window, with one OK button; returns when closed.
-  virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
+  virtual void MessageBox(const Message& text, const Message& caption) = 0;
   // Modal box with the error icon, captioned with the application's name.
-  virtual void ErrorBox(const std::string& text) = 0;
+  virtual void ErrorBox(const Message& text) = 0;
 };

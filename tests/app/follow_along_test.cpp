@@ -21,6 +21,7 @@
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
 #include "app/learn_mode.h"
+#include "i18n/message_words.h"
 #include "model/facelets.h"
 #include "model/move.h"
 #include "run/reach_message.h"
@@ -420,7 +421,7 @@ class FollowAlongTest : public QObject {
     WhenModal<CColourEditor>([&](CColourEditor* editor) {
       // One corner sticker painted another colour: ten stickers of one colour.
       editor->Paint(2, 1, editor->Cube().GetSticker(2, 1) % 6 + 1);
-      wanted = QString::fromStdString(ReachMessage(editor->Report().rule));
+      wanted = MessageString(ReachMessage(editor->Report().rule));
       inEditor = editor->Message()->text();
       QVERIFY(!editor->ApplyButton()->isEnabled());
       editor->accept();

@@ -24,12 +24,13 @@
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
 #include "app/timeline_strip.h"
+#include "i18n/message_words.h"
 #include "learn/lesson.h"
-#include "solver/plan.h"
 #include "model/move.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
 #include "run/shuffle.h"
+#include "solver/plan.h"
 #include "tests/app/gui_helpers.h"
 #include "tests/learn/pieces_by_stickers.h"
 #include "view/camera.h"
@@ -509,7 +510,7 @@ class LearnModeTest : public QObject {
       box->accept();
     });
     Key(Qt::Key_F9);
-    QCOMPARE(shown, QString::fromStdString(ReachMessage(rule)));
+    QCOMPARE(shown, MessageString(ReachMessage(rule)));
     QVERIFY(!Learn().IsOpen());
     QVERIFY(!Action("learn")->isChecked());
   }

@@ -27,6 +27,7 @@
 #include "app/edit_actions.h"
 #include "app/gl_view.h"
 #include "app/moves_dialog.h"
+#include "i18n/message_words.h"
 #include "model/facelets.h"
 #include "model/move.h"
 #include "run/reach_message.h"
@@ -356,8 +357,7 @@ class OwnCubeTest : public QObject {
     twisted[8] = QLatin1Char('R');
     twisted[20] = QLatin1Char('U');
     twisted[9] = QLatin1Char('F');
-    QTest::newRow("twisted corner") << twisted
-                                    << QString::fromStdString(ReachMessage(ReachRule::kCornerTwist));
+    QTest::newRow("twisted corner") << twisted << MessageString(ReachMessage(ReachRule::kCornerTwist));
   }
   void badClipboardStringsAreRefusedWithTheReason() {
     QFETCH(QString, text);
@@ -431,7 +431,7 @@ class OwnCubeTest : public QObject {
     QCOMPARE(int(editor.Report().rule), rule);
     const QString expected = rule == int(ReachRule::kReachable)
                                  ? QStringLiteral("Кубик можно собрать.")
-                                 : QString::fromStdString(ReachMessage(ReachRule(rule)));
+                                 : MessageString(ReachMessage(ReachRule(rule)));
     QCOMPARE(editor.Message()->text(), expected);
     QCOMPARE(editor.ApplyButton()->isEnabled(), rule == int(ReachRule::kReachable));
     QCOMPARE(int(editor.Report().pieces.size()), framed);

@@ -983,7 +983,7 @@ class WindowTest : public QObject {
     });
     std::atomic<bool> returned{false};
     std::thread worker([&] {
-      Dlg().ErrorBox("Ошибка при записи.");
+      Dlg().ErrorBox(Message::Value("Ошибка при записи."));
       returned = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(returned, kLong);

@@ -61,7 +61,7 @@ for option in --zlt --facelets --shuffle --delay --json --jobs --size --view --a
 done
 
 # Errors in English: the tool's own and the ones from below it, with no Russian word but
-# the user's own input.
+# the user's own input; the core's in the window's own English words.
 facelets_short=UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBB
 facelets_ten_u=UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBU
 facelets_twisted=UUUUUUUURFRRRRRRRRFFUFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB
@@ -82,27 +82,27 @@ while IFS='|' read -r name status want args; do
   fi
 done <<EOF_CASES
 unknown-command|2|unknown command "frobnicate".|frobnicate
-bad-move|2|Bad move "7" at position 3.|stickers 2 7 3
+bad-move|2|Invalid move “7” at position 3.|stickers 2 7 3
 delay|2|--delay needs one number of milliseconds from 0 to 10000.|solve --delay 99999
 jobs|2|--jobs needs one number of threads|batch --jobs 0
 two-cubes|2|give the cube only once|plan --zlt a --facelets b
 save-no-file|2|save needs a file name.|save
 render-size|2|the picture needs a size|render -o x.png
-render-unwritable|3|cannot write the picture: "$tmp/none/x.png": no such file or folder.|render --size 8x8 -o $tmp/none/x.png
-no-such-file|3|"$tmp/none.zlt": no such file or folder.|zlt --zlt $tmp/none.zlt
-folder|3|this is a folder, not a file.|stickers --zlt $tmp
+render-unwritable|3|cannot write the picture: “$tmp/none/x.png”: no such file or folder.|render --size 8x8 -o $tmp/none/x.png
+no-such-file|3|“$tmp/none.zlt”: no such file or folder.|zlt --zlt $tmp/none.zlt
+folder|3|it is a folder, not a file.|stickers --zlt $tmp
 empty-file|3|the file is empty.|stickers --zlt $tmp/empty.zlt
-bad-byte|3|at position 1: only digits 0 to 5 are allowed.|zlt --zlt $tmp/letters.zlt
-short-file|3|it holds 161 of the 162 digits.|zlt --zlt $tmp/short.zlt
+bad-byte|3|at position 1: only the digits 0 to 5 may appear.|zlt --zlt $tmp/letters.zlt
+short-file|3|it has 161 of the 162 digits.|zlt --zlt $tmp/short.zlt
 facelets-length|2|The string must have 54 letters, but it has 53.|facelets --facelets $facelets_short
 facelets-counts|1|each colour must appear exactly nine times, but the string has U — 10|plan --facelets $facelets_ten_u
-render-unreachable|1|Warning: This cube cannot be solved: a corner is twisted in place.|render --size 8x8 --learn --zlt $tmp/twisted.zlt -o $tmp/x.png
-solve-unreachable|1|Warning: This cube cannot be solved: a corner is twisted in place.|solve --zlt $tmp/twisted.zlt
-solve-bad-file|3|Cannot open the file.|solve --zlt $tmp/letters.zlt
-solve-folder|3|"$tmp": this is a folder, not a file.|solve --zlt $tmp
-solve-bad-move|2|Bad move "x" at position 3.|solve --shuffle 5 R x
-save-unwritable|3|Cannot save the file.|save $tmp/none/x.zlt
-check-short-file|3|it holds 161 of the 162 digits.|check --zlt $tmp/short.zlt
+render-unreachable|1|Note: This cube cannot be solved: one corner is twisted in place.|render --size 8x8 --learn --zlt $tmp/twisted.zlt -o $tmp/x.png
+solve-unreachable|1|Note: This cube cannot be solved: one corner is twisted in place.|solve --zlt $tmp/twisted.zlt
+solve-bad-file|3|Could not open the file.|solve --zlt $tmp/letters.zlt
+solve-folder|3|“$tmp”: it is a folder, not a file.|solve --zlt $tmp
+solve-bad-move|2|Invalid move “x” at position 3.|solve --shuffle 5 R x
+save-unwritable|3|Could not save the file.|save $tmp/none/x.zlt
+check-short-file|3|it has 161 of the 162 digits.|check --zlt $tmp/short.zlt
 check-two-cubes|2|give the cube only once|check --shuffle 1 --zlt $tmp/short.zlt
 EOF_CASES
 # batch's answers: the reason of an error line is English, the rest as scripts read it.
@@ -110,19 +110,19 @@ while IFS='|' read -r name line want; do
   got=$(printf '%s\n' "R" "$line" | "$cli" --lang en batch --jobs 1 | tail -n 1)
   [ "$got" = "$want" ] && ok || fail "english-batch-$name: $got"
 done <<EOF_CASES
-bad-move|R U x|error: line 2: Bad move "x" at position 5.
+bad-move|R U x|error: line 2: Invalid move “x” at position 5.
 blank|   |error: line 2: empty line.
-short-digits|${solved_zlt:1}|error: line 2: cube file digits: the file is too short: it holds 161 of the 162 digits.
-bad-digit|${solved_zlt:1}9|error: line 2: cube file digits: bad byte «9» at position 162: only digits 0 to 5 are allowed.
+short-digits|${solved_zlt:1}|error: line 2: cube file digits: the file is too short: it has 161 of the 162 digits.
+bad-digit|${solved_zlt:1}9|error: line 2: cube file digits: invalid byte «9» at position 162: only the digits 0 to 5 may appear.
 EOF_CASES
 long_line=$(head -c 70000 /dev/zero | tr '\0' R)
 [ "$(printf '%s\n' "$long_line" | "$cli" --lang en batch --jobs 1)" = "error: line 1: line longer than 65536 bytes." ] && ok ||
   fail "english-batch-long-line"
 # The user's own Cyrillic letter is quoted as it is, the words around it are English.
-expect_err english-error-cyrillic-letter 2 'Stray character "Ж" at position 54 (a Cyrillic letter): the string' \
+expect_err english-error-cyrillic-letter 2 'Unexpected character “Ж” at position 54 (a Cyrillic letter): the string' \
   -- --lang en facelets --facelets "${facelets_short}Ж"
 # plan on a cube file that turns cannot give: solve's message, in English.
-expect_err english-error-unreachable 1 "Warning: This cube cannot be solved: a corner is twisted in place." \
+expect_err english-error-unreachable 1 "Note: This cube cannot be solved: one corner is twisted in place." \
   -- --lang en plan --zlt "$tmp/twisted.zlt"
 
 # solve and trace print the same bytes, and end with the same status, in every

@@ -91,7 +91,7 @@ TEST(MoveNotation, BadTokenIsNamedWithItsPosition) {
     EXPECT_EQ(r.badPosition, c.position) << c.text;
     EXPECT_TRUE(r.moves.empty()) << c.text;
   }
-  EXPECT_EQ(MoveErrorMessage(ParseMoves("2 7 3")), "Неверный ход «7» в позиции 3.");
+  EXPECT_EQ(MessageText(MoveErrorMessage(ParseMoves("2 7 3"))), "Неверный ход «7» в позиции 3.");
 }
 
 // Each letter plays its face's digit, R2 two quarter turns, R' undoes R; and the sense

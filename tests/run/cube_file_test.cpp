@@ -174,14 +174,14 @@ TEST_P(StrictFile, LoadsExactlyTheDigitsOrRefusesAndKeepsTheCube) {
   CCube cube;
   cube.TurnFace(3, true);
   const std::string before = CubeFileText(cube);
-  std::string why = "untouched";
+  Message why = Message::Value("untouched");
   EXPECT_EQ(LoadCubeFile(path, cube, &why), c.result);
   if (c.result == LoadResult::kOk) {
     EXPECT_EQ(CubeFileText(cube), c.bytes.substr(0, kCubeFileSize));
-    EXPECT_EQ(why, "untouched");
+    EXPECT_EQ(MessageText(why), "untouched");
   } else {
     EXPECT_EQ(CubeFileText(cube), before) << "a refused file changes nothing";
-    EXPECT_EQ(why, "«" + path + "»: " + c.reason);
+    EXPECT_EQ(MessageText(why), "«" + path + "»: " + c.reason);
   }
 }
 
@@ -219,7 +219,7 @@ bool Sleeps(pid_t tid) {
 // before the next look). Then the failure is recorded and the pipe opened for
 // writing, which lets the load go, so that the test ends at once instead of hanging;
 // kTimeout stays the far bound.
-LoadResult LoadWithoutWaiting(const fs::path& path, CCube& cube, std::string& why) {
+LoadResult LoadWithoutWaiting(const fs::path& path, CCube& cube, Message& why) {
   std::atomic<pid_t> tid{0};
   std::promise<LoadResult> done;
   std::future<LoadResult> returned = done.get_future();
@@ -270,9 +270,9 @@ TEST_F(FileTest, ReaderRefusesWhatIsNotARegularFile) {
     CCube cube;
     cube.TurnFace(2, true);
     const std::string before = CubeFileText(cube);
-    std::string why;
+    Message why;
     EXPECT_EQ(LoadWithoutWaiting(c.path, cube, why), c.result) << c.path;
-    EXPECT_EQ(why, "«" + c.path.string() + "»: " + c.reason);
+    EXPECT_EQ(MessageText(why), "«" + c.path.string() + "»: " + c.reason);
     EXPECT_EQ(CubeFileText(cube), before) << c.path;
   }
 }
@@ -310,12 +310,12 @@ TEST_F(FileTest, FailedSaveLeavesTheTargetAsItWas) {
   limited.rlim_cur = 100;
   const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-  std::string why;
+  Message why;
   const bool saved = SaveCubeFile(path, ctl.Cube(), &why);
   ::setrlimit(RLIMIT_FSIZE, &old);
   ::signal(SIGXFSZ, oldSignal);
   EXPECT_FALSE(saved);
-  EXPECT_EQ(why, "«" + path + "»: превышен допустимый размер файла.");
+  EXPECT_EQ(MessageText(why), "«" + path + "»: превышен допустимый размер файла.");
   EXPECT_EQ(Read(path), "precious");
   EXPECT_EQ(Entries(), std::vector<std::string>{"keep.zlt"});
 }
@@ -329,9 +329,9 @@ TEST_F(FileTest, SaveFailsOnAFolderOrAMissingFolderAndSaysWhy) {
       {dir / "plain" / "a.zlt", "часть пути не является папкой."},
   };
   for (const auto& [path, reason] : cases) {
-    std::string why;
+    Message why;
     EXPECT_FALSE(SaveCubeFile(path.string(), ctl.Cube(), &why)) << path;
-    EXPECT_EQ(why, "«" + path.string() + "»: " + reason);
+    EXPECT_EQ(MessageText(why), "«" + path.string() + "»: " + reason);
   }
   EXPECT_TRUE(fs::is_directory(dir / "sub"));
   EXPECT_EQ(Read(dir / "plain"), "keep");
@@ -380,9 +380,9 @@ TEST_F(FileTest, SaveRefusesWhatIsNotARegularFileAndLeavesItAlone) {
   const std::vector<std::string> before = seen();
   const std::vector<std::string> entries = Entries();
   for (const auto& [path, reason] : cases) {
-    std::string why;
+    Message why;
     EXPECT_FALSE(SaveCubeFile(path.string(), ctl.Cube(), &why)) << path;
-    EXPECT_EQ(why, "«" + path.string() + "»: " + reason);
+    EXPECT_EQ(MessageText(why), "«" + path.string() + "»: " + reason);
     EXPECT_EQ(seen(), before) << "after saving to " << path;
   }
   EXPECT_EQ(Entries(), entries) << "no temporary file is left";
@@ -509,15 +509,15 @@ TEST_P(UnreachableFile, IsLoadedReportedAndNeverAssembled) {
   ctl.OnOpen(Write("bad.zlt", bytes));
   EXPECT_EQ(CubeFileText(ctl.Cube()), bytes) << "the file is loaded as it is";
   EXPECT_EQ(ctl.LogText(), "Файл загружен.\r\n");
-  const Message expected{std::string("Этот кубик собрать нельзя: ") + GetParam().reason, "Внимание"};
-  EXPECT_EQ(window.Messages(), std::vector<Message>{expected});
+  const ShownBox expected{std::string("Этот кубик собрать нельзя: ") + GetParam().reason, "Внимание"};
+  EXPECT_EQ(window.Messages(), std::vector<ShownBox>{expected});
 
   window.ClearCalls();
   ctl.OnSmallStep();
   ctl.OnBigStep();
   ctl.OnAuto();
   EXPECT_FALSE(ctl.IsRunning());
-  EXPECT_EQ(window.Messages(), std::vector<Message>(4, expected));
+  EXPECT_EQ(window.Messages(), std::vector<ShownBox>(4, expected));
   for (const Call& c : window.Calls()) EXPECT_EQ(c.op, "MessageBox") << "no header, no worker";
   EXPECT_EQ(ctl.LogText(), "Файл загружен.\r\n");
   EXPECT_TRUE(ctl.NewRun());

@@ -54,7 +54,7 @@ TEST(ReadFacelets, MalformedTextsAreUsageErrors) {
     const std::string before = FormatFacelets(cube);
     const FaceletsReading reading = ReadFacelets(c.text, cube);
     EXPECT_EQ(reading.verdict, FaceletsVerdict::kMalformed) << c.text;
-    EXPECT_EQ(reading.message, c.message);
+    EXPECT_EQ(MessageText(reading.message), c.message);
     EXPECT_EQ(FormatFacelets(cube), before) << "the cube was changed by " << c.text;
   }
 }
@@ -80,7 +80,8 @@ TEST(ReadFacelets, WrongColoursNameTheFirstBrokenRule) {
     // The cube holds the string's colours, so that the rule can be shown on it.
     EXPECT_EQ(FormatFacelets(cube), c.text) << c.what;
     EXPECT_EQ(CheckReachable(cube), c.rule) << c.what;
-    EXPECT_TRUE(reading.message.starts_with("Этот кубик собрать нельзя: ")) << reading.message;
+    EXPECT_TRUE(MessageText(reading.message).starts_with("Этот кубик собрать нельзя: "))
+        << MessageText(reading.message);
     EXPECT_EQ(reading.message, UnreachableMessage(cube)) << c.what;
   }
 }
@@ -89,7 +90,7 @@ TEST(ReadFacelets, WrongCountsAreListed) {
   CCube cube = SolvedCube();
   const FaceletsReading reading = ReadFacelets(Edited({{0, 'R'}, {30, 'L'}}), cube);
   EXPECT_EQ(reading.verdict, FaceletsVerdict::kUnsolvable);
-  EXPECT_EQ(reading.message,
+  EXPECT_EQ(MessageText(reading.message),
             "Этот кубик собрать нельзя: каждый цвет должен встречаться ровно девять раз, а в строке "
             "U — 8, R — 10, F — 9, D — 8, L — 10, B — 9.");
 }
@@ -99,7 +100,7 @@ TEST(ReadFacelets, ReachableCubesAreTaken) {
   const std::string afterR = "UUFUUFUUFRRRRRRRRRFFDFFDFFDDDBDDBDDBLLLLLLLLLUBBUBBUBB";
   const FaceletsReading reading = ReadFacelets(afterR, cube);
   EXPECT_EQ(reading.verdict, FaceletsVerdict::kOk);
-  EXPECT_EQ(reading.message, "");
+  EXPECT_TRUE(reading.message.Empty());
   EXPECT_EQ(FormatFacelets(cube), afterR);
 }
 
@@ -133,7 +134,7 @@ TEST(ReadFacelets, ReadBackGivesTheSameCubeFile) {
     CCube read;
     PlayMoves(read, ParseMoves("R U F' L2").moves);
     const FaceletsReading reading = ReadFacelets(FormatFacelets(source), read);
-    ASSERT_EQ(reading.verdict, FaceletsVerdict::kOk) << c.name << ": " << reading.message;
+    ASSERT_EQ(reading.verdict, FaceletsVerdict::kOk) << c.name << ": " << MessageText(reading.message);
     EXPECT_EQ(CubeFileText(read), CubeFileText(centresUnspun(source))) << c.name;
   }
 }

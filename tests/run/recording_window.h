@@ -32,11 +32,12 @@ struct Call {
   std::string caption;
 };
 
-struct Message {
+// A message box as the user reads it in Russian.
+struct ShownBox {
   std::string text;
   std::string caption;
-  friend bool operator==(const Message&, const Message&) = default;
-  friend void PrintTo(const Message& m, std::ostream* os) { *os << m.caption << ": " << m.text; }
+  friend bool operator==(const ShownBox&, const ShownBox&) = default;
+  friend void PrintTo(const ShownBox& m, std::ostream* os) { *os << m.caption << ": " << m.text; }
 };
 
 // A turn the window was told about, with the pause that follows it.
@@ -97,7 +98,9 @@ class CRecordingWindow : public IWindowOps {
     std::lock_guard lock(m_mutex);
     Record({"DrawNow", {}, {}});
   }
-  void MessageBox(const std::string& text, const std::string& caption) override {
+  void MessageBox(const ::Message& message, const ::Message& title) override {
+    const std::string text = MessageText(message);
+    const std::string caption = MessageText(title);
     std::unique_lock lock(m_mutex);
     m_messages.push_back({text, caption});
     Record({"MessageBox", text, caption});
@@ -108,7 +111,8 @@ class CRecordingWindow : public IWindowOps {
       m_bMessageBlocked = false;
     }
   }
-  void ErrorBox(const std::string& text) override {
+  void ErrorBox(const ::Message& message) override {
+    const std::string text = MessageText(message);
     std::lock_guard lock(m_mutex);
     m_errors.push_back(text);
     Record({"ErrorBox", text, {}});
@@ -180,7 +184,7 @@ class CRecordingWindow : public IWindowOps {
     std::lock_guard lock(m_mutex);
     m_turns.clear();
   }
-  std::vector<Message> Messages() const {
+  std::vector<ShownBox> Messages() const {
     std::lock_guard lock(m_mutex);
     return m_messages;
   }
@@ -205,7 +209,7 @@ class CRecordingWindow : public IWindowOps {
   std::string m_box;
   std::optional<LogRecord> m_last;
   std::vector<PlayedTurn> m_turns;
-  std::vector<Message> m_messages;
+  std::vector<ShownBox> m_messages;
   std::vector<std::string> m_errors;
   bool m_bBlockMessages = false;
   bool m_bMessageBlocked = false;

@@ -157,7 +157,7 @@ TEST_F(RunTest, ShuffleThenAutoAssemblesWithTheFullLog) {
   EXPECT_TRUE(IsSolvedCube(ctl.Cube()));
   EXPECT_EQ(
       window.Messages(),
-      (std::vector<Message>{{"Сборка завершена! (" + std::to_string(turns) + " поворот(ов))", "Внимание"}}));
+      (std::vector<ShownBox>{{"Сборка завершена! (" + std::to_string(turns) + " поворот(ов))", "Внимание"}}));
   // The box shows exactly what was written, built by appends alone.
   EXPECT_EQ(window.Box(), ctl.LogText());
   for (const Call& c : window.Calls()) EXPECT_NE(c.op, "LogCleared");
@@ -334,7 +334,7 @@ TEST_F(RunTest, BigStepsWalkTheAutomataToTheCompletion) {
                                              "Было произведено: 16 поворот(ов).",
                                              ""};
   EXPECT_EQ(shape, expected);
-  EXPECT_EQ(window.Messages(), (std::vector<Message>{{"Сборка завершена! (16 поворот(ов))", "Внимание"}}));
+  EXPECT_EQ(window.Messages(), (std::vector<ShownBox>{{"Сборка завершена! (16 поворот(ов))", "Внимание"}}));
   EXPECT_TRUE(IsSolvedCube(ctl.Cube()));
 }
 
@@ -406,7 +406,7 @@ TEST_P(AfterFinished, RepeatsTheCompletionAndTheTotal) {
   (ctl.*GetParam().command)();
   Finish();
   EXPECT_EQ(ctl.LogText(), log + "Было произведено: " + std::to_string(turns) + " поворот(ов).\r\n");
-  const std::vector<Message> messages = window.Messages();
+  const std::vector<ShownBox> messages = window.Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], messages[0]);
   EXPECT_EQ(window.TurnCount(), told) << "nothing is played";

@@ -104,12 +104,12 @@ void CReplayWindow::DrawNow() {
   Note("D");
   CRecordingWindow::DrawNow();
 }
-void CReplayWindow::MessageBox(const std::string& text, const std::string& caption) {
-  Note("M{" + Escape(caption) + ": " + Escape(text) + "}", true);
+void CReplayWindow::MessageBox(const Message& text, const Message& caption) {
+  Note("M{" + Escape(MessageText(caption)) + ": " + Escape(MessageText(text)) + "}", true);
   CRecordingWindow::MessageBox(text, caption);
 }
-void CReplayWindow::ErrorBox(const std::string& text) {
-  Note("E{" + Escape(text) + "}", true);
+void CReplayWindow::ErrorBox(const Message& text) {
+  Note("E{" + Escape(MessageText(text)) + "}", true);
   CRecordingWindow::ErrorBox(text);
 }
 void CReplayWindow::SetRacy(bool racy) {

@@ -40,8 +40,8 @@ class CReplayWindow : public CRecordingWindow {
   void LogUpdated(const LogRecord& record) override;
   void TurnPlayed(int face, bool dir, int delayMs) override;
   void DrawNow() override;
-  void MessageBox(const std::string& text, const std::string& caption) override;
-  void ErrorBox(const std::string& text) override;
+  void MessageBox(const Message& text, const Message& caption) override;
+  void ErrorBox(const Message& text) override;
   // While set, a state handed out by the session's own thread is written down only
   // by its pause flag and pace: it was taken while a worker ran on, so the rest of
   // it depends on how far the worker had got (the pause that lets a waiting

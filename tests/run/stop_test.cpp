@@ -90,7 +90,7 @@ TEST(RealClock, SleepEndsAtOnceOnStop) {
 
 // ---- Runs that cannot end in an assembly --------------------------------------------------
 
-const Message kAborted{"Сборка прервана: кубик собрать нельзя.", "Внимание"};
+const ShownBox kAborted{"Сборка прервана: кубик собрать нельзя.", "Внимание"};
 
 class Hopeless : public RunTest, public ::testing::WithParamInterface<StepCommand> {
  protected:
@@ -102,7 +102,7 @@ class Hopeless : public RunTest, public ::testing::WithParamInterface<StepComman
     }
   }
   void ExpectAbortedAndUsable(const std::string& logBefore) {
-    EXPECT_EQ(window.Messages(), std::vector<Message>{kAborted});
+    EXPECT_EQ(window.Messages(), std::vector<ShownBox>{kAborted});
     const std::string log = ctl.LogText();
     EXPECT_EQ(log.find("Было произведено"), std::string::npos);
     EXPECT_EQ(log.substr(0, logBefore.size()), logBefore);
@@ -139,7 +139,7 @@ TEST_P(Hopeless, FinishedWithTheCubeUnsolvedIsNotACompletion) {
   const std::string log = ctl.LogText();
   (ctl.*GetParam().command)();
   Finish();
-  const std::vector<Message> all = window.Messages();
+  const std::vector<ShownBox> all = window.Messages();
   ASSERT_EQ(all.size(), messages + 1);
   EXPECT_EQ(all.back(), kAborted);
   EXPECT_EQ(ctl.LogText(), log);

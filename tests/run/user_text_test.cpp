@@ -1,6 +1,6 @@
-// The texts the core composes for the user: as written without a translator (what
-// the command-line tool prints), through one when the window installs it, and the
-// log's words translated only where they are asked for so.
+// The texts the core composes for the user: the log's words as written without a
+// translator (what the command-line tool prints), through one only where they are
+// asked for so; the messages as records, said in Russian or through a translator.
 #include "model/user_text.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +24,10 @@ std::string Translate(const char* context, const char* source) {
       {{"log", "Шаг %1: "}, "Step %1: "},
       {{"log", "Автомат #%1:"}, "Stage #%1:"},
       {{"log", "Перемешан."}, "Shuffled."},
-      {{"run", "Ошибка при открытии."}, "Could not open the file."},
+      {{"run", "Ошибка при открытии.\n%1"}, "Could not open the file.\n%1"},
       {{"cube file", "«%1»: %2"}, "“%1”: %2"},
       {{"cube file", "файл пуст."}, "the file is empty."},
-      {{"run", "Внимание"}, "Note"},
-      {{"run", "Этот кубик собрать нельзя: "}, "This cube cannot be solved: "},
+      {{"run", "Этот кубик собрать нельзя: %1"}, "This cube cannot be solved: %1"},
       {{"run", "один из углов повёрнут на месте."}, "one corner is twisted in place."},
   };
   const auto found = kWords.find({context, source});
@@ -88,13 +87,31 @@ TEST_F(Translated, TheLogIsTranslatedOnlyWhereAsked) {
   EXPECT_TRUE(ctl.LogText().ends_with("Перемешан.\r\n")) << ctl.LogText();
 }
 
-TEST_F(Translated, TheBoxesOfTheRunAreTranslated) {
-  const std::string path = ::testing::TempDir() + "mirvalda-empty.zlt";
+// The run's boxes are records: the window says them through its translator, and the
+// log's translator installed for the whole program leaves them in Russian.
+TEST_F(Translated, TheBoxesOfTheRunAreRecordsSaidByTheWindow) {
+  // A file whose own name reads like words and places: a value is never looked up.
+  const std::string path = ::testing::TempDir() + "файл пуст. %2.zlt";
   { std::ofstream(path, std::ios::binary | std::ios::trunc); }
-  EXPECT_FALSE(ctl.OnOpen(path));
-  ASSERT_EQ(window.Errors().size(), 1u);
-  EXPECT_EQ(window.Errors().front(), "Could not open the file.\n“" + path + "”: the file is empty.");
-  EXPECT_EQ(ReachMessage(ReachRule::kCornerTwist),
+  // The recording window writes what it gets in Russian; this one keeps the record too.
+  Message box;
+  struct CKeeper : CRecordingWindow {
+    Message* kept;
+    explicit CKeeper(Message* k) : kept(k) {}
+    void ErrorBox(const Message& text) override {
+      *kept = text;
+      CRecordingWindow::ErrorBox(text);
+    }
+  } keeper(&box);
+  CRunControl opening(keeper, &clock);
+  opening.Start();
+  EXPECT_FALSE(opening.OnOpen(path));
+  ASSERT_EQ(keeper.Errors().size(), 1u);
+  EXPECT_EQ(keeper.Errors().front(), "Ошибка при открытии.\n«" + path + "»: файл пуст.");
+  EXPECT_EQ(MessageText(box, &Translate), "Could not open the file.\n“" + path + "”: the file is empty.");
+  EXPECT_EQ(MessageText(ReachMessage(ReachRule::kCornerTwist), &Translate),
             "This cube cannot be solved: one corner is twisted in place.");
+  EXPECT_EQ(MessageText(ReachMessage(ReachRule::kCornerTwist)),
+            "Этот кубик собрать нельзя: один из углов повёрнут на месте.");
   std::remove(path.c_str());
 }
