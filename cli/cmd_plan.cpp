@@ -115,8 +115,9 @@ int CmdPlan(const Args& args) {
     }
   }
   if (!json) {
-    std::cout << Fill(Tr("Plan", "Будет произведено: %1 поворот(ов) за %2 шаг(ов)."),
-                      {std::to_string(plan.turns), std::to_string(number)})
+    std::cout << Fill(Tr("Plan", "Будет произведено: %1 за %2."),
+                      {TrN("Plan", QT_TRANSLATE_N_NOOP("Plan", "%n поворот(ов)"), plan.turns),
+                       TrN("Plan", QT_TRANSLATE_N_NOOP("Plan", "%n шаг(ов)"), number)})
               << '\n';
   }
   return 0;

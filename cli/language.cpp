@@ -20,6 +20,7 @@ struct Translations {
   bool english = false;
   QTranslator own;
   QTranslator learn;
+  QTranslator russian;  // the Russian number forms of counts, whose keys are the "(ов)" forms
 };
 
 Translations& Chosen() {
@@ -41,6 +42,7 @@ void Use(bool english) {
   chosen.english = english;
   // The core's messages through the window's own translator; the log has none.
   UseMessageLanguage(english ? QStringLiteral("en") : QStringLiteral("ru"));
+  static_cast<void>(chosen.russian.load(QStringLiteral(":/i18n/mirvalda-cli_ru.qm")));
   if (english) {
     // Built into the program: a failed load would be a broken build, and the words
     // would stay Russian.
@@ -84,6 +86,14 @@ bool English() {
 
 std::string Tr(const char* context, const char* text) {
   return Translated(Chosen().own, context, text);
+}
+
+std::string TrN(const char* context, const char* text, int n) {
+  const Translations& chosen = Chosen();
+  QString said = (chosen.english ? chosen.own : chosen.russian).translate(context, text, nullptr, n);
+  if (said.isEmpty()) said = QString::fromUtf8(text);
+  said.replace(QStringLiteral("%n"), QString::number(n));
+  return said.toStdString();
 }
 
 std::string Fill(const std::string& said, std::initializer_list<std::string> args) {

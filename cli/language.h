@@ -21,6 +21,9 @@ bool English();
 
 // `text` of `context` in the chosen language.
 std::string Tr(const char* context, const char* text);
+// A count in words in the language's number forms ("143 поворота", "1 turn"), text
+// marked with QT_TRANSLATE_N_NOOP and holding %n.
+std::string TrN(const char* context, const char* text, int n);
 // The text with %1, %2, ... replaced by args in order, in one pass: an argument's own
 // percent signs stay as they are.
 std::string Fill(const std::string& text, std::initializer_list<std::string> args);

@@ -174,8 +174,22 @@
         <translation> (turns %1–%2)</translation>
     </message>
     <message>
-        <source>Будет произведено: %1 поворот(ов) за %2 шаг(ов).</source>
-        <translation>To be made: %1 turn(s) in %2 step(s).</translation>
+        <source>Будет произведено: %1 за %2.</source>
+        <translation>This takes %1 in %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n поворот(ов)</source>
+        <translation>
+            <numerusform>%n turn</numerusform>
+            <numerusform>%n turns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шаг(ов)</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -346,7 +360,7 @@ Last line: steps=STEPS turns=TURNS solved=yes|no.
   К     случай, который этап нашёл на кубике (нет, если шаг случаев не искал или не нашёл);
   Ф     формула этапа (нет, если шаг ничего не поворачивает: «без поворотов»);
   ХОДЫ  повороты формулы буквами, A–B — их номера среди всех поворотов сборки, с 1.
-Последняя строка: Будет произведено: ПОВОРОТЫ поворот(ов) за ШАГИ шаг(ов).
+Последняя строка: Будет произведено: ПОВОРОТЫ поворотов за ШАГИ шагов.
 С --json — по объекту на строку: {&quot;step&quot;:N,&quot;stage&quot;:Э,&quot;case&quot;:К,&quot;formula&quot;:Ф,
 &quot;moves&quot;:&quot;R U&apos; F&quot;,&quot;turn&quot;:T}, где К и Ф равны 0, когда их нет, а T — номер первого
 поворота шага, с 0; затем &quot;text&quot; — те же слова, &quot;focus&quot; — места, на которые смотрел
@@ -362,7 +376,7 @@ Step N. Stage S, case C, formula F: MOVES (turns A–B)
   C      the case the stage found on the cube (left out if the step looked for none or found none);
   F      the stage&apos;s formula (left out if the step turns nothing: &quot;no turns&quot;);
   MOVES  the formula&apos;s turns as letters; A–B are their numbers among all the turns, from 1.
-Last line: To be made: TURNS turn(s) in STEPS step(s).
+Last line: This takes TURNS turns in STEPS steps.
 With --json, an object per line: {&quot;step&quot;:N,&quot;stage&quot;:S,&quot;case&quot;:C,&quot;formula&quot;:F,
 &quot;moves&quot;:&quot;R U&apos; F&quot;,&quot;turn&quot;:T}, where C and F are 0 when there are none and T is the number
 of the step&apos;s first turn, from 0; then &quot;text&quot;, the same words, &quot;focus&quot;, the places the case

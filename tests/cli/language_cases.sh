@@ -171,7 +171,7 @@ plan_en=$("$cli" --lang en plan "R U F")
 has_cyrillic "$plan_en" && fail "english plan has Russian: $(grep -n $'[\xd0\xd1]' <<<"$plan_en" | head -n 2)" || ok
 [ "$(head -n 1 <<<"$plan_en")" = "Step 1. Stage 1, case 11, formula 11: L' U' L (turns 1–3)" ] && ok ||
   fail "english plan's first line: $(head -n 1 <<<"$plan_en")"
-[ "$(tail -n 1 <<<"$plan_en")" = "To be made: 143 turn(s) in 70 step(s)." ] && ok ||
+[ "$(tail -n 1 <<<"$plan_en")" = "This takes 143 turns in 70 steps." ] && ok ||
   fail "english plan's last line: $(tail -n 1 <<<"$plan_en")"
 moves_of() { grep -o ': [A-Z][^(]*(' <<<"$1"; }
 [ "$(moves_of "$plan_en")" = "$(moves_of "$("$cli" plan "R U F")")" ] && ok || fail "english plan plays other moves"

@@ -30,7 +30,13 @@ expect_head plan-readable 6 "Шаг 1. Этап 1, случай 11, формул
     Формула сыграна: снова смотрим на кубик, какое ребро ставить дальше.
 Шаг 3. Этап 1, случай 5, формула 5: U' R' F R (повороты 4–7)
     На месте верх-перед, над своим местом низ-перед, стоит бело-синее ребро, но белым цветом вперёд. Поворот верха уводит его на соседнюю грань справа, если смотреть на грань под ним, оттуда оно опускается в средний слой и поворотом своей грани встаёт на место белым цветом вниз; ребро креста под соседней гранью на время уходит и возвращается." -- plan "R U F"
-expect_last plan-readable-total 0 "Будет произведено: 143 поворот(ов) за 70 шаг(ов)." -- plan "R U F"
+expect_last plan-readable-total 0 "Будет произведено: 143 поворота за 70 шагов." -- plan "R U F"
+# The counts in Russian number forms: one, few and many, for turns and for steps.
+expect_last plan-total-one-turn 0 "Будет произведено: 121 поворот за 70 шагов." -- plan R
+expect_last plan-total-many-turns 0 "Будет произведено: 18 поворотов за 37 шагов." -- plan "R R"
+expect_last plan-total-one-step 0 "Будет произведено: 143 поворота за 81 шаг." -- plan --shuffle 5
+expect_last plan-total-few-steps 0 "Будет произведено: 152 поворота за 94 шага." -- plan --shuffle 1
+expect_last plan-total-english 0 "This takes 143 turns in 81 steps." -- --lang en plan --shuffle 5
 expect_last solve-same-total 0 "turns=143 solved=yes" -- solve "R U F"
 expect_head plan-json 2 '{"step":1,"stage":1,"case":11,"formula":11,"moves":"L'"'"' U'"'"' L","turn":0,"text":"На месте перед-лево, в среднем слое, стоит бело-синее ребро белым цветом влево. Боковая грань поднимает его в верхний слой, верх отводит его в сторону, и грань возвращается; опустить его на место низ-перед помогут следующие шаги.","focus":["FL"],"piece":"DF","at":"FL"}
 {"step":2,"stage":1,"case":0,"formula":0,"moves":"","turn":3,"text":"Формула сыграна: снова смотрим на кубик, какое ребро ставить дальше.","focus":[]}' -- plan --json "R U F"
