@@ -128,7 +128,15 @@ void CCubeDlg::ConnectActions() {
   on(a.Save(), &CCubeDlg::OnSave);
   on(a.SaveImage(), &CCubeDlg::OnSaveImage);
   on(a.Exit(), &CCubeDlg::OnExit);
-  on(a.Undo(), [this] { m_pEdit->OnUndo(); });
+  // In learn mode Undo takes back the last turn shown, as Backspace does; the session's
+  // own undo comes after leaving it.
+  on(a.Undo(), [this] {
+    if (m_pLearn->IsOpen()) {
+      m_pLearn->Back();
+    } else {
+      m_pEdit->OnUndo();
+    }
+  });
   on(a.Redo(), [this] { m_pEdit->OnRedo(); });
   on(a.TypeMoves(), [this] { m_pEdit->OnMoves(); });
   on(a.Colours(), [this] { m_pEdit->OnColours(); });
@@ -150,11 +158,15 @@ void CCubeDlg::ConnectActions() {
     });
   connect(a.ShowAll(), &QAction::toggled, this, [this] { m_pView3D->Redraw(); });
   CCubeView* view = m_pView3D.get();
-  // In the lesson, home is the way the learner holds the cube for the step.
+  // In the lesson, home is the way the learner holds the cube for the step; in
+  // follow-along, the view of its phase. Either way the view follows the guide again
+  // from there: the user's own turn is over.
   connect(a.HomeView(), &QAction::triggered, this, [this] {
+    m_pView3D->ForgetUserTurn();
     if (m_pLearn->IsOpen() && m_pLearn->ShowsLesson()) {
-      m_pView3D->ForgetUserTurn();
       m_pView3D->ShowFrom(m_pLearn->WantedView());
+    } else if (m_pFollow->IsOpen()) {
+      m_pView3D->ShowFrom(m_pFollow->WantedView());
     } else {
       m_pView3D->OnHomeView();
     }
@@ -452,7 +464,6 @@ void CCubeDlg::SetLogPanel(bool on) {
 
 void CCubeDlg::SetLogLetters(bool on) {
   m_log->SetLetters(on);
-  m_pLearn->SetLetters(on);
 }
 
 void CCubeDlg::OpenFile(const QString& path) {

@@ -40,9 +40,9 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
   m_pBigStep->setIconText(QStringLiteral(">>>"));
   m_pAutoRun = Make("autoRun", QT_TR_NOOP("&Автосборка"), {Qt::Key_F5},
                     QT_TR_NOOP("Собрать кубик до конца, поворот за поворотом (F5)"));
-  m_pPause = Make("pause", QT_TR_NOOP("Пауза"), {Qt::Key_F8},
+  m_pPause = Make("pause", QT_TR_NOOP("&Пауза"), {Qt::Key_F8},
                   QT_TR_NOOP("Приостановить или продолжить автосборку (F8)"));
-  m_pShuffle = Make("shuffle", QT_TR_NOOP("Перемешать"), {Qt::CTRL | Qt::Key_R},
+  m_pShuffle = Make("shuffle", QT_TR_NOOP("П&еремешать"), {Qt::CTRL | Qt::Key_R},
                     QT_TR_NOOP("Перемешать кубик случайными поворотами (Ctrl+R)"));
 
   m_pPaceGroup = new QActionGroup(this);
@@ -190,6 +190,9 @@ QList<QAction*> CWindowActions::FollowCommands() const {
 
 void CWindowActions::ShowLearnMode(bool open) {
   for (QAction* action : LearnCommands()) action->setEnabled(open);
+  // Undo is learn mode's turn back while it is open, whatever the history holds.
+  m_bLearnOpen = open;
+  m_pUndo->setEnabled(m_bLearnOpen || m_bHistoryUndo);
   // Two enabled actions on one key in one context would both be dropped as ambiguous.
   // The run's commands keep their keys (the menu shows them, the buttons still work),
   // but while learn mode is open they take them only with the focus on a widget of
@@ -220,7 +223,7 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
       {QT_TR_NOOP("&Файл"), {m_pNewCube, m_pOpen, m_pSave, m_pSaveImage, nullptr, m_pExit}},
       {QT_TR_NOOP("&Правка"),
        {m_pUndo, m_pRedo, nullptr, m_pTypeMoves, m_pColours, nullptr, m_pCopyFacelets, m_pPasteFacelets}},
-      {QT_TR_NOOP("&Шаги"), {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun}},
+      {QT_TR_NOOP("&Шаги"), {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun, m_pPause, nullptr, m_pShuffle}},
       {QT_TR_NOOP("&Задержка"), m_paces},
       {QT_TR_NOOP("&Вид"),
        {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn, m_pShowAll,
@@ -257,10 +260,11 @@ void CWindowActions::ShowState(const RunState& state) {
   // Undo and redo also need an entry to go to.
   for (QAction* edit : {m_pTypeMoves, m_pColours, m_pPasteFacelets, m_pLearn, m_pFollowAlong})
     edit->setEnabled(can.edit);
-  m_pUndo->setEnabled(can.edit && state.canUndo);
+  m_bHistoryUndo = can.edit && state.canUndo;
+  m_pUndo->setEnabled(m_bLearnOpen || m_bHistoryUndo);
   m_pRedo->setEnabled(can.edit && state.canRedo);
 
-  m_pPause->setText(state.paused ? tr("Продолжить") : tr("Пауза"));
+  m_pPause->setText(state.paused ? tr("Про&должить") : tr("&Пауза"));
 
   // A pace that no item offers (set without the menu) leaves the mark where it was.
   if (pace::IsMenuPace(state.delayMs)) {

@@ -31,9 +31,9 @@ class CWindowActions : public QObject {
   // The run state on the commands: which are available, the pause's caption, the
   // pace's check mark.
   void ShowState(const RunState& state);
-  // Learn mode opened or closed: its commands become available or not, and F5 and F8
+  // Learn mode opened or closed: its commands become available or not, F5 and F8
   // are its play and pause while it is open, the automatic run's and the pause's
-  // otherwise.
+  // otherwise, and Undo goes back one turn in it as Backspace does.
   void ShowLearnMode(bool open);
   // Follow-along opened or closed: its commands become available or not.
   void ShowFollowAlong(bool open);
@@ -160,6 +160,9 @@ class CWindowActions : public QObject {
   QAction* m_pAbout = nullptr;
   QActionGroup* m_pLanguageGroup = nullptr;
   QList<QAction*> m_languages;
+  // Undo is available from the history (the last state), or as learn mode's turn back.
+  bool m_bHistoryUndo = false;
+  bool m_bLearnOpen = false;
   // ShowState is moving the pace's mark to the run's pace: that is no choice.
   bool m_bShowingState = false;
 };

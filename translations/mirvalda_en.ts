@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>Закончить</source>
-        <translation>Finish</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Закончить; кубик остаётся как есть (Esc)</source>
-        <translation>Finish; the cube stays as it is (Esc)</translation>
+        <translation>Stop following along; the cube stays as it is (Esc)</translation>
     </message>
     <message>
         <source>%1 центр вниз, %2 к себе</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Возьмите свой кубик так: %1. Держите его так до конца: картинка показывает кубик спереди, как вы его держите. Когда возьмёте, нажмите «Сделал» (пробел).</source>
-        <translation>Hold your cube like this: %1. Keep holding it so to the end: the picture shows the cube from the front, as you hold it. Once you have it, press “Done” (Space).</translation>
+        <translation>Hold your cube like this: %1. Keep holding it this way to the end: the picture shows the cube from the front, as you hold it. Once you have it, press “Done” (Space).</translation>
     </message>
     <message>
         <source>Этап %1 из 7: %2. Поворот %3 из %4.</source>

@@ -534,6 +534,8 @@ class WindowTest : public QObject {
         {"smallStep", "&Маленький шаг", "F6"},
         {"bigStep", "&Большой шаг", "F7"},
         {"autoRun", "&Автосборка", "F5"},
+        {"pause", "&Пауза", "F8"},
+        {"shuffle", "П&еремешать", "Ctrl+R"},
         {"pace100", "&100 мс", "Ctrl+1"},
         {"pace200", "&200 мс", "Ctrl+2"},
         {"pace300", "&300 мс", "Ctrl+3"},
@@ -546,10 +548,9 @@ class WindowTest : public QObject {
         {"homeView", "&Исходный вид", "Home"},
         {"followAlong", "Собрать сво&й кубик", "Ctrl+F9"},
         {"showAll", "Показывать &всё", ""},
-        {"about", "&О программе...", "F1"},
+        {"help", "&Справка", "F1"},
+        {"about", "&О программе...", ""},
         // Only on the buttons.
-        {"pause", "Пауза", "F8"},
-        {"shuffle", "Перемешать", "Ctrl+R"},
         {"viewUp", "↑", "Ctrl+Up"},
         {"viewDown", "↓", "Ctrl+Down"},
         {"viewLeft", "←", "Ctrl+Left"},
@@ -585,9 +586,9 @@ class WindowTest : public QObject {
         (QStringList{
             "&Файл: newCube open save saveImage - exit",
             "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
-            "&Шаги: smallStep bigStep - autoRun", "&Задержка: pace100 pace200 pace300 pace400 pace500",
+            "&Шаги: smallStep bigStep - autoRun pause - shuffle", "&Задержка: pace100 pace200 pace300 pace400 pace500",
             "&Вид: logPanel letters stickerLetters orange homeView - learn showAll machineSteps followAlong - language",
-            "По&мощь: about"}));
+            "По&мощь: help - about"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {
