@@ -31,6 +31,7 @@
 #include "app/log_panel.h"
 #include "app/panel_layout.h"
 #include "app/session_keeper.h"
+#include "app/help_dlg.h"
 #include "app/stage_names.h"
 #include "app/status_line.h"
 #include "app/window_actions.h"
@@ -175,6 +176,7 @@ void CCubeDlg::ConnectActions() {
   connect(a.ViewDown(), &QAction::triggered, view, &CCubeView::OnViewDown);
   connect(a.ViewLeft(), &QAction::triggered, view, &CCubeView::OnViewLeft);
   connect(a.ViewRight(), &QAction::triggered, view, &CCubeView::OnViewRight);
+  on(a.Help(), &CCubeDlg::OnHelp);
   on(a.About(), &CCubeDlg::OnAbout);
   connect(m_pActions, &CWindowActions::LanguageChosen, this, &CCubeDlg::OnLanguage);
   connect(a.Learn(), &QAction::toggled, this, [this](bool on) { SetGuide(*m_pLearn, m_pActions->Learn(), on); });
@@ -432,6 +434,19 @@ QString CCubeDlg::ViewDescription(int stage) const {
   if (m_lastTurn)
     text += tr(" Последний поворот: %1.").arg(QString::fromStdString(MoveLetterText(*m_lastTurn)));
   return text;
+}
+
+void CCubeDlg::OnHelp() {
+  if (m_pHelp == nullptr) {
+    // Made once and kept: its pictures are drawn as it opens the first time.
+    const auto picture = [this](int stage) {
+      return DrawStagePicture(View(), stage, QSize(220, 220), m_drawOptions);
+    };
+    m_pHelp = new CHelpDlg(m_pActions->findChildren<QAction*>(Qt::FindDirectChildrenOnly), picture, this);
+  }
+  m_pHelp->show();
+  m_pHelp->raise();
+  m_pHelp->activateWindow();
 }
 
 void CCubeDlg::OnAbout() {

@@ -158,7 +158,9 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
   m_pViewRight = Make("viewRight", "→", {Qt::CTRL | Qt::Key_Right},
                       QT_TR_NOOP("Повернуть кубик влево, к себе правой гранью (Ctrl+→; → над видом)"));
 
-  m_pAbout = Make("about", QT_TR_NOOP("&О программе..."), {Qt::Key_F1});
+  m_pHelp = Make("help", QT_TR_NOOP("&Справка"), {Qt::Key_F1},
+                 QT_TR_NOOP("Клавиши, запись ходов, этапы сборки и раскраска кубика (F1)"));
+  m_pAbout = Make("about", QT_TR_NOOP("&О программе..."));
 
   m_pLanguageGroup = new QActionGroup(this);
   m_pLanguageGroup->setExclusive(true);
@@ -228,7 +230,7 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
       {QT_TR_NOOP("&Вид"),
        {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn, m_pShowAll,
         m_pMachineSteps, m_pFollowAlong}},
-      {QT_TR_NOOP("По&мощь"), {m_pAbout}},
+      {QT_TR_NOOP("По&мощь"), {m_pHelp, nullptr, m_pAbout}},
   };
   for (const Menu& m : menus) {
     QMenu* menu = bar.addMenu(tr(m.title));

@@ -95,6 +95,8 @@ class CWindowActions : public QObject {
   QAction* ViewDown() const { return m_pViewDown; }
   QAction* ViewLeft() const { return m_pViewLeft; }
   QAction* ViewRight() const { return m_pViewRight; }
+  // "Справка": the help window beside the cube.
+  QAction* Help() const { return m_pHelp; }
   QAction* About() const { return m_pAbout; }
   // "Русский" and "English", each named in its own language; the one checked is the
   // window's language.
@@ -157,6 +159,7 @@ class CWindowActions : public QObject {
   QAction* m_pViewDown = nullptr;
   QAction* m_pViewLeft = nullptr;
   QAction* m_pViewRight = nullptr;
+  QAction* m_pHelp = nullptr;
   QAction* m_pAbout = nullptr;
   QActionGroup* m_pLanguageGroup = nullptr;
   QList<QAction*> m_languages;
