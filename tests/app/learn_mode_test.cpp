@@ -461,6 +461,8 @@ class LearnModeTest : public QObject {
     Learn().JumpTo(timeline.StageInfo(3).first);
     QCOMPARE(timeline.StageAtMarker(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(looksAt(3), kLong);
+    // Back to the start before the lesson comes back: it plans from the cube shown.
+    Learn().JumpTo(0);
     Action("machineSteps")->setChecked(false);
   }
 
