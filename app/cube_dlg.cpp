@@ -31,6 +31,7 @@
 #include "app/log_panel.h"
 #include "app/panel_layout.h"
 #include "app/session_keeper.h"
+#include "app/help_dlg.h"
 #include "app/stage_names.h"
 #include "app/status_line.h"
 #include "app/window_actions.h"
@@ -129,7 +130,15 @@ void CCubeDlg::ConnectActions() {
   on(a.Save(), &CCubeDlg::OnSave);
   on(a.SaveImage(), &CCubeDlg::OnSaveImage);
   on(a.Exit(), &CCubeDlg::OnExit);
-  on(a.Undo(), [this] { m_pEdit->OnUndo(); });
+  // In learn mode Undo takes back the last turn shown, as Backspace does; the session's
+  // own undo comes after leaving it.
+  on(a.Undo(), [this] {
+    if (m_pLearn->IsOpen()) {
+      m_pLearn->Back();
+    } else {
+      m_pEdit->OnUndo();
+    }
+  });
   on(a.Redo(), [this] { m_pEdit->OnRedo(); });
   on(a.TypeMoves(), [this] { m_pEdit->OnMoves(); });
   on(a.Colours(), [this] { m_pEdit->OnColours(); });
@@ -151,11 +160,15 @@ void CCubeDlg::ConnectActions() {
     });
   connect(a.ShowAll(), &QAction::toggled, this, [this] { m_pView3D->Redraw(); });
   CCubeView* view = m_pView3D.get();
-  // In the lesson, home is the way the learner holds the cube for the step.
+  // In the lesson, home is the way the learner holds the cube for the step; in
+  // follow-along, the view of its phase. Either way the view follows the guide again
+  // from there: the user's own turn is over.
   connect(a.HomeView(), &QAction::triggered, this, [this] {
+    m_pView3D->ForgetUserTurn();
     if (m_pLearn->IsOpen() && m_pLearn->ShowsLesson()) {
-      m_pView3D->ForgetUserTurn();
       m_pView3D->ShowFrom(m_pLearn->WantedView());
+    } else if (m_pFollow->IsOpen()) {
+      m_pView3D->ShowFrom(m_pFollow->WantedView());
     } else {
       m_pView3D->OnHomeView();
     }
@@ -164,6 +177,7 @@ void CCubeDlg::ConnectActions() {
   connect(a.ViewDown(), &QAction::triggered, view, &CCubeView::OnViewDown);
   connect(a.ViewLeft(), &QAction::triggered, view, &CCubeView::OnViewLeft);
   connect(a.ViewRight(), &QAction::triggered, view, &CCubeView::OnViewRight);
+  on(a.Help(), &CCubeDlg::OnHelp);
   on(a.About(), &CCubeDlg::OnAbout);
   connect(m_pActions, &CWindowActions::LanguageChosen, this, &CCubeDlg::OnLanguage);
   connect(a.Learn(), &QAction::toggled, this, [this](bool on) { SetGuide(*m_pLearn, m_pActions->Learn(), on); });
@@ -423,6 +437,19 @@ QString CCubeDlg::ViewDescription(int stage) const {
   return text;
 }
 
+void CCubeDlg::OnHelp() {
+  if (m_pHelp == nullptr) {
+    // Made once and kept: its pictures are drawn as it opens the first time.
+    const auto picture = [this](int stage) {
+      return DrawStagePicture(View(), stage, QSize(220, 220), m_drawOptions);
+    };
+    m_pHelp = new CHelpDlg(m_pActions->findChildren<QAction*>(Qt::FindDirectChildrenOnly), picture, this);
+  }
+  m_pHelp->show();
+  m_pHelp->raise();
+  m_pHelp->activateWindow();
+}
+
 void CCubeDlg::OnAbout() {
   CAboutDlg about(this);
   about.exec();
@@ -453,7 +480,6 @@ void CCubeDlg::SetLogPanel(bool on) {
 
 void CCubeDlg::SetLogLetters(bool on) {
   m_log->SetLetters(on);
-  m_pLearn->SetLetters(on);
 }
 
 void CCubeDlg::OpenFile(const QString& path) {

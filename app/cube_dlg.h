@@ -27,6 +27,7 @@ class IGuide;
 class CGLView;
 class CGuideContent;
 class CHandTurns;
+class CHelpDlg;
 class CImageExportCommand;
 class CLearnMode;
 class CLogPanel;
@@ -48,6 +49,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   explicit CCubeDlg(QWidget* parent = nullptr);
   ~CCubeDlg() override;
 
+  // "Справка": the help window, not modal, beside the cube.
+  void OnHelp();
   void OnAbout();
   // "Вид" → "Язык": kept for the next start.
   void OnLanguage(const QString& code);
@@ -83,6 +86,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   CLearnMode& Learn() const { return *m_pLearn; }
   // "Собрать свой кубик": a cube in the learner's hands, turn by turn.
   CFollowAlong& Follow() const { return *m_pFollow; }
+  // The help window, once "Справка" has opened it.
+  CHelpDlg* Help() const { return m_pHelp; }
 
   // IWindowOps.
   void StateChanged(const RunState& state) override;
@@ -164,6 +169,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   CLearnMode* m_pLearn = nullptr;
   CFollowAlong* m_pFollow = nullptr;
   CWindowActions* m_pActions = nullptr;
+  CHelpDlg* m_pHelp = nullptr;
   bool m_bShutDown = false;
   // The revision of the run state on the controls.
   std::uint64_t m_nStateRevision = 0;

@@ -190,6 +190,8 @@ void CCubeView::OnViewRight() {
 }
 
 void CCubeView::OnHomeView() {
+  // A guide's turn of the view still under way would carry it off again.
+  if (m_pViewTurn != nullptr) m_pViewTurn->stop();
   m_camera.Reset();
   DrawNow();
 }

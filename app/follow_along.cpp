@@ -144,6 +144,20 @@ view::Quat CFollowAlong::ViewOfTurn(int turn) const {
   return m_bLesson ? view::HoldView(FrontOfTurn(turn)) : view::LayerView(StageOfTurn(turn));
 }
 
+view::Quat CFollowAlong::WantedView() const {
+  switch (m_phase) {
+    case Phase::kHold:
+      return HoldView();
+    case Phase::kTurn:
+      return ViewOfTurn(m_timeline.Marker());
+    case Phase::kCheck:
+      return view::LayerView(m_nChecked);
+    case Phase::kDone:
+      break;
+  }
+  return view::LayerView(7);
+}
+
 std::optional<Move> CFollowAlong::NextMove() const {
   if (!m_bOpen || m_phase != Phase::kTurn) return std::nullopt;
   return m_timeline.NextMove();
@@ -271,6 +285,21 @@ QString CFollowAlong::HoldWords() const {
     return code >= 0 && code < 6 ? tr(kCentreColours[code]) : QStringLiteral("?");
   };
   return tr("%1 центр вниз, %2 к себе").arg(name(1), name(2));
+}
+
+std::optional<int> CFollowAlong::ShownStage() const {
+  if (!m_bOpen) return std::nullopt;
+  switch (m_phase) {
+    case Phase::kHold:
+      return std::nullopt;
+    case Phase::kTurn:
+      return learn::FrameAt(m_timeline, m_explained).stage;
+    case Phase::kCheck:
+      return m_nChecked;
+    case Phase::kDone:
+      return 7;
+  }
+  return std::nullopt;
 }
 
 QString CFollowAlong::Words() const {

@@ -66,12 +66,18 @@ class CFollowAlong : public QObject, public IGuide, public IKeptGuide {
 
   // The turn the arrow shows: the next one, while the learner is turning.
   std::optional<Move> NextMove() const override;
-  // The status line names the stage the cube on screen is at.
-  std::optional<int> ShownStage() const override { return std::nullopt; }
+  // The stage the panel names, so that the status line names the same one: the turn's
+  // stage while turning, the stage just checked, the assembled cube at the end; none
+  // while the learner takes the hold.
+  std::optional<int> ShownStage() const override;
   // The mask the view draws the cube with: at a stage check, that stage's (its own
   // pieces in colour, the earlier stages' paler, the later ones grey); none while
   // the learner turns, whose cube in hand shows every colour.
   view::StageMask Mask() const override;
+
+  // The view the phase wants: the hold, the turn's hold or layer, the checked stage's
+  // layer. "Исходный вид" comes back to it.
+  view::Quat WantedView() const;
 
   // "белый центр вниз, синий к себе" for the cube on screen.
   QString HoldWords() const;

@@ -165,9 +165,6 @@ void CLearnMode::SetPaceMs(int ms) {
   m_pPanel->SetPaceMs(ms);
 }
 
-void CLearnMode::SetLetters(bool letters) {
-  m_pPanel->SetLetters(letters);
-}
 
 void CLearnMode::Forward() {
   StopPlaying();

@@ -68,7 +68,6 @@ class CLearnMode : public QObject, public IGuide, public IKeptGuide {
   // animation takes most of it.
   int PaceMs() const;
   void SetPaceMs(int ms);
-  void SetLetters(bool letters);
   bool Playing() const { return m_play.isActive() || m_bPlaying; }
 
   // The commands, also on the keys and the panel's buttons.

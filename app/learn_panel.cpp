@@ -35,6 +35,9 @@ CLearnPanel::CLearnPanel(QWidget* parent, const QList<QAction*>& commands) : QWi
   rows->addWidget(m_pStrip);
   m_pFormula = new CFormulaPanel(this);
   m_pFormula->setObjectName(QStringLiteral("learnFormula"));
+  // One notation while learning: the machine's steps in letters too, as the lesson's
+  // and the arrow's words are; the log keeps its own.
+  m_pFormula->SetLetters(true);
   rows->addWidget(m_pFormula);
   m_pExplain = new QLabel;
   m_pExplain->setObjectName(QStringLiteral("learnExplanation"));
@@ -110,10 +113,6 @@ QString CLearnPanel::Explanation() const {
 
 void CLearnPanel::SetHolds(const std::vector<int>& fronts, const std::vector<std::string>& names) {
   m_pFormula->SetHolds(fronts, names);
-}
-
-void CLearnPanel::SetLetters(bool letters) {
-  m_pFormula->SetLetters(letters);
 }
 
 int CLearnPanel::LeastHeight(int width) const {

@@ -36,7 +36,6 @@ class CLearnPanel : public QWidget, public IFitPanel {
   void SetNote(const QString& text);
   void SetExplanation(const QString& text);
   QString Explanation() const;
-  void SetLetters(bool letters);
   // The lesson's hold and formula name of each step, for the formula panel; empty for
   // the machine's steps.
   void SetHolds(const std::vector<int>& fronts, const std::vector<std::string>& names);

@@ -40,9 +40,9 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
   m_pBigStep->setIconText(QStringLiteral(">>>"));
   m_pAutoRun = Make("autoRun", QT_TR_NOOP("&Автосборка"), {Qt::Key_F5},
                     QT_TR_NOOP("Собрать кубик до конца, поворот за поворотом (F5)"));
-  m_pPause = Make("pause", QT_TR_NOOP("Пауза"), {Qt::Key_F8},
+  m_pPause = Make("pause", QT_TR_NOOP("&Пауза"), {Qt::Key_F8},
                   QT_TR_NOOP("Приостановить или продолжить автосборку (F8)"));
-  m_pShuffle = Make("shuffle", QT_TR_NOOP("Перемешать"), {Qt::CTRL | Qt::Key_R},
+  m_pShuffle = Make("shuffle", QT_TR_NOOP("П&еремешать"), {Qt::CTRL | Qt::Key_R},
                     QT_TR_NOOP("Перемешать кубик случайными поворотами (Ctrl+R)"));
 
   m_pPaceGroup = new QActionGroup(this);
@@ -158,7 +158,9 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
   m_pViewRight = Make("viewRight", "→", {Qt::CTRL | Qt::Key_Right},
                       QT_TR_NOOP("Повернуть кубик влево, к себе правой гранью (Ctrl+→; → над видом)"));
 
-  m_pAbout = Make("about", QT_TR_NOOP("&О программе..."), {Qt::Key_F1});
+  m_pHelp = Make("help", QT_TR_NOOP("&Справка"), {Qt::Key_F1},
+                 QT_TR_NOOP("Клавиши, запись ходов, этапы сборки и раскраска кубика (F1)"));
+  m_pAbout = Make("about", QT_TR_NOOP("&О программе..."));
 
   m_pLanguageGroup = new QActionGroup(this);
   m_pLanguageGroup->setExclusive(true);
@@ -190,6 +192,9 @@ QList<QAction*> CWindowActions::FollowCommands() const {
 
 void CWindowActions::ShowLearnMode(bool open) {
   for (QAction* action : LearnCommands()) action->setEnabled(open);
+  // Undo is learn mode's turn back while it is open, whatever the history holds.
+  m_bLearnOpen = open;
+  m_pUndo->setEnabled(m_bLearnOpen || m_bHistoryUndo);
   // Two enabled actions on one key in one context would both be dropped as ambiguous.
   // The run's commands keep their keys (the menu shows them, the buttons still work),
   // but while learn mode is open they take them only with the focus on a widget of
@@ -220,12 +225,12 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
       {QT_TR_NOOP("&Файл"), {m_pNewCube, m_pOpen, m_pSave, m_pSaveImage, nullptr, m_pExit}},
       {QT_TR_NOOP("&Правка"),
        {m_pUndo, m_pRedo, nullptr, m_pTypeMoves, m_pColours, nullptr, m_pCopyFacelets, m_pPasteFacelets}},
-      {QT_TR_NOOP("&Шаги"), {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun}},
+      {QT_TR_NOOP("&Шаги"), {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun, m_pPause, nullptr, m_pShuffle}},
       {QT_TR_NOOP("&Задержка"), m_paces},
       {QT_TR_NOOP("&Вид"),
        {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn, m_pShowAll,
         m_pMachineSteps, m_pFollowAlong}},
-      {QT_TR_NOOP("По&мощь"), {m_pAbout}},
+      {QT_TR_NOOP("По&мощь"), {m_pHelp, nullptr, m_pAbout}},
   };
   for (const Menu& m : menus) {
     QMenu* menu = bar.addMenu(tr(m.title));
@@ -257,10 +262,11 @@ void CWindowActions::ShowState(const RunState& state) {
   // Undo and redo also need an entry to go to.
   for (QAction* edit : {m_pTypeMoves, m_pColours, m_pPasteFacelets, m_pLearn, m_pFollowAlong})
     edit->setEnabled(can.edit);
-  m_pUndo->setEnabled(can.edit && state.canUndo);
+  m_bHistoryUndo = can.edit && state.canUndo;
+  m_pUndo->setEnabled(m_bLearnOpen || m_bHistoryUndo);
   m_pRedo->setEnabled(can.edit && state.canRedo);
 
-  m_pPause->setText(state.paused ? tr("Продолжить") : tr("Пауза"));
+  m_pPause->setText(state.paused ? tr("Про&должить") : tr("&Пауза"));
 
   // A pace that no item offers (set without the menu) leaves the mark where it was.
   if (pace::IsMenuPace(state.delayMs)) {

@@ -31,9 +31,9 @@ class CWindowActions : public QObject {
   // The run state on the commands: which are available, the pause's caption, the
   // pace's check mark.
   void ShowState(const RunState& state);
-  // Learn mode opened or closed: its commands become available or not, and F5 and F8
+  // Learn mode opened or closed: its commands become available or not, F5 and F8
   // are its play and pause while it is open, the automatic run's and the pause's
-  // otherwise.
+  // otherwise, and Undo goes back one turn in it as Backspace does.
   void ShowLearnMode(bool open);
   // Follow-along opened or closed: its commands become available or not.
   void ShowFollowAlong(bool open);
@@ -95,6 +95,8 @@ class CWindowActions : public QObject {
   QAction* ViewDown() const { return m_pViewDown; }
   QAction* ViewLeft() const { return m_pViewLeft; }
   QAction* ViewRight() const { return m_pViewRight; }
+  // "Справка": the help window beside the cube.
+  QAction* Help() const { return m_pHelp; }
   QAction* About() const { return m_pAbout; }
   // "Русский" and "English", each named in its own language; the one checked is the
   // window's language.
@@ -157,9 +159,13 @@ class CWindowActions : public QObject {
   QAction* m_pViewDown = nullptr;
   QAction* m_pViewLeft = nullptr;
   QAction* m_pViewRight = nullptr;
+  QAction* m_pHelp = nullptr;
   QAction* m_pAbout = nullptr;
   QActionGroup* m_pLanguageGroup = nullptr;
   QList<QAction*> m_languages;
+  // Undo is available from the history (the last state), or as learn mode's turn back.
+  bool m_bHistoryUndo = false;
+  bool m_bLearnOpen = false;
   // ShowState is moving the pace's mark to the run's pace: that is no choice.
   bool m_bShowingState = false;
 };

@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>Закончить</source>
-        <translation>Finish</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Закончить; кубик остаётся как есть (Esc)</source>
-        <translation>Finish; the cube stays as it is (Esc)</translation>
+        <translation>Stop following along; the cube stays as it is (Esc)</translation>
     </message>
     <message>
         <source>%1 центр вниз, %2 к себе</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Возьмите свой кубик так: %1. Держите его так до конца: картинка показывает кубик спереди, как вы его держите. Когда возьмёте, нажмите «Сделал» (пробел).</source>
-        <translation>Hold your cube like this: %1. Keep holding it so to the end: the picture shows the cube from the front, as you hold it. Once you have it, press “Done” (Space).</translation>
+        <translation>Hold your cube like this: %1. Keep holding it this way to the end: the picture shows the cube from the front, as you hold it. Once you have it, press “Done” (Space).</translation>
     </message>
     <message>
         <source>Этап %1 из 7: %2. Поворот %3 из %4.</source>
@@ -359,6 +359,157 @@
     <message>
         <source>«%1», %2</source>
         <translation>“%1”, %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpDlg</name>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Запись ходов</source>
+        <translation>Move notation</translation>
+    </message>
+    <message>
+        <source>Этапы сборки</source>
+        <translation>Stages of the solve</translation>
+    </message>
+    <message>
+        <source>Раскраска кубика</source>
+        <translation>Painting the cube</translation>
+    </message>
+    <message>
+        <source>Четыре ребра нижнего слоя на своих местах: на нижней грани крест её цвета, и каждое ребро совпадает по цвету с центром своей боковой грани.</source>
+        <translation>The four edges of the bottom layer are in place: a cross of its colour on the bottom face, and each edge matches the centre of its side face.</translation>
+    </message>
+    <message>
+        <source>Четыре угла нижнего слоя на своих местах: нижний слой собран целиком.</source>
+        <translation>The four corners of the bottom layer are in place: the whole bottom layer is solved.</translation>
+    </message>
+    <message>
+        <source>Четыре ребра среднего слоя на своих местах: собраны два слоя из трёх.</source>
+        <translation>The four edges of the middle layer are in place: two layers of three are solved.</translation>
+    </message>
+    <message>
+        <source>На верхней грани крест её цвета; рёбра верхнего слоя ещё могут стоять не на своих местах.</source>
+        <translation>A cross of its colour on the top face; the top layer's edges may still be out of place.</translation>
+    </message>
+    <message>
+        <source>Рёбра верхнего слоя на своих местах: крест совпадает по цвету с центрами боковых граней.</source>
+        <translation>The top layer's edges are in place: the cross matches the centres of the side faces.</translation>
+    </message>
+    <message>
+        <source>Углы верхнего слоя на своих местах, хотя, может быть, ещё повёрнуты не той стороной вверх.</source>
+        <translation>The top layer's corners are in place, though some may still have the wrong side up.</translation>
+    </message>
+    <message>
+        <source>Углы верхнего слоя развёрнуты цветом верхней грани вверх: кубик собран.</source>
+        <translation>The top layer's corners are turned with the top face's colour up: the cube is solved.</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Найти в справке</source>
+        <translation>Find in the help</translation>
+    </message>
+    <message>
+        <source>&amp;Найти:</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>Найти &amp;далее</source>
+        <translation>Find &amp;Next</translation>
+    </message>
+    <message>
+        <source>Разделы справки</source>
+        <translation>Help sections</translation>
+    </message>
+    <message>
+        <source>Текст справки</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Клавиши команд действуют, где бы ни был фокус в окне. Команды обучения и сборки вместе доступны, пока они открыты.</source>
+        <translation>A command's keys work wherever the focus is in the window. The commands of learn mode and of following along work while those are open.</translation>
+    </message>
+    <message>
+        <source>Задержка после поворота: 100 … 500 мс</source>
+        <translation>Pause after each turn: 100 … 500 ms</translation>
+    </message>
+    <message>
+        <source>Повернуть грань по часовой стрелке (с Shift — против часовой)</source>
+        <translation>Turn a face clockwise (with Shift, counter-clockwise)</translation>
+    </message>
+    <message>
+        <source>Над видом: повернуть вид кубика</source>
+        <translation>Over the view: turn the view of the cube</translation>
+    </message>
+    <message>
+        <source>Остановить ходы и автосборку</source>
+        <translation>Stop typed moves and the automatic solve</translation>
+    </message>
+    <message>
+        <source>Мышь</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Потянуть наклейку — повернуть её слой; потянуть мимо кубика — повернуть вид; колесо — ближе или дальше</source>
+        <translation>Drag a sticker to turn its layer; drag beside the cube to turn the view; the wheel brings it nearer or farther</translation>
+    </message>
+    <message>
+        <source>Каждая грань кубика названа буквой и цифрой. Лог пишет ходы цифрами; «Вид» → «Буквенная запись ходов» показывает их буквами. Обучение всегда пишет формулы буквами.</source>
+        <translation>Each face of the cube has a letter and a digit. The log writes moves in digits; “View” → “Letter Notation” shows them in letters. Learn mode always writes its formulas in letters.</translation>
+    </message>
+    <message>
+        <source>Буква или цифра без знака — четверть оборота грани по часовой стрелке, если смотреть на неё. Штрих &apos; — четверть оборота против часовой стрелки: R&apos; или 3&apos;.</source>
+        <translation>A letter or digit alone is a quarter turn of that face clockwise, as seen looking at it. A prime &apos; is a quarter turn counter-clockwise: R&apos; or 3&apos;.</translation>
+    </message>
+    <message>
+        <source>Двойка после буквы — пол-оборота: R2 — то же, что R R.</source>
+        <translation>A 2 after the letter is a half turn: R2 is the same as R R.</translation>
+    </message>
+    <message>
+        <source>y — поворот всего кубика в руках, как при U: правая грань выходит вперёд. y&apos; — в другую сторону. Формулы обучения пишутся для того, как вы держите кубик.</source>
+        <translation>y turns the whole cube in your hands the way U turns: the right face comes to the front. y&apos; turns it the other way. Learn mode writes its formulas for the way you hold the cube.</translation>
+    </message>
+    <message>
+        <source>Кубик собирается слой за слоем, в семь этапов. Картинки показывают кубик после каждого этапа, как его рисует обучение: детали этого этапа в цвете, собранные раньше — бледнее, остальные — серые.</source>
+        <translation>The cube is solved layer by layer, in seven stages. The pictures show the cube after each stage as learn mode draws it: that stage's pieces in colour, those solved before paler, the rest grey.</translation>
+    </message>
+    <message>
+        <source>Этап %1 из 7: %2</source>
+        <translation>Stage %1 of 7: %2</translation>
+    </message>
+    <message>
+        <source>Кубик после этапа «%1»</source>
+        <translation>The cube after the stage “%1”</translation>
+    </message>
+    <message>
+        <source>«Правка» → «Раскрасить кубик…» (Ctrl+E) показывает развёртку кубика: раскрасьте её, как выглядит ваш кубик, и нажмите «Применить».</source>
+        <translation>“Edit” → “Paint Cube…” (Ctrl+E) shows the cube unfolded: paint it as your cube looks and press “Apply”.</translation>
+    </message>
+    <message>
+        <source>Выбрать соседнюю наклейку</source>
+        <translation>Move to the neighbouring sticker</translation>
+    </message>
+    <message>
+        <source>Раскрасить наклейку цветом этой грани собранного кубика и перейти к следующей</source>
+        <translation>Paint the sticker with that face's colour on the solved cube and move on to the next one</translation>
+    </message>
+    <message>
+        <source>Стереть цвет наклейки</source>
+        <translation>Clear the sticker's colour</translation>
+    </message>
+    <message>
+        <source>Щелчок по цвету, затем по наклейкам — раскрасить их этим цветом</source>
+        <translation>Click a colour, then stickers, to paint them with it</translation>
     </message>
 </context>
 <context>
@@ -658,10 +809,6 @@ stage %1 of 7
         <translation>Pause or resume the auto-solve (F8)</translation>
     </message>
     <message>
-        <source>Перемешать</source>
-        <translation>Shuffle</translation>
-    </message>
-    <message>
         <source>Перемешать кубик случайными поворотами (Ctrl+R)</source>
         <translation>Shuffle the cube with random turns (Ctrl+R)</translation>
     </message>
@@ -838,10 +985,6 @@ stage %1 of 7
         <translation>L&amp;anguage</translation>
     </message>
     <message>
-        <source>Продолжить</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
         <source>Показывать &amp;всё</source>
         <translation>Sho&amp;w All</translation>
     </message>
@@ -864,6 +1007,26 @@ stage %1 of 7
     <message>
         <source>В обучении и в сборке вместе показывать шаги автоматической сборки, поворот за поворотом, а не урок</source>
         <translation>In learn mode and follow-along, show the steps of the automatic assembly turn by turn instead of the lesson</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>П&amp;еремешать</source>
+        <translation>S&amp;huffle</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Клавиши, запись ходов, этапы сборки и раскраска кубика (F1)</source>
+        <translation>Keys, move notation, the stages of the solve and colouring the cube (F1)</translation>
+    </message>
+    <message>
+        <source>Про&amp;должить</source>
+        <translation>&amp;Continue</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include "run/run_control.h"
 #include "run/shuffle.h"
 #include "tests/app/gui_helpers.h"
+#include "view/layer_view.h"
 
 namespace {
 
@@ -285,6 +286,45 @@ class FollowAlongTest : public QObject {
     m_dlg = ShowWindow();
     QVERIFY(m_dlg != nullptr);
     QCOMPARE(Cube(), shown);
+  }
+
+  // Home brings the view back to the phase's own and gives the view back to the guide:
+  // the stage check that follows turns it to that stage's layer.
+  void homeGivesTheViewBackToTheGuide() {
+    const auto looksFrom = [this](const view::Quat& want) {
+      const view::Quat q = Dlg().View3D().Camera().Orientation();
+      return std::abs(std::abs(q.w * want.w + q.x * want.x + q.y * want.y + q.z * want.z) - 1.0f) < 1e-4f;
+    };
+    OpenOn(4711);
+    QCOMPARE(Follow().CurrentPhase(), Phase::kTurn);
+    QTRY_VERIFY_WITH_TIMEOUT(looksFrom(Follow().WantedView()), kLong);
+    Action("viewLeft")->trigger();
+    QVERIFY(!looksFrom(Follow().WantedView()));
+    Action("homeView")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(looksFrom(Follow().WantedView()), kLong);
+    ToFirstCheck();
+    QCOMPARE(Follow().CurrentPhase(), Phase::kCheck);
+    QVERIFY(Follow().Words().contains(QStringLiteral("Этап 1 из 7 закончен")));
+    QTRY_VERIFY_WITH_TIMEOUT(looksFrom(view::LayerView(0)), kLong);
+  }
+
+  // The panel and the status line name the same stage, turn after turn and at each
+  // check, up to the assembled cube.
+  void panelAndStatusLineNameOneStage() {
+    OpenOn(1357);
+    const QLabel* status = Named<QLabel>(Dlg(), QStringLiteral("statusText"));
+    QStringList named;
+    for (int guard = 0; Follow().CurrentPhase() != Phase::kDone && guard < 2000; ++guard) {
+      // "Этап 2 из 7: Углы нижнего слоя. Поворот …" and "Этап 2 из 7 закончен: Углы нижнего слоя."
+      QVERIFY2(Follow().Words().contains(QStringLiteral(": %1.").arg(status->text())),
+               qPrintable(status->text() + QStringLiteral(" | ") + Follow().Words()));
+      if (named.isEmpty() || named.back() != status->text()) named << status->text();
+      Key(Follow().CurrentPhase() == Phase::kCheck ? Qt::Key_Return : Qt::Key_Space);
+    }
+    QCOMPARE(Follow().CurrentPhase(), Phase::kDone);
+    QCOMPARE(status->text(), QStringLiteral("Кубик собран"));
+    QCOMPARE(named.first(), QStringLiteral("Крест нижнего слоя"));
+    QVERIFY(named.contains(QStringLiteral("Разворот углов верхнего слоя")));
   }
 
   // A turn by hand ends the session with its line and closes follow-along; so does a run.

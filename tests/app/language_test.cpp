@@ -28,6 +28,7 @@
 #include "app/aboutdlg.h"
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
+#include "app/help_dlg.h"
 #include "app/log_panel.h"
 #include "app/settings.h"
 #include "app/zlt_dialog.h"
@@ -306,6 +307,23 @@ class LanguageTest : public QObject {
     QVERIFY2(Russian(texts).isEmpty(), qPrintable(Russian(texts).join(QLatin1Char('\n'))));
     QVERIFY2(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Mirvalda")),
              qPrintable(texts.join('\n')));
+  }
+
+  // The help in English: its sections, every text and every stage's picture.
+  void englishHelp() {
+    Start(UiLanguage::kEnglish);
+    m_dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    QTest::keyClick(m_dlg.get(), Qt::Key_F1);
+    CHelpDlg* help = m_dlg->Help();
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->Sections(), (QStringList{"Keys", "Move notation", "Stages of the solve", "Painting the cube"}));
+    const QStringList texts = Texts(*help) << help->Text();
+    QVERIFY2(Russian(texts).isEmpty(), qPrintable(Russian(texts).join(QLatin1Char('\n'))));
+    QVERIFY(help->Text().contains(QStringLiteral("Stage 7 of 7")));
+    QVERIFY(help->Text().contains(QStringLiteral("F1")));
+    for (int stage = 0; stage < 7; ++stage) QVERIFY(!help->Picture(stage).isNull());
   }
 
   // The window's own dialogs, each opened from its command.

@@ -22,6 +22,7 @@
 
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
+#include "app/formula_panel.h"
 #include "app/gl_view.h"
 #include "app/timeline_strip.h"
 #include "i18n/message_words.h"
@@ -306,6 +307,54 @@ class LearnModeTest : public QObject {
     QCOMPARE(Cube(), start);
   }
 
+  // Ctrl+Z in learn mode goes back one turn, as Backspace does, and stays in learn
+  // mode at its start; after leaving, it undoes the session as before.
+  void undoGoesBackOneTurnUntilLeaving() {
+    const CCube start = Shuffled(4242);
+    OpenOn(4242);
+    const CTimeline& timeline = Learn().Timeline();
+    Learn().JumpTo(3);
+    QVERIFY(Action("undo")->isEnabled());
+    for (const int marker : {2, 1, 0, 0}) {
+      Key(Qt::Key_Z, Qt::ControlModifier);
+      QVERIFY(Learn().IsOpen());
+      QCOMPARE(timeline.Marker(), marker);
+      QCOMPARE(Cube(), timeline.CubeAt(marker));
+    }
+    Learn().JumpTo(4);
+    Key(Qt::Key_F9);
+    QVERIFY(!Learn().IsOpen());
+    QCOMPARE(Cube(), Learn().Timeline().CubeAt(4));
+    // Out of learn mode: the session is one entry back to the cube before it.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Cube(), start);
+  }
+
+  // Learn mode's formula is written in letters, the machine's steps too, whatever
+  // "Буквенная запись ходов" says; the log keeps digits unless it is on.
+  void theFormulaIsInLettersTheLogAsChosen() {
+    Action("machineSteps")->setChecked(true);
+    OpenOn(777);
+    QVERIFY(!Learn().ShowsLesson());
+    const CTimeline& timeline = Learn().Timeline();
+    const auto* formula = Named<CFormulaPanel>(Dlg(), QStringLiteral("learnFormula"));
+    Learn().JumpTo(2);
+    const CTimeline::Formula& shown = timeline.Formulas()[static_cast<std::size_t>(formula->Formula())];
+    QStringList letters;
+    for (int t = shown.first; t < shown.End(); ++t)
+      letters << QString::fromStdString(MoveLetterText(timeline.MoveAt(t)));
+    for (const bool option : {false, true, false}) {
+      Action("letters")->setChecked(option);
+      QCOMPARE(formula->MoveTexts(), letters);
+    }
+    Key(Qt::Key_F9);
+    const QString digits = QString::fromStdString(MoveText(timeline.MoveAt(0)) + " " + MoveText(timeline.MoveAt(1)));
+    QVERIFY(Named<QPlainTextEdit>(Dlg(), QStringLiteral("log"))
+                ->toPlainText()
+                .contains(QStringLiteral("ОБУЧЕНИЕ: ") + digits));
+    Action("machineSteps")->setChecked(false);
+  }
+
   // A change of the cube by another command plans the new cube; a run closes learn mode.
   void otherCommandsReplanOrClose() {
     OpenOn(31337);
@@ -378,7 +427,8 @@ class LearnModeTest : public QObject {
   }
 
   // With "Шаги автомата" the machine's steps come back: opening turns the view to the
-  // layer the stage works on, and so does each new stage, until the user turns the view.
+  // layer the stage works on, and so does each new stage, until the user turns the view
+  // and again after Home.
   void theViewShowsTheLayerOfTheStage() {
     const auto looksAt = [this](int stage) {
       const view::Quat q = Dlg().View3D().Camera().Orientation();
@@ -407,6 +457,13 @@ class LearnModeTest : public QObject {
     view::CCamera start;
     start.Reset();
     QCOMPARE(Dlg().View3D().Camera().Orientation().w, start.Orientation().w);
+    // ... and the view follows the stages again from there: the top layer's cross is
+    // seen from above.
+    Learn().JumpTo(timeline.StageInfo(3).first);
+    QCOMPARE(timeline.StageAtMarker(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(looksAt(3), kLong);
+    // Back to the start before the lesson comes back: it plans from the cube shown.
+    Learn().JumpTo(0);
     Action("machineSteps")->setChecked(false);
   }
 

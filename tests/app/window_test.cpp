@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTextBrowser>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -44,6 +46,7 @@
 #include "app/follow_along.h"
 #include "app/formula_panel.h"
 #include "app/gl_view.h"
+#include "app/help_dlg.h"
 #include "app/language.h"
 #include "app/learn_mode.h"
 #include "app/settings.h"
@@ -53,6 +56,7 @@
 #include "model/move.h"
 #include "run/run_control.h"
 #include "run/shuffle.h"
+#include "view/cube_draw.h"
 #include "solver/assembly.h"
 #include "solver/plan.h"
 #include "tests/app/gui_helpers.h"
@@ -534,6 +538,8 @@ class WindowTest : public QObject {
         {"smallStep", "&Маленький шаг", "F6"},
         {"bigStep", "&Большой шаг", "F7"},
         {"autoRun", "&Автосборка", "F5"},
+        {"pause", "&Пауза", "F8"},
+        {"shuffle", "П&еремешать", "Ctrl+R"},
         {"pace100", "&100 мс", "Ctrl+1"},
         {"pace200", "&200 мс", "Ctrl+2"},
         {"pace300", "&300 мс", "Ctrl+3"},
@@ -546,10 +552,9 @@ class WindowTest : public QObject {
         {"homeView", "&Исходный вид", "Home"},
         {"followAlong", "Собрать сво&й кубик", "Ctrl+F9"},
         {"showAll", "Показывать &всё", ""},
-        {"about", "&О программе...", "F1"},
+        {"help", "&Справка", "F1"},
+        {"about", "&О программе...", ""},
         // Only on the buttons.
-        {"pause", "Пауза", "F8"},
-        {"shuffle", "Перемешать", "Ctrl+R"},
         {"viewUp", "↑", "Ctrl+Up"},
         {"viewDown", "↓", "Ctrl+Down"},
         {"viewLeft", "←", "Ctrl+Left"},
@@ -585,9 +590,9 @@ class WindowTest : public QObject {
         (QStringList{
             "&Файл: newCube open save saveImage - exit",
             "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
-            "&Шаги: smallStep bigStep - autoRun", "&Задержка: pace100 pace200 pace300 pace400 pace500",
+            "&Шаги: smallStep bigStep - autoRun pause - shuffle", "&Задержка: pace100 pace200 pace300 pace400 pace500",
             "&Вид: logPanel letters stickerLetters orange homeView - learn showAll machineSteps followAlong - language",
-            "По&мощь: about"}));
+            "По&мощь: help - about"}));
   }
 
   void smallStepAfterStartUpWritesOneHeader() {
@@ -617,6 +622,76 @@ class WindowTest : public QObject {
     const QRegularExpressionMatch box = shown.match(Log()->toPlainText());
     QVERIFY2(box.hasMatch(), qPrintable(Log()->toPlainText()));
     QCOMPARE(box.captured(1), written.captured(1));
+  }
+
+  // F1 opens the help beside the window, which stays in use: its sections, each stage
+  // with its name and a picture the program drew, the keys and the notation, and a
+  // find field that finds.
+  void f1OpensTheHelp() {
+    Dlg().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
+    QTest::keyClick(&Dlg(), Qt::Key_F1);
+    CHelpDlg* help = Dlg().Help();
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QVERIFY(!help->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(help->Sections(),
+             (QStringList{"Клавиши", "Запись ходов", "Этапы сборки", "Раскраска кубика"}));
+    const QString text = help->Text();
+    const auto notYetGrey = [](const QImage& image) {
+      const auto channel = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+      int count = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QRgb p = image.pixel(x, y);
+          count += qRed(p) == channel(view::kNotYetGrey.r) && qGreen(p) == channel(view::kNotYetGrey.g) &&
+                           qBlue(p) == channel(view::kNotYetGrey.b)
+                       ? 1
+                       : 0;
+        }
+      return count;
+    };
+    for (int stage = 0; stage < 7; ++stage) {
+      QVERIFY2(text.contains(QStringLiteral("Этап %1 из 7: %2").arg(stage + 1).arg(StageName(stage))),
+               qPrintable(StageName(stage)));
+      const QImage picture = help->Picture(stage);
+      QVERIFY(!picture.isNull());
+      QCOMPARE(picture.size(), QSize(220, 220));
+      // A cube on the background: a good part of the picture, in several colours.
+      QSet<QRgb> colours;
+      int cube = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+          const QRgb p = picture.pixel(x, y);
+          colours.insert(p);
+          cube += qRed(p) + qGreen(p) + qBlue(p) > 0 ? 1 : 0;
+        }
+      QVERIFY2(colours.size() >= 4, qPrintable(QString::number(colours.size())));
+      QVERIFY2(cube > picture.width() * picture.height() / 5, qPrintable(QString::number(cube)));
+      // Drawn with the stage's mask: the layers still to come grey.
+      if (stage < 3) QVERIFY(notYetGrey(picture) > 100);
+      if (stage > 0) QVERIFY(picture != help->Picture(stage - 1));
+    }
+    for (const char* part : {"F1", "Ctrl+Z", "R'", "R2", "y'", "Delete"})
+      QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    help->FindField()->setText(QStringLiteral("двойка"));
+    QVERIFY(help->FindNext());
+    QCOMPARE(help->Browser()->textCursor().selectedText(), QStringLiteral("Двойка"));
+    help->FindField()->setText(QStringLiteral("нет такого слова"));
+    QVERIFY(!help->FindNext());
+    // A section chosen in the list is brought into sight.
+    Named<QListWidget>(*help, QStringLiteral("helpSections"))->setCurrentRow(3);
+    QVERIFY(help->Browser()->verticalScrollBar()->value() > 0);
+    for (QWidget* part : {static_cast<QWidget*>(help->Browser()), static_cast<QWidget*>(help->FindField())})
+      QVERIFY(!part->accessibleName().isEmpty());
+    // Kept: F1 again shows the same window.
+    help->close();
+    Dlg().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
+    QTest::keyClick(&Dlg(), Qt::Key_F1);
+    QCOMPARE(Dlg().Help(), help);
+    QVERIFY(help->isVisible());
   }
 
   void pauseAndContinue() {
@@ -1013,13 +1088,10 @@ class WindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
     QTest::keyClick(&Dlg(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(Run().LogText(), std::string("Инициализирован.\r\n"));
-    auto about = std::make_shared<bool>(false);
-    WhenModal<CAboutDlg>([about](CAboutDlg* box) {
-      *about = true;
-      box->accept();
-    });
+    // F1 is the help's; the About box has no key of its own.
     QTest::keyClick(&Dlg(), Qt::Key_F1);
-    QVERIFY(*about);
+    QVERIFY(Dlg().Help() != nullptr && Dlg().Help()->isVisible());
+    QVERIFY(Action("about")->shortcuts().isEmpty());
   }
 
   // ---- Rendering ---------------------------------------------------------------
