@@ -402,6 +402,8 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent, const view::
     // learnt from the net's tooltip.
     auto* keys = new QLabel(KeysText(colour), this);
     keys->setObjectName(QStringLiteral("keys%1").arg(colour));
+    // Apart from the count after them, so that "D, 1" does not read as part of it.
+    keys->setContentsMargins(0, 0, keys->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2, 0);
     keys->setToolTip(tr("Клавиши, которыми наклейка под курсором раскрашивается этим цветом"));
     button->setAccessibleDescription(tr("Клавиши: %1").arg(KeysText(colour)));
     side->addWidget(keys, colour, 1);
