@@ -20,6 +20,7 @@
 #include "app/zlt_dialog.h"
 #include "i18n/message_words.h"
 #include "model/facelets.h"
+#include "model/move.h"
 #include "run/cube_file.h"
 #include "run/reach_message.h"
 #include "view/cube_draw.h"
@@ -62,6 +63,12 @@ QColor LetterColour(int colour, const view::DrawOptions& options) {
   return QColor::fromRgbF(c.r, c.g, c.b);
 }
 
+// The keys that paint colour 1..6 on the net: its face's letter and its digit (see
+// KeyFace).
+QString KeysText(int colour) {
+  return QStringLiteral("%1, %2").arg(QLatin1Char(FaceLetter(colour))).arg(colour);
+}
+
 // The colour's name in the palette's tooltip: magenta shown orange says what it is.
 QString ColourTip(int colour, const view::DrawOptions& options) {
   if (options.orange && colour == 3)
@@ -69,10 +76,22 @@ QString ColourTip(int colour, const view::DrawOptions& options) {
   return ColourName(colour);
 }
 
+// The rules that no single piece breaks: the twist, the flip and the parity are sums
+// over the whole cube, and the check points at no piece for them.
+bool WholeCubeRule(ReachRule rule) {
+  return rule == ReachRule::kCornerTwist || rule == ReachRule::kEdgeFlip || rule == ReachRule::kParity;
+}
+
 // What the line under the net says of a painting.
 QString ReachText(ReachRule rule) {
-  return rule == ReachRule::kReachable ? QCoreApplication::translate("CColourEditor", "Кубик можно собрать.")
-                                       : MessageString(ReachMessage(rule));
+  if (rule == ReachRule::kReachable)
+    return QCoreApplication::translate("CColourEditor", "Кубик можно собрать.");
+  QString text = MessageString(ReachMessage(rule));
+  if (WholeCubeRule(rule))
+    text += QLatin1Char(' ') +
+            QCoreApplication::translate("CColourEditor",
+                                        "Это ошибка всего кубика: её нельзя указать на одном кубике.");
+  return text;
 }
 
 // The line under the net: as tall as the longest message it may show needs at its
@@ -356,7 +375,7 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent, const view::
 
   auto* side = new QGridLayout;
   m_pPalette = new QButtonGroup(this);
-  side->addWidget(new QLabel(tr("Кисть и число наклеек:"), this), 0, 0, 1, 2);
+  side->addWidget(new QLabel(tr("Кисть и число наклеек:"), this), 0, 0, 1, 3);
   for (int colour = 1; colour <= 6; ++colour) {
     auto* button = new QPushButton(this);
     button->setObjectName(QStringLiteral("colour%1").arg(colour));
@@ -379,11 +398,26 @@ CColourEditor::CColourEditor(const CCube& current, QWidget* parent, const view::
     }
     m_pPalette->addButton(button, colour);
     side->addWidget(button, colour, 0);
+    // The keys that paint this colour on the net, beside it, so that they need not be
+    // learnt from the net's tooltip.
+    auto* keys = new QLabel(KeysText(colour), this);
+    keys->setObjectName(QStringLiteral("keys%1").arg(colour));
+    // Apart from the count after them, so that "D, 1" does not read as part of it.
+    keys->setContentsMargins(0, 0, keys->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2, 0);
+    keys->setToolTip(tr("Клавиши, которыми наклейка под курсором раскрашивается этим цветом"));
+    button->setAccessibleDescription(tr("Клавиши: %1").arg(KeysText(colour)));
+    side->addWidget(keys, colour, 1);
     m_pCounts[colour] = new QLabel(this);
-    side->addWidget(m_pCounts[colour], colour, 1);
+    // As wide as the widest count it may show, in bold: a count that changes must not
+    // take width from the net beside it.
+    QFont bold = m_pCounts[colour]->font();
+    bold.setBold(true);
+    m_pCounts[colour]->setMinimumWidth(
+        QFontMetrics(bold).horizontalAdvance(QStringLiteral("%1: 49").arg(ColourName(colour))));
+    side->addWidget(m_pCounts[colour], colour, 2);
   }
   m_pCounts[0] = new QLabel(this);
-  side->addWidget(m_pCounts[0], 7, 0, 1, 2);
+  side->addWidget(m_pCounts[0], 7, 0, 1, 3);
   side->setRowStretch(8, 1);
   connect(m_pPalette, &QButtonGroup::idClicked, this, &CColourEditor::SetBrush);
   middle->addLayout(side);

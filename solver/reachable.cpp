@@ -145,20 +145,10 @@ ReachReport CheckReachableReport(const CCube& cube) {
 
   int twistSum = 0;
   for (int pos = 0; pos < 8; ++pos) twistSum += cornerTwist[pos];
-  if (twistSum % 3 != 0) {
-    for (int pos = 0; pos < 8; ++pos) {
-      if (cornerTwist[pos] != 0) report.pieces.push_back(corner(pos));
-    }
-    return fail(ReachRule::kCornerTwist);
-  }
+  if (twistSum % 3 != 0) return fail(ReachRule::kCornerTwist);
   int flipSum = 0;
   for (int pos = 0; pos < 12; ++pos) flipSum += edgeFlip[pos];
-  if (flipSum % 2 != 0) {
-    for (int pos = 0; pos < 12; ++pos) {
-      if (edgeFlip[pos] != 0) report.pieces.push_back(edge(pos));
-    }
-    return fail(ReachRule::kEdgeFlip);
-  }
+  if (flipSum % 2 != 0) return fail(ReachRule::kEdgeFlip);
   if (Parity(cornerAt, 8) != Parity(edgeAt, 12)) return fail(ReachRule::kParity);
   return report;
 }

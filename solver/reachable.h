@@ -28,10 +28,11 @@ struct StickerRef {
 // centre, two for an edge, three for a corner), so that an editor can highlight them:
 //   centres       every centre of the wrong colour;
 //   pieces        every position whose stickers make no real piece, and every
-//                 position holding a piece that is there twice or more;
-//   corner-twist  every corner twisted in its place;
-//   edge-flip     every edge flipped in its place.
-// The colour counts and the parity point at no piece of their own: pieces is empty.
+//                 position holding a piece that is there twice or more.
+// The other rules point at no piece: pieces is empty. The colour counts are a fault of
+// the colours; the twist, the flip and the parity of the whole cube, which no single
+// piece carries: on a turned cube, which corners count as twisted and which edges as
+// flipped is a matter of the reference stickers, not of the piece the user misread.
 struct ReachReport {
   ReachRule rule = ReachRule::kReachable;
   std::vector<std::vector<StickerRef>> pieces;

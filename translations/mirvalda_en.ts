@@ -150,6 +150,18 @@
         <source>Верх</source>
         <translation>Top</translation>
     </message>
+    <message>
+        <source>Это ошибка всего кубика: её нельзя указать на одном кубике.</source>
+        <translation>The fault is in the whole cube: it cannot be pinned on one piece.</translation>
+    </message>
+    <message>
+        <source>Клавиши, которыми наклейка под курсором раскрашивается этим цветом</source>
+        <translation>The keys that paint the sticker under the cursor in this colour</translation>
+    </message>
+    <message>
+        <source>Клавиши: %1</source>
+        <translation>Keys: %1</translation>
+    </message>
 </context>
 <context>
     <name>CCubeDlg</name>

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <set>
+#include <utility>
 
 #include "app/colour_editor.h"
 #include "app/cube_app.h"
@@ -57,6 +59,47 @@ std::vector<std::vector<StickerRef>> Sorted(std::vector<std::vector<StickerRef>>
   };
   std::sort(pieces.begin(), pieces.end(), less);
   return pieces;
+}
+
+// What the colour editor adds to the message of a fault no single piece carries.
+const QString kWholeCube = QStringLiteral("Это ошибка всего кубика: её нельзя указать на одном кубике.");
+
+// Paints as the user does: the colour from the palette, then a click on the sticker;
+// colour 0 with the right button.
+void PaintByHand(CColourEditor& editor, int face, int n, int colour) {
+  const QPoint at = editor.Net()->StickerRect(face, n).center();
+  if (colour == 0) {
+    QTest::mouseClick(editor.Net(), Qt::RightButton, {}, at);
+    return;
+  }
+  QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("colour%1").arg(colour)), Qt::LeftButton);
+  QTest::mouseClick(editor.Net(), Qt::LeftButton, {}, at);
+}
+
+std::set<std::pair<int, int>> StickersOf(const std::vector<std::vector<StickerRef>>& pieces) {
+  std::set<std::pair<int, int>> stickers;
+  for (const auto& piece : pieces)
+    for (const StickerRef& s : piece) stickers.insert({s.face, s.n});
+  return stickers;
+}
+
+// The stickers drawn framed on the net, as seen on its picture: the edge of a framed
+// sticker is no longer its colour. The keyboard's cursor is set apart by the focus.
+std::set<std::pair<int, int>> FramedStickers(CColourEditor& editor) {
+  editor.findChild<QPushButton*>(QStringLiteral("open"))->setFocus();
+  QCoreApplication::processEvents();
+  const QImage net = editor.Net()->grab().toImage();
+  std::set<std::pair<int, int>> framed;
+  for (int f = 1; f <= 6; ++f) {
+    for (int n = 1; n <= 9; ++n) {
+      const QRect r = editor.Net()->StickerRect(f, n);
+      // Above the centre's dot and the letter, below the frame.
+      const QColor inner = net.pixelColor(r.center().x(), r.top() + r.height() / 4);
+      const QColor edge = net.pixelColor(r.left() + 4, r.center().y());
+      if (edge != inner) framed.insert({f, n});
+    }
+  }
+  return framed;
 }
 
 // Pixels of the 3D view where a model point of the front plane (z = 0.4, 9.6 units
@@ -395,7 +438,8 @@ class OwnCubeTest : public QObject {
   }
 
   // Each rule of the check, painted by hand from the solved cube: the editor names the
-  // rule with the cube file's message, frames its pieces, and keeps Apply off.
+  // rule with the cube file's message, frames the pieces at fault, and keeps Apply off.
+  // Twist, flip and parity are faults of the whole cube: it says so and frames nothing.
   void editorNamesTheBrokenRuleAndFramesItsPieces_data() {
     QTest::addColumn<QList<int>>("paints");  // face, sticker, colour; ...
     QTest::addColumn<int>("rule");
@@ -406,8 +450,8 @@ class OwnCubeTest : public QObject {
     QTest::newRow("mirrored corner") << QList<int>{2, 3, 3, 3, 1, 2} << int(ReachRule::kPieces) << 1;
     QTest::newRow("duplicated edge") << QList<int>{2, 2, 3, 3, 8, 2} << int(ReachRule::kPieces) << 4;
     QTest::newRow("twisted corner") << QList<int>{6, 9, 3, 2, 3, 6, 3, 1, 2} << int(ReachRule::kCornerTwist)
-                                    << 1;
-    QTest::newRow("flipped edge") << QList<int>{6, 8, 2, 2, 2, 6} << int(ReachRule::kEdgeFlip) << 1;
+                                    << 0;
+    QTest::newRow("flipped edge") << QList<int>{6, 8, 2, 2, 2, 6} << int(ReachRule::kEdgeFlip) << 0;
     QTest::newRow("swapped edges") << QList<int>{2, 2, 3, 3, 2, 2} << int(ReachRule::kParity) << 0;
   }
   void editorNamesTheBrokenRuleAndFramesItsPieces() {
@@ -417,34 +461,108 @@ class OwnCubeTest : public QObject {
     CColourEditor editor(CCube(), &Dlg());
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    for (qsizetype i = 0; i + 2 < paints.size(); i += 3) {
-      const int colour = paints[i + 2];
-      const QPoint at = editor.Net()->StickerRect(paints[i], paints[i + 1]).center();
-      if (colour == 0) {
-        QTest::mouseClick(editor.Net(), Qt::RightButton, {}, at);
-      } else {
-        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("colour%1").arg(colour)),
-                          Qt::LeftButton);
-        QTest::mouseClick(editor.Net(), Qt::LeftButton, {}, at);
-      }
-    }
+    for (qsizetype i = 0; i + 2 < paints.size(); i += 3)
+      PaintByHand(editor, paints[i], paints[i + 1], paints[i + 2]);
     QCOMPARE(int(editor.Report().rule), rule);
-    const QString expected = rule == int(ReachRule::kReachable)
-                                 ? QStringLiteral("Кубик можно собрать.")
-                                 : MessageString(ReachMessage(ReachRule(rule)));
-    QCOMPARE(editor.Message()->text(), expected);
+    const QString text = editor.Message()->text();
+    if (rule == int(ReachRule::kReachable)) {
+      QCOMPARE(text, QStringLiteral("Кубик можно собрать."));
+    } else {
+      QVERIFY2(text.startsWith(MessageString(ReachMessage(ReachRule(rule)))), qPrintable(text));
+    }
+    const bool whole = rule == int(ReachRule::kCornerTwist) || rule == int(ReachRule::kEdgeFlip) ||
+                       rule == int(ReachRule::kParity);
+    QCOMPARE(text.contains(kWholeCube), whole);
     QCOMPARE(editor.ApplyButton()->isEnabled(), rule == int(ReachRule::kReachable));
     QCOMPARE(int(editor.Report().pieces.size()), framed);
     QCOMPARE(Sorted(editor.Report().pieces), Sorted(CheckReachableReport(editor.Cube()).pieces));
-    // The frame is drawn: a framed sticker's edge is no longer its colour.
-    const QImage net = editor.Net()->grab().toImage();
-    for (const auto& piece : editor.Report().pieces) {
-      for (const StickerRef& s : piece) {
-        const QRect r = editor.Net()->StickerRect(s.face, s.n);
-        const QColor inner = net.pixelColor(r.center());
-        const QColor frame = net.pixelColor(r.left() + 4, r.center().y());
-        QVERIFY2(frame != inner, qPrintable(QStringLiteral("sticker %1,%2").arg(s.face).arg(s.n)));
-      }
+    QCOMPARE(FramedStickers(editor), StickersOf(editor.Report().pieces));
+  }
+
+  // A turned cube counts other corners as twisted and other edges as flipped against
+  // the reference stickers, none of them the one painted wrong: a fault of the whole
+  // cube frames none of them. A piece with colours no piece has is still framed.
+  void editorFramesNoPieceForAWholeCubeFault_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("rule");
+    for (const char* start : {"", "F R' U2 B L D'", "B F' R L'"}) {
+      const QString s = QString::fromLatin1(start);
+      const QString name = s.isEmpty() ? QStringLiteral("solved") : s;
+      QTest::addRow("%s, flipped edge", qPrintable(name)) << s << "flip" << int(ReachRule::kEdgeFlip);
+      QTest::addRow("%s, twisted corner", qPrintable(name)) << s << "twist" << int(ReachRule::kCornerTwist);
+      QTest::addRow("%s, swapped edges", qPrintable(name)) << s << "swap" << int(ReachRule::kParity);
+      QTest::addRow("%s, mirrored corner", qPrintable(name)) << s << "mirror" << int(ReachRule::kPieces);
+    }
+  }
+  void editorFramesNoPieceForAWholeCubeFault() {
+    QFETCH(QString, start);
+    QFETCH(QString, fault);
+    QFETCH(int, rule);
+    const CCube cube = After(start.toLatin1().constData());
+    CColourEditor editor(cube, &Dlg());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const auto at = [&cube](int face, int n) { return cube.GetSticker(face, n); };
+    // The front-top edge, the top-front-right corner, and the top-right edge.
+    if (fault == QLatin1String("flip")) {
+      PaintByHand(editor, 6, 8, at(2, 2));
+      PaintByHand(editor, 2, 2, at(6, 8));
+    } else if (fault == QLatin1String("twist")) {
+      PaintByHand(editor, 6, 9, at(3, 1));
+      PaintByHand(editor, 2, 3, at(6, 9));
+      PaintByHand(editor, 3, 1, at(2, 3));
+    } else if (fault == QLatin1String("swap")) {
+      PaintByHand(editor, 6, 8, at(6, 6));
+      PaintByHand(editor, 2, 2, at(3, 2));
+      PaintByHand(editor, 6, 6, at(6, 8));
+      PaintByHand(editor, 3, 2, at(2, 2));
+    } else {
+      PaintByHand(editor, 2, 3, at(3, 1));
+      PaintByHand(editor, 3, 1, at(2, 3));
+    }
+    QCOMPARE(int(editor.Report().rule), rule);
+    const bool whole = rule != int(ReachRule::kPieces);
+    QCOMPARE(editor.Message()->text().contains(kWholeCube), whole);
+    const std::set<std::pair<int, int>> corner = {{6, 9}, {2, 3}, {3, 1}};
+    QCOMPARE(FramedStickers(editor), (whole ? std::set<std::pair<int, int>>() : corner));
+  }
+
+  // Beside each colour of the palette, the keys that paint it; and each of them does
+  // paint that colour on the sticker under the cursor, and takes that brush.
+  void editorPaletteShowsItsKeys_data() {
+    QTest::addColumn<int>("colour");
+    for (int colour = 1; colour <= 6; ++colour) QTest::addRow("colour %d", colour) << colour;
+  }
+  void editorPaletteShowsItsKeys() {
+    QFETCH(int, colour);
+    CColourEditor editor(CCube(), &Dlg());
+    editor.StartBlank();
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const auto* button = Named<QPushButton>(editor, QStringLiteral("colour%1").arg(colour));
+    const auto* keys = Named<QLabel>(editor, QStringLiteral("keys%1").arg(colour));
+    QVERIFY(keys->isVisible());
+    // On the colour's row, just right of it.
+    const QRect b = button->geometry();
+    const QRect k = keys->geometry();
+    QVERIFY2(k.top() < b.center().y() && b.center().y() < k.bottom(), qPrintable(keys->text()));
+    QVERIFY(k.left() >= b.right());
+    QVERIFY(k.left() - b.right() < b.width());
+    const QStringList shown = keys->text().split(QStringLiteral(", "));
+    QCOMPARE(shown.size(), 2);  // a letter and a digit
+    QCOMPARE(shown[1], QString::number(colour));
+    int n = 1;
+    for (const QString& key : shown) {
+      QCOMPARE(key.size(), 1);
+      // Another brush first, so that taking this one shows.
+      editor.SetBrush(colour % 6 + 1);
+      editor.Net()->setFocus();
+      editor.Net()->SetCursor({2, n});
+      QTest::keyClick(editor.Net(), key[0].toLatin1());
+      QCOMPARE(editor.Cube().GetSticker(2, n), colour);
+      QVERIFY(button->isChecked());
+      ++n;
     }
   }
 

@@ -125,6 +125,13 @@ TEST(ReachableTest, ScrambledCubesAndOneChangedInvariant) {
     CCube swapped = cube;
     SwapEdges62And63(swapped);
     EXPECT_EQ(CheckReachable(swapped), ReachRule::kParity) << "scramble " << i;
+
+    // On a turned cube other pieces count as twisted or flipped against the reference
+    // stickers too: none of them is named, nor the one changed.
+    TwistCorner623(twisted);
+    for (const CCube* whole : {&twisted, &flipped, &swapped})
+      EXPECT_TRUE(CheckReachableReport(*whole).pieces.empty()) << "scramble " << i;
+
     // Twist and flip come before parity in the order of the rules.
     FlipEdge62(swapped);
     EXPECT_EQ(CheckReachable(swapped), ReachRule::kEdgeFlip) << "scramble " << i;
@@ -154,12 +161,12 @@ const ReportCase kReportCases[] = {
     // twice on the cube (its home and front-top), and so is the bottom-front piece.
     {"a duplicated edge piece", {{2, 2, 3}, {3, 8, 2}, {0}}, ReachRule::kPieces,
      {{{6, 8}, {2, 2}}, {{6, 6}, {3, 2}}, {{1, 2}, {2, 8}}, {{1, 6}, {3, 8}}}},
-    {"one twisted corner", {{6, 9, 3}, {2, 3, 6}, {3, 1, 2}, {0}}, ReachRule::kCornerTwist,
-     {{{6, 9}, {2, 3}, {3, 1}}}},
-    // Both twisted the same way: the sum is not 0, and both are named.
+    // Twist, flip and parity belong to the whole cube: no piece is named, not even
+    // the one painted wrong.
+    {"one twisted corner", {{6, 9, 3}, {2, 3, 6}, {3, 1, 2}, {0}}, ReachRule::kCornerTwist, {}},
     {"two corners twisted alike", {{6, 9, 3}, {2, 3, 6}, {3, 1, 2}, {6, 3, 4}, {3, 3, 6}, {4, 1, 3}},
-     ReachRule::kCornerTwist, {{{6, 9}, {2, 3}, {3, 1}}, {{6, 3}, {3, 3}, {4, 1}}}},
-    {"one flipped middle edge", {{4, 4, 3}, {3, 6, 4}, {0}}, ReachRule::kEdgeFlip, {{{4, 4}, {3, 6}}}},
+     ReachRule::kCornerTwist, {}},
+    {"one flipped middle edge", {{4, 4, 3}, {3, 6, 4}, {0}}, ReachRule::kEdgeFlip, {}},
     {"two swapped edges", {{2, 2, 3}, {3, 2, 2}, {0}}, ReachRule::kParity, {}},
 };
 
