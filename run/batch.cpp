@@ -46,8 +46,62 @@ bool IsFaceletLine(std::string_view text) {
   return letters == kFaceletCount;
 }
 
+// The length of the valid UTF-8 sequence at the start of text, 0 if there is none.
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;  // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+// A bad line's own bytes come back in its error line: control characters and bytes
+// that are not UTF-8 are written as \xNN, so that they cannot act on the terminal.
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    if (const std::size_t n = c >= 0x80 ? Utf8Length(text.substr(i)) : 0; n != 0) {
+      // C1 controls (U+0080..U+009F) act on terminals too.
+      if (!(n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
+        out.append(text.substr(i, n));
+        i += n;
+        continue;
+      }
+    }
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 0xF];
+    ++i;
+  }
+  return out;
+}
+
 std::string ErrorLine(long number, const std::string& why) {
-  return "error: line " + std::to_string(number) + ": " + why;
+  return "error: line " + std::to_string(number) + ": " + Printable(why);
 }
 
 BatchAnswer Error(long number, Message why) {

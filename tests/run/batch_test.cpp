@@ -69,6 +69,11 @@ TEST(BatchLine, EachKindOfLine) {
       {" \t", "error: line 7: пустая строка.", BatchOutcome::kError},
       {"R X", "error: line 7: Неверный ход «X» в позиции 3.", BatchOutcome::kError},
       {"R'2", "error: line 7: Неверный ход «R'2» в позиции 1.", BatchOutcome::kError},
+      // The line's own bytes come back escaped: no control character or byte that is
+      // not UTF-8 reaches the terminal.
+      {"R \x1b[2J", "error: line 7: Неверный ход «\\x1B[» в позиции 3.", BatchOutcome::kError},
+      {"R \xff", "error: line 7: Неверный ход «\\xFF» в позиции 3.", BatchOutcome::kError},
+      {"R \xc2\x9b", "error: line 7: Неверный ход «\\xC2\\x9B» в позиции 3.", BatchOutcome::kError},
       {kSolvedFacelets.substr(1) + "X", "error: line 7: Неверный ход «X» в позиции 54.",
        BatchOutcome::kError},
       {"0123", "error: line 7: цифры файла кубика: файл слишком короткий: в нём 4 из 162 цифр.",
