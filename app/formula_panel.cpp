@@ -265,7 +265,9 @@ void CFormulaPanel::SetMarker(int turn) {
 void CFormulaPanel::SetHolds(std::vector<int> fronts, std::vector<std::string> names) {
   m_fronts = std::move(fronts);
   m_names = std::move(names);
-  Show();
+  // The timeline may be a new one already: the formula at the marker is found again
+  // in it, not taken from the old one.
+  Refresh();
 }
 
 void CFormulaPanel::SetLetters(bool letters) {
