@@ -7,6 +7,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "model/cube.h"
+#include "model/message.h"
 #include "model/move.h"
 #include "model/text.h"
 #include "run/cube_file.h"
@@ -39,13 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes = fuzz::Text(data, size);
   static const CCube kBefore = Scrambled();
   CCube cube = kBefore;
-  std::string why;
+  Message why;
   const LoadResult result = ParseCubeFile(bytes, cube, &why);
 
   FUZZ_CHECK((result == LoadResult::kOk) == Acceptable(bytes));
   if (result != LoadResult::kOk) {
     FUZZ_CHECK(cube == kBefore);
-    FUZZ_CHECK(!why.empty());
+    FUZZ_CHECK(!MessageText(why).empty());
     // Opening and reading belong to LoadCubeFile; bytes in hand never fail so.
     FUZZ_CHECK(result != LoadResult::kCannotOpen && result != LoadResult::kNotAFile &&
                result != LoadResult::kReadError);
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  FUZZ_CHECK(why.empty());
+  FUZZ_CHECK(why.Empty());
   const std::string text = CubeFileText(cube);
   FUZZ_CHECK(text == bytes.substr(0, kCubeFileSize));
   CCube again = kBefore;
