@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_check.h"
 #include "model/cube.h"
 #include "model/facelets.h"
+#include "model/message.h"
 #include "model/move.h"
 #include "model/text.h"
 #include "run/cube_file.h"
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK((reading.verdict != FaceletsVerdict::kMalformed) == wellFormed);
   if (!wellFormed) {
     FUZZ_CHECK(cube == kBefore);
-    FUZZ_CHECK(!reading.message.empty());
+    FUZZ_CHECK(!MessageText(reading.message).empty());
     return 0;
   }
 
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const bool reachable = CheckReachable(cube) == ReachRule::kReachable;
   FUZZ_CHECK((reading.verdict == FaceletsVerdict::kOk) == reachable);
-  FUZZ_CHECK(reading.message.empty() == reachable);
+  FUZZ_CHECK(reading.message.Empty() == reachable);
   fuzz::CheckAssembly(cube);
   return 0;
 }
