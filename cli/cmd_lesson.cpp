@@ -1,32 +1,19 @@
 // lesson: the assembly as a person plays it, worked out on a copy of the cube.
-#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/cube_args.h"
+#include "cli/planned_cube.h"
 #include "cli/language.h"
-#include "i18n/message_words.h"
 #include "learn/lesson.h"
 #include "learn/place.h"
-#include "model/cube.h"
-#include "run/reach_message.h"
 #include "solver/plan.h"
 
 namespace cli {
 
 namespace {
-
-void PrintJsonString(std::ostream& out, const std::string& text) {
-  out << '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out << '\\';
-    out << c;
-  }
-  out << '"';
-}
 
 std::string Quarters(const MoveList& moves) {
   return FormatMovesLetters(moves);
@@ -70,31 +57,11 @@ void PrintStep(std::ostream& out, int number, const learn::LessonStep& step) {
 }  // namespace
 
 int CmdLesson(const Args& args) {
-  CubeSource source;
-  Args rest;
-  if (const int status = ReadCubeSource(args, source, rest); status != 0) return status;
-  const bool json = std::find(rest.begin(), rest.end(), "--json") != rest.end();
-  std::erase(rest, "--json");
-  const std::optional<MoveList> moves = MovesFromArgs(rest);
-  if (!moves) return kUsage;
-  CCube cube;
-  if (const int status = BuildCube(source, *moves, cube); status != 0) return status;
-
-  const SolutionPlan plan = PlanSolution(cube);
-  if (plan.rule != ReachRule::kReachable) {
-    std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": " << SayMessage(ReachMessage(plan.rule))
-              << '\n';
-    return kUnsolvable;
-  }
-  if (!plan.assembles) {
-    std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": "
-              << SayMessage(Message::Of(MessageId::kAborted)) << '\n';
-    return kUnsolvable;
-  }
-  if (plan.alreadyAssembled) {
-    if (!json) std::cout << Tr("Plan", "Кубик уже собран.") << '\n';
-    return 0;
-  }
+  int status = 0;
+  const std::optional<PlannedCube> planned = PlanCubeOfArgs(args, status);
+  if (!planned) return status;
+  const SolutionPlan& plan = planned->plan;
+  const bool json = planned->json;
   const learn::Lesson lesson = learn::MakeLesson(plan, LearnText);
   int number = 0;
   for (const learn::LessonStage& stage : lesson.stages) {

@@ -1,18 +1,15 @@
 // plan: the steps of the automatic assembly, worked out on a copy of the cube.
-#include <algorithm>
+#include <QtGlobal>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/cube_args.h"
+#include "cli/planned_cube.h"
 #include "cli/language.h"
-#include "i18n/message_words.h"
 #include "learn/explain.h"
 #include "learn/place.h"
-#include "model/cube.h"
-#include "run/reach_message.h"
 #include "solver/plan.h"
 
 namespace cli {
@@ -40,17 +37,6 @@ void PrintStep(std::ostream& out, int number, const PlanStep& step) {
   }
 }
 
-// A JSON string; the texts are plain words, but a quote or a backslash must not
-// break the line.
-void PrintJsonString(std::ostream& out, const std::string& text) {
-  out << '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out << '\\';
-    out << c;
-  }
-  out << '"';
-}
-
 // One JSON object a line; the moves hold only letters, blanks and primes, so they
 // need no escaping. The explanation's fields follow the plan's own.
 void PrintStepJson(std::ostream& out, int number, const PlanStep& step, const StepExplanation& words) {
@@ -76,33 +62,11 @@ void PrintStepJson(std::ostream& out, int number, const PlanStep& step, const St
 }  // namespace
 
 int CmdPlan(const Args& args) {
-  CubeSource source;
-  Args rest;
-  if (const int status = ReadCubeSource(args, source, rest); status != 0) return status;
-  const bool json = std::find(rest.begin(), rest.end(), "--json") != rest.end();
-  std::erase(rest, "--json");
-  const std::optional<MoveList> moves = MovesFromArgs(rest);
-  if (!moves) return kUsage;
-  CCube cube;
-  if (const int status = BuildCube(source, *moves, cube); status != 0) return status;
-
-  const SolutionPlan plan = PlanSolution(cube);
-  // As solve's message box says it; a facelet string was refused with its own words above.
-  if (plan.rule != ReachRule::kReachable) {
-    std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": " << SayMessage(ReachMessage(plan.rule))
-              << '\n';
-    return kUnsolvable;
-  }
-  if (!plan.assembles) {
-    std::cerr << SayMessage(Message::Of(MessageId::kCaption)) << ": "
-              << SayMessage(Message::Of(MessageId::kAborted)) << '\n';
-    return kUnsolvable;
-  }
-  if (plan.alreadyAssembled) {
-    // A JSON reader gets an empty list of steps; a person gets a sentence.
-    if (!json) std::cout << Tr("Plan", "Кубик уже собран.") << '\n';
-    return 0;
-  }
+  int status = 0;
+  const std::optional<PlannedCube> planned = PlanCubeOfArgs(args, status);
+  if (!planned) return status;
+  const SolutionPlan& plan = planned->plan;
+  const bool json = planned->json;
   const std::vector<StepExplanation> words = ExplainPlan(plan, LearnText);
   int number = 0;
   for (const PlanStep& step : plan.steps) {

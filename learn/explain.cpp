@@ -579,6 +579,33 @@ bool StagePieceDone(const CCube& cube, const Place& place, int stage) {
   return ::PieceDone(cube, place, stage);
 }
 
+std::vector<Place> StageDonePieces(const CCube& cube, int stage) {
+  std::vector<Place> done;
+  if (stage < 0 || stage >= kStageCount) return done;
+  for (int i = 0; i < 4; ++i) {
+    const Place p = StagePieces(stage)[i];
+    if (StagePieceDone(cube, p, stage)) done.push_back(p);
+  }
+  return done;
+}
+
+int StageDoneCount(const CCube& cube, int stage) {
+  return static_cast<int>(StageDonePieces(cube, stage).size());
+}
+
+int EarlierDoneCount(const CCube& cube, int stage) {
+  int done = 0;
+  for (int s = 0; s < stage && s < kStageCount; ++s) done += StageDoneCount(cube, s);
+  return done;
+}
+
+bool Assembled(const CCube& cube) {
+  for (int face = 1; face <= 6; ++face)
+    for (int k = 1; k <= 9; ++k)
+      if (cube.GetSticker(face, k) != cube.GetSticker(face, 5)) return false;
+  return true;
+}
+
 std::string StageGoal(const CCube& cube, int stage, TextTranslator tr) {
   if (stage < 0 || stage >= kStageCount) return "";
   std::string goal = ::Say(tr, "LearnStage", kStageWords[stage].goal);

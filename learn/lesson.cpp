@@ -113,33 +113,11 @@ Place Find(const CCube& before, const Place& from, const CCube& now) {
   return from;
 }
 
-bool Assembled(const CCube& cube) {
-  for (int face = 1; face <= 6; ++face)
-    for (int k = 1; k <= 9; ++k)
-      if (cube.GetSticker(face, k) != cube.GetSticker(face, 5)) return false;
-  return true;
-}
-
 bool Oriented(const CCube& cube, const Place& place) {
   for (const int f : PlaceFaces(place)) {
     if (cube.GetCubieColor(place.x, place.y, place.z, f - 1) != CentreColour(cube, f)) return false;
   }
   return true;
-}
-
-// The pieces of the stages before `stage` that are done on the cube.
-int EarlierDone(const CCube& cube, int stage) {
-  int done = 0;
-  for (int s = 0; s < stage && s < kStageCount; ++s) {
-    for (int i = 0; i < 4; ++i) done += StagePieceDone(cube, StagePieces(s)[i], s) ? 1 : 0;
-  }
-  return done;
-}
-
-int StageDone(const CCube& cube, int stage) {
-  int done = 0;
-  for (int i = 0; i < 4; ++i) done += StagePieceDone(cube, StagePieces(stage)[i], stage) ? 1 : 0;
-  return done;
 }
 
 // "верх-зад и верх-лево": places in the hold, joined as a list.
@@ -159,15 +137,6 @@ std::vector<Place> TopEdgesUp(const CCube& cube) {
     if (StagePieceDone(cube, p, 3)) up.push_back(p);
   }
   return up;
-}
-
-std::vector<Place> DoneOf(const CCube& cube, int stage) {
-  std::vector<Place> done;
-  for (int i = 0; i < 4; ++i) {
-    const Place p = StagePieces(stage)[i];
-    if (StagePieceDone(cube, p, stage)) done.push_back(p);
-  }
-  return done;
 }
 
 // The words of one step, filled from the cube before the step (`before`), after the
@@ -350,7 +319,7 @@ struct StepWords {
       Replace(part, "{k}", std::to_string(step.part));
       text += part + ' ';
     }
-    const std::vector<Place> done = DoneOf(ready, step.stage);
+    const std::vector<Place> done = StageDonePieces(ready, step.stage);
     std::string now = done.empty() ? T(edges ? LEARN_TEXT("LessonStep", "Сейчас ни одно верхнее ребро не стоит на своём месте.")
                                              : LEARN_TEXT("LessonStep", "Сейчас ни один верхний угол не стоит на своём месте."))
                                    : T(LEARN_TEXT("LessonStep", "Сейчас на своих местах: {list}."));
@@ -370,7 +339,7 @@ struct StepWords {
       moves += stay;
     }
     text += ' ' + moves + '.';
-    const std::vector<Place> doneAfter = DoneOf(after, step.stage);
+    const std::vector<Place> doneAfter = StageDonePieces(after, step.stage);
     std::string then = doneAfter.size() == 4
                            ? T(edges ? LEARN_TEXT("LessonStep", "После неё все четыре верхних ребра на своих местах.")
                                      : LEARN_TEXT("LessonStep", "После неё все четыре верхних угла на своих местах."))
@@ -382,7 +351,7 @@ struct StepWords {
 
   // The last stage: the corner at the front right of the top, turned on its place.
   std::string TwistText() const {
-    const Place corner{StagePlace(2, 2, 2)};
+    const Place corner{2, 2, 2};
     std::string text;
     if (step.adjust != 0) {
       text += T(LEARN_TEXT("LessonStep", "Поворачиваем верх {adj}: на место {at} приходит {piece}.")) + ' ';
@@ -392,7 +361,7 @@ struct StepWords {
     const bool up = after.GetCubieColor(corner.x, corner.y, corner.z, 5) == Up();
     text += ' ' + T(up ? LEARN_TEXT("LessonStep", "После неё угол смотрит {uIns} цветом вверх.")
                        : LEARN_TEXT("LessonStep", "После неё угол смотрит {uIns} цветом {uwayAfter}."));
-    text += ' ' + T(EarlierDone(after, 3) == 12
+    text += ' ' + T(EarlierDoneCount(after, 3) == 12
                         ? LEARN_TEXT("LessonStep", "Нижние слои снова собраны.")
                         : LEARN_TEXT("LessonStep", "Нижние слои пока разобраны: они вернутся, когда будут развёрнуты "
                                                    "все углы верхнего слоя."));
@@ -405,8 +374,6 @@ struct StepWords {
     Replace(text, "{uwayAfter}", HeldWay(after, corner, Up(), step.front, tr));
     return text;
   }
-
-  static Place StagePlace(int x, int y, int z) { return Place{x, y, z}; }
 
   // The first letter in capitals; the words are Russian or English, so the first
   // character is one or two bytes.
@@ -465,7 +432,7 @@ struct StepWords {
     if (step.stage < 0 || step.stage >= kStageCount) return "";
     std::string text = T(step.stage == 1 || step.stage >= 5 ? LEARN_TEXT("LessonStep", "углов готово: {k} из 4")
                                                              : LEARN_TEXT("LessonStep", "рёбер готово: {k} из 4"));
-    Replace(text, "{k}", std::to_string(StageDone(before, step.stage)));
+    Replace(text, "{k}", std::to_string(StageDoneCount(before, step.stage)));
     return text;
   }
 };

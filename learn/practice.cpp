@@ -17,19 +17,6 @@ constexpr int kScrambleTurns = 40;
 // Seeds tried after the given one when a scramble happens to skip the stage.
 constexpr int kTries = 64;
 
-int PiecesDone(const CCube& cube, int stage) {
-  int done = 0;
-  for (int i = 0; i < 4; ++i) done += StagePieceDone(cube, StagePieces(stage)[i], stage) ? 1 : 0;
-  return done;
-}
-
-bool Assembled(const CCube& cube) {
-  for (int face = 1; face <= 6; ++face)
-    for (int k = 1; k <= 9; ++k)
-      if (cube.GetSticker(face, k) != cube.GetSticker(face, 5)) return false;
-  return true;
-}
-
 // A scramble of quarter turns from a 64-bit generator (SplitMix64): the same on
 // every platform for the same seed, unlike the standard distributions.
 CCube Scrambled(std::uint64_t seed) {
@@ -57,9 +44,9 @@ StageProgress JudgeStage(const CCube& cube, int stage) {
   StageProgress out;
   if (stage < 0 || stage >= kStages) return out;
   out.stage = stage;
-  out.done = PiecesDone(cube, stage);
+  out.done = StageDoneCount(cube, stage);
   out.earlierIntact = true;
-  for (int s = 0; s < stage; ++s) out.earlierIntact = out.earlierIntact && PiecesDone(cube, s) == 4;
+  for (int s = 0; s < stage; ++s) out.earlierIntact = out.earlierIntact && StageDoneCount(cube, s) == 4;
   out.complete = out.earlierIntact && (stage == kStages - 1 ? Assembled(cube) : out.done == 4);
   return out;
 }

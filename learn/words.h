@@ -4,6 +4,7 @@
 // pieces, places and faces in the learner's language.
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "learn/explain.h"
@@ -39,6 +40,14 @@ namespace learn {
 // colour up; for the last corners only in place).
 const Place* StagePieces(int stage);
 bool StagePieceDone(const CCube& cube, const Place& place, int stage);
+// The stage's pieces that are done, in the order of StagePieces.
+std::vector<Place> StageDonePieces(const CCube& cube, int stage);
+// How many of them: 0..4.
+int StageDoneCount(const CCube& cube, int stage);
+// The pieces of every stage before `stage` that are done: 0..4 a stage.
+int EarlierDoneCount(const CCube& cube, int stage);
+// Every face of one colour.
+bool Assembled(const CCube& cube);
 // The stage's goal in one sentence, its colours read from the centres.
 std::string StageGoal(const CCube& cube, int stage, TextTranslator tr);
 

@@ -22,6 +22,7 @@ using learn::Lesson;
 using learn::LessonStep;
 using learn::Place;
 
+// Read from the stickers here, apart from the code under test.
 bool Assembled(const CCube& cube) {
   for (int face = 1; face <= 6; ++face)
     for (int k = 1; k <= 9; ++k)
