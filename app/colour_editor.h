@@ -28,6 +28,7 @@ class CNetWidget : public QWidget {
 
   // The arrangement shown and the pieces to frame.
   void Show(const CCube& cube, const std::vector<std::vector<StickerRef>>& framed);
+  const CCube& Shown() const { return m_cube; }
   // Where sticker n of face f lies, in this widget's pixels.
   QRect StickerRect(int face, int n) const;
   // The sticker at a point, or face 0.

@@ -93,7 +93,7 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pHandTurns = std::make_unique<CHandTurns>(*this, *m_pView3D, *m_pRun);
   m_pSession = std::make_unique<CSessionKeeper>(*this, m_pView3D->Camera(), *m_pActions, *m_pRun);
   m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pView3D, *this, *m_pSession);
-  m_pLearn = new CLearnMode(m_pClient, *m_pActions, *m_pRun, *this);
+  m_pLearn = new CLearnMode(m_pClient, *m_pActions, *m_pRun, *this, m_drawOptions);
   m_pFollow = new CFollowAlong(m_pClient, *m_pActions, *m_pRun, *this, m_drawOptions);
   m_pContent->SetGuides({m_pLearn, m_pFollow});
   m_pSession->SetGuides({m_pLearn, m_pFollow});

@@ -16,11 +16,14 @@
 #include "i18n/learn_i18n.h"
 #include "solver/plan.h"
 
-CLearnMode::CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops)
+CLearnMode::CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops,
+                       const view::DrawOptions& options)
     : QObject(parent), m_actions(actions), m_run(run), m_ops(ops) {
-  m_pPanel = new CLearnPanel(parent, {actions.LearnPreviousStage(), actions.LearnPreviousFormula(),
-                                       actions.LearnBack(), actions.LearnNext(), actions.LearnNextFormula(),
-                                       actions.LearnNextStage(), actions.LearnPlay(), actions.LearnPause()});
+  m_pPanel = new CLearnPanel(parent,
+                             {actions.LearnPreviousStage(), actions.LearnPreviousFormula(), actions.LearnBack(),
+                              actions.LearnNext(), actions.LearnNextFormula(), actions.LearnNextStage(),
+                              actions.LearnPlay(), actions.LearnPause()},
+                             options);
   m_pPanel->hide();
   connect(m_pPanel, &CLearnPanel::markerMoved, this, [this](int turn) {
     StopPlaying();
@@ -97,6 +100,7 @@ bool CLearnMode::Plan() {
   m_bLesson = !machine && !assembled;
   m_explained = std::move(track.words);
   m_fronts = std::move(track.fronts);
+  m_outro = QString::fromStdString(track.outro);
   m_nShownFront = 0;
   m_timeline = CTimeline(std::move(track.plan));
   m_pPanel->SetHolds(m_bLesson ? m_fronts : std::vector<int>(), track.names);
@@ -240,12 +244,19 @@ QString CLearnMode::Explanation() const {
 
 void CLearnMode::ShowExplanation() {
   const learn::LearnFrame frame = learn::FrameAt(m_timeline, m_explained);
+  // Where the lesson's turns leave a stage, the cube as it should look now: to compare
+  // with the learner's own before going on.
+  const bool stageEnd = m_bLesson && frame.endedStage >= 0 && !m_outro.isEmpty();
+  m_pPanel->ShowNet(stageEnd ? &frame.cube : nullptr);
   if (frame.step < 0) {
-    m_pPanel->SetExplanation(m_timeline.Turns() > 0 ? tr("Кубик собран.") : QString());
+    QString text = m_timeline.Turns() > 0 ? tr("Кубик собран.") : QString();
+    if (stageEnd) text += QLatin1Char(' ') + m_outro;
+    m_pPanel->SetExplanation(text);
     return;
   }
   const StepExplanation& words = frame.words;
-  QString text = QString::fromStdString(words.goal);
+  QString text = stageEnd ? m_outro + QStringLiteral("\n\n") : QString();
+  text += QString::fromStdString(words.goal);
   if (!words.progress.empty())
     text += QStringLiteral(" (") + QString::fromStdString(words.progress) + QLatin1Char(')');
   text += QLatin1Char('\n') + QString::fromStdString(words.text);

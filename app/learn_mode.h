@@ -31,7 +31,8 @@ class CLearnMode : public QObject, public IGuide, public IKeptGuide {
  public:
   // The panel is made as a child of parent and stays hidden while learn mode is
   // closed; boxes are shown through ops.
-  CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops);
+  CLearnMode(QWidget* parent, CWindowActions& actions, CRunControl& run, IWindowOps& ops,
+             const view::DrawOptions& options = {});
 
   // The strip, the formula, the buttons and the pace, to be placed under the view.
   QWidget* Panel() const override;
@@ -124,6 +125,8 @@ class CLearnMode : public QObject, public IGuide, public IKeptGuide {
   // whether the steps are the lesson's, and the hold the view was last turned to.
   std::vector<int> m_fronts;
   bool m_bLesson = false;
+  // What the lesson says after a stage's last step, above the net.
+  QString m_outro;
   int m_nShownFront = 0;
   view::StageMask m_mask;
 };

@@ -9,11 +9,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/colour_editor.h"
 #include "app/formula_panel.h"
 #include "app/language.h"
 #include "app/spoken_label.h"
 #include "app/timeline_strip.h"
 #include "app/window_actions.h"
+#include "model/cube.h"
 
 namespace {
 
@@ -22,10 +24,13 @@ constexpr int kPaceFirst = 250;
 constexpr int kPaceLast = 3000;
 constexpr int kPaceStep = 250;
 constexpr int kPaceDefault = 1000;
+// The net at a stage's end: twelve pixels a sticker, as follow-along's check draws it.
+constexpr int kCell = 12;
 
 }  // namespace
 
-CLearnPanel::CLearnPanel(QWidget* parent, const QList<QAction*>& commands) : QWidget(parent) {
+CLearnPanel::CLearnPanel(QWidget* parent, const QList<QAction*>& commands, const view::DrawOptions& options)
+    : QWidget(parent) {
   setObjectName(QStringLiteral("learnPanel"));
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -45,10 +50,27 @@ CLearnPanel::CLearnPanel(QWidget* parent, const QList<QAction*>& commands) : QWi
   m_pExplain->setWordWrap(true);
   m_pExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_pExplain->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // At a stage's end the net of the cube stands on the right of the words, to compare
+  // with a real cube; elsewhere the words have the whole width.
+  m_pNet = new CNetWidget(nullptr, options);
+  m_pNet->setObjectName(QStringLiteral("learnNet"));
+  m_pNet->setToolTip(tr("Все шесть граней, как они должны выглядеть после этапа"));
+  m_pNet->setAccessibleName(tr("Развёртка кубика"));
+  m_pNet->setFixedSize(12 * kCell + 1, 9 * kCell + 1);
+  // A picture only: it takes neither clicks nor the focus.
+  m_pNet->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_pNet->setFocusPolicy(Qt::NoFocus);
+  m_pNet->hide();
+  auto* words = new QWidget;
+  words->setObjectName(QStringLiteral("learnWords"));
+  auto* middle = new QHBoxLayout(words);
+  middle->setContentsMargins(0, 0, 0, 0);
+  middle->addWidget(m_pExplain, 1);
+  middle->addWidget(m_pNet, 0, Qt::AlignTop);
   // Under the formula, the whole width: the longest words take five lines or so at the
   // start-up size, and the panel keeps that height from step to step where it can. A
-  // longer text, or a smaller window, scrolls.
-  m_pExplainArea = new CFitArea(m_pExplain, m_pExplain->fontMetrics().lineSpacing() * 4, this);
+  // longer text, or a smaller window, scrolls, the net with the words.
+  m_pExplainArea = new CFitArea(words, m_pExplain->fontMetrics().lineSpacing() * 4, this);
   m_pExplainArea->setObjectName(QStringLiteral("learnExplanationArea"));
   m_pExplainArea->setFocusPolicy(Qt::NoFocus);
   rows->addWidget(m_pExplainArea, 1);
@@ -109,6 +131,15 @@ void CLearnPanel::SetExplanation(const QString& text) {
 
 QString CLearnPanel::Explanation() const {
   return m_pExplain->text();
+}
+
+void CLearnPanel::ShowNet(const CCube* cube) {
+  if (cube != nullptr) m_pNet->Show(*cube, {});
+  m_pNet->setVisible(cube != nullptr);
+}
+
+bool CLearnPanel::NetShown() const {
+  return m_pNet->isVisibleTo(this);
 }
 
 void CLearnPanel::SetHolds(const std::vector<int>& fronts, const std::vector<std::string>& names) {

@@ -13,9 +13,12 @@
 #include <QWidget>
 
 #include "app/panel_layout.h"
+#include "view/cube_draw.h"
 
+class CCube;
 class CFitArea;
 class CFlowLayout;
+class CNetWidget;
 class CFormulaPanel;
 class CTimeline;
 class CTimelineStrip;
@@ -27,8 +30,9 @@ class CLearnPanel : public QWidget, public IFitPanel {
   Q_OBJECT
 
  public:
-  // One button for each of commands, in this order.
-  CLearnPanel(QWidget* parent, const QList<QAction*>& commands);
+  // One button for each of commands, in this order; the net draws the stickers with
+  // options (kept by the caller).
+  CLearnPanel(QWidget* parent, const QList<QAction*>& commands, const view::DrawOptions& options = {});
 
   // The timeline shown, not owned (the strip and the formula).
   void SetTimeline(const CTimeline* timeline);
@@ -36,6 +40,9 @@ class CLearnPanel : public QWidget, public IFitPanel {
   void SetNote(const QString& text);
   void SetExplanation(const QString& text);
   QString Explanation() const;
+  // Beside the words, all six faces of cube as a stage's end shows them; none hides it.
+  void ShowNet(const CCube* cube);
+  bool NetShown() const;
   // The lesson's hold and formula name of each step, for the formula panel; empty for
   // the machine's steps.
   void SetHolds(const std::vector<int>& fronts, const std::vector<std::string>& names);
@@ -58,6 +65,7 @@ class CLearnPanel : public QWidget, public IFitPanel {
   // What the step at the marker does and why, and the next turn in words.
   QLabel* m_pExplain = nullptr;
   CFitArea* m_pExplainArea = nullptr;
+  CNetWidget* m_pNet = nullptr;
   CFlowLayout* m_pButtons = nullptr;
   QSlider* m_pPace = nullptr;
   QLabel* m_pPaceText = nullptr;

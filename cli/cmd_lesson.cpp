@@ -9,6 +9,9 @@
 #include "cli/language.h"
 #include "learn/lesson.h"
 #include "learn/place.h"
+#include "learn/words.h"
+#include "model/cube.h"
+#include "model/facelets.h"
 #include "solver/plan.h"
 
 namespace cli {
@@ -54,6 +57,28 @@ void PrintStep(std::ostream& out, int number, const learn::LessonStep& step) {
   out << '\n' << "    " << step.text << '\n';
 }
 
+// The cube as the usual net in facelet letters, each face the letter of its centre's
+// face: U above F, L F R B in a row, D below F.
+void PrintNet(std::ostream& out, const std::string& facelets, const char* indent) {
+  // Where each face begins in the string (U R F D L B).
+  const auto row = [&](std::size_t face, int r) { return facelets.substr(face * 9 + static_cast<std::size_t>(r) * 3, 3); };
+  for (int r = 0; r < 3; ++r) out << indent << "   " << row(0, r) << '\n';
+  for (int r = 0; r < 3; ++r) out << indent << row(4, r) << row(2, r) << row(1, r) << row(5, r) << '\n';
+  for (int r = 0; r < 3; ++r) out << indent << "   " << row(3, r) << '\n';
+}
+
+// "U — жёлтый, R — красный, …": which colour each letter of the net stands for.
+void PrintNetColours(std::ostream& out, const CCube& cube, const char* indent) {
+  out << indent;
+  for (int i = 0; i < 6; ++i) {
+    const int face = kFaceletFaces[i];
+    if (i != 0) out << ", ";
+    out << FaceLetter(face) << " — "
+        << learn::ColourWord(learn::CentreColour(cube, face), learn::ColourForm::kNom, LearnText);
+  }
+  out << '\n';
+}
+
 }  // namespace
 
 int CmdLesson(const Args& args) {
@@ -63,6 +88,7 @@ int CmdLesson(const Args& args) {
   const SolutionPlan& plan = planned->plan;
   const bool json = planned->json;
   const learn::Lesson lesson = learn::MakeLesson(plan, LearnText);
+  CCube cube = lesson.start;
   int number = 0;
   for (const learn::LessonStage& stage : lesson.stages) {
     if (json) {
@@ -79,6 +105,18 @@ int CmdLesson(const Args& args) {
       } else {
         PrintStep(std::cout, ++number, step);
       }
+      PlayMoves(cube, step.moves);
+    }
+    // The stage ends with the cube as it should look now, to compare with one's own.
+    const std::string facelets = FormatFacelets(cube);
+    if (json) {
+      std::cout << "{\"kind\":\"stage_end\",\"stage\":" << stage.stage + 1 << ",\"text\":";
+      PrintJsonString(std::cout, stage.outro);
+      std::cout << ",\"facelets\":\"" << facelets << "\"}\n";
+    } else {
+      std::cout << "    " << stage.outro << '\n';
+      PrintNet(std::cout, facelets, "    ");
+      PrintNetColours(std::cout, cube, "    ");
     }
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "learn/frame.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "learn/place.h"
@@ -12,6 +13,16 @@ LearnFrame FrameAt(const CTimeline& timeline, const std::vector<StepExplanation>
   frame.cube = timeline.Cube();
   frame.next = timeline.NextMove();
   const int formula = timeline.FormulaAtMarker();
+  if (formula >= 0 && timeline.Marker() > 0) {
+    // The formula that played the turn before the marker.
+    const auto& formulas = timeline.Formulas();
+    const auto played = std::find_if(formulas.begin(), formulas.end(),
+                                     [&](const CTimeline::Formula& f) { return timeline.Marker() <= f.End(); });
+    if (played != formulas.end() && played->End() == timeline.Marker()) {
+      const bool atEnd = timeline.Marker() >= timeline.Turns();
+      if (atEnd || formulas[static_cast<std::size_t>(formula)].stage != played->stage) frame.endedStage = played->stage;
+    }
+  }
   if (formula < 0 || timeline.Marker() >= timeline.Turns()) return frame;
   const CTimeline::Formula& at = timeline.Formulas()[static_cast<std::size_t>(formula)];
   frame.stage = at.stage;

@@ -24,6 +24,9 @@ struct LearnFrame {
   // them so far and the place its piece belongs outlined; off at the end.
   view::StageMask mask;
   StepExplanation words;  // the step's words; empty when step is -1
+  // The stage whose last turn is the one just before the marker: the cube shows that
+  // stage done. -1 anywhere else.
+  int endedStage = -1;
 };
 
 // The frame at the timeline's marker; `words` are the plan's steps explained

@@ -554,6 +554,7 @@ LessonTrack TrackOf(const SolutionPlan& plan, bool machineSteps, TextTranslator 
   if (!machineSteps && plan.assembles && !plan.alreadyAssembled && plan.rule == ReachRule::kReachable) {
     const Lesson lesson = MakeLesson(plan, tr);
     track.plan = lesson.AsPlan();
+    if (!lesson.stages.empty()) track.outro = lesson.stages.front().outro;
     for (const LessonStage& stage : lesson.stages) {
       for (int i = stage.firstStep; i < stage.firstStep + stage.steps; ++i) {
         const LessonStep& step = lesson.steps[static_cast<std::size_t>(i)];

@@ -93,6 +93,7 @@ struct LessonTrack {
   std::vector<StepExplanation> words;   // the words of each step
   std::vector<int> fronts;              // the hold of each step (2, the cube as it lies, for the machine's)
   std::vector<std::string> names;       // the formula's name of each step, said; empty for none
+  std::string outro;                    // what the lesson says after a stage's last step; empty for the machine's
 };
 LessonTrack TrackOf(const SolutionPlan& plan, bool machineSteps, TextTranslator tr = nullptr);
 

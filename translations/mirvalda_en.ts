@@ -405,19 +405,19 @@
     </message>
     <message>
         <source>На верхней грани крест её цвета; рёбра верхнего слоя ещё могут стоять не на своих местах.</source>
-        <translation>A cross of its colour on the top face; the top layer's edges may still be out of place.</translation>
+        <translation>A cross of its colour on the top face; the top layer&apos;s edges may still be out of place.</translation>
     </message>
     <message>
         <source>Рёбра верхнего слоя на своих местах: крест совпадает по цвету с центрами боковых граней.</source>
-        <translation>The top layer's edges are in place: the cross matches the centres of the side faces.</translation>
+        <translation>The top layer&apos;s edges are in place: the cross matches the centres of the side faces.</translation>
     </message>
     <message>
         <source>Углы верхнего слоя на своих местах, хотя, может быть, ещё повёрнуты не той стороной вверх.</source>
-        <translation>The top layer's corners are in place, though some may still have the wrong side up.</translation>
+        <translation>The top layer&apos;s corners are in place, though some may still have the wrong side up.</translation>
     </message>
     <message>
         <source>Углы верхнего слоя развёрнуты цветом верхней грани вверх: кубик собран.</source>
-        <translation>The top layer's corners are turned with the top face's colour up: the cube is solved.</translation>
+        <translation>The top layer&apos;s corners are turned with the top face&apos;s colour up: the cube is solved.</translation>
     </message>
     <message>
         <source>Справка</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Клавиши команд действуют, где бы ни был фокус в окне. Команды обучения и сборки вместе доступны, пока они открыты.</source>
-        <translation>A command's keys work wherever the focus is in the window. The commands of learn mode and of following along work while those are open.</translation>
+        <translation>A command&apos;s keys work wherever the focus is in the window. The commands of learn mode and of following along work while those are open.</translation>
     </message>
     <message>
         <source>Задержка после поворота: 100 … 500 мс</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Кубик собирается слой за слоем, в семь этапов. Картинки показывают кубик после каждого этапа, как его рисует обучение: детали этого этапа в цвете, собранные раньше — бледнее, остальные — серые.</source>
-        <translation>The cube is solved layer by layer, in seven stages. The pictures show the cube after each stage as learn mode draws it: that stage's pieces in colour, those solved before paler, the rest grey.</translation>
+        <translation>The cube is solved layer by layer, in seven stages. The pictures show the cube after each stage as learn mode draws it: that stage&apos;s pieces in colour, those solved before paler, the rest grey.</translation>
     </message>
     <message>
         <source>Этап %1 из 7: %2</source>
@@ -513,11 +513,11 @@
     </message>
     <message>
         <source>Раскрасить наклейку цветом этой грани собранного кубика и перейти к следующей</source>
-        <translation>Paint the sticker with that face's colour on the solved cube and move on to the next one</translation>
+        <translation>Paint the sticker with that face&apos;s colour on the solved cube and move on to the next one</translation>
     </message>
     <message>
         <source>Стереть цвет наклейки</source>
-        <translation>Clear the sticker's colour</translation>
+        <translation>Clear the sticker&apos;s colour</translation>
     </message>
     <message>
         <source>Щелчок по цвету, затем по наклейкам — раскрасить их этим цветом</source>
@@ -603,6 +603,14 @@ Next turn: </translation>
     <message>
         <source>Темп: %1 с</source>
         <translation>Pace: %1 s</translation>
+    </message>
+    <message>
+        <source>Все шесть граней, как они должны выглядеть после этапа</source>
+        <translation>All six faces as they should look after the stage</translation>
+    </message>
+    <message>
+        <source>Развёртка кубика</source>
+        <translation>Cube net</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // view draws the arrow of the next turn, and leaving keeps the cube with one undo
 // entry and one log line. Set MIRVALDA_SHOTS to a folder to keep pictures of it.
 
+#include "app/colour_editor.h"
 #include "app/learn_mode.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <algorithm>
 #include <bit>
@@ -206,6 +208,42 @@ class LearnModeTest : public QObject {
     QVERIFY(!Learn().IsOpen());
     QVERIFY(!Action("learn")->isChecked());
     QVERIFY(!Learn().Panel()->isVisible());
+  }
+
+  // Where the lesson leaves a stage, the net beside the words shows the cube as it
+  // stands, under the lesson's closing words; one turn on, both are gone. At the end,
+  // the assembled cube.
+  void aStageEndShowsTheCubeAsItShouldLook() {
+    OpenOn(777);
+    const CTimeline& timeline = Learn().Timeline();
+    auto* net = Named<CNetWidget>(Dlg(), QStringLiteral("learnNet"));
+    QVERIFY(!net->isVisible());
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    QVERIFY(timeline.Marker() > 0);
+    QVERIFY(timeline.StageAtMarker() > 0);
+    QVERIFY(net->isVisible());
+    QCOMPARE(net->Shown(), Cube());
+    QVERIFY2(Learn().Explanation().startsWith(QStringLiteral("Теперь кубик должен выглядеть так:\n")),
+             qPrintable(Learn().Explanation()));
+    // The words of the next step follow.
+    QVERIFY(Learn().Explanation().contains(QStringLiteral("Следующий поворот")));
+    // Beside the words, not over them, and whole in sight at the start-up size.
+    auto* words = Named<QWidget>(Dlg(), QStringLiteral("learnExplanation"));
+    QVERIFY(!words->geometry().intersects(net->geometry()));
+    auto* area = Named<QScrollArea>(Dlg(), QStringLiteral("learnExplanationArea"));
+    // Once the panel is laid out again for the taller words.
+    const auto seen = [&] { return QRect(net->mapTo(area->viewport(), QPoint()), net->size()); };
+    QTRY_VERIFY2(area->viewport()->rect().contains(seen()),
+                 qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(seen().x()).arg(seen().y())
+                                .arg(area->viewport()->width()).arg(area->viewport()->height())));
+    Shot("learn_stage_end");
+    Key(Qt::Key_Space);
+    QVERIFY(!net->isVisible());
+    QVERIFY(!Learn().Explanation().contains(QStringLiteral("Теперь кубик")));
+    Learn().JumpTo(timeline.Turns());
+    QVERIFY(net->isVisible());
+    QCOMPARE(net->Shown(), Cube());
+    QCOMPARE(Learn().Explanation(), QStringLiteral("Кубик собран. Теперь кубик должен выглядеть так:"));
   }
 
   // Every key lands the marker on the right boundary and the cube on the plan's

@@ -16,6 +16,7 @@ for seed in 5 777 31337; do
   # Every line one object of its kind; steps numbered from 1 and turns counted on.
   bad=$(awk '
     /^\{"kind":"stage","stage":[1-7],"text":"[^"\\]+"\}$/ { next }
+    /^\{"kind":"stage_end","stage":[1-7],"text":"[^"\\]+","facelets":"[URFDLB]+"\}$/ { next }
     /^\{"kind":"step","step":[0-9]+,"stage":[1-7],"case":[0-9]+,"front":"[FRBL]","rotation":"(y|y2|y'"'"')?","adjust":"(U|U2|U'"'"')?","formula":"[URFDLB2'"'"' ]*","name":"[^"]*","moves":"[URFDLB'"'"' ]+","turn":[0-9]+(,"piece":"[UDFBRL]+","at":"[UDFBRL]+")?,"focus":\[[^]]*\],"text":"[^"\\]+"\}$/ { next }
     { print NR ": " $0; exit }' "$tmp/lesson.json")
   [ -z "$bad" ] && ok || fail "lesson-json-form-$seed: $bad"
@@ -24,6 +25,22 @@ for seed in 5 777 31337; do
   start=$("$cli" facelets --shuffle "$seed")
   got=$("$cli" facelets --facelets "$start" $moves 2>&1)
   [ "$got" = UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB ] && ok || fail "lesson-assembles-$seed: $got"
+  # Each stage ends with the cube as the moves before it leave it, the last one assembled.
+  played=""
+  ends=0
+  while IFS= read -r line; do
+    case $line in
+      '{"kind":"step"'*) played="$played $(sed -n 's/.*"moves":"\([^"]*\)".*/\1/p' <<<"$line")" ;;
+      '{"kind":"stage_end"'*)
+        ends=$((ends + 1))
+        want=$("$cli" facelets --facelets "$start" $played 2>&1)
+        [ "$(sed -n 's/.*"facelets":"\([^"]*\)".*/\1/p' <<<"$line")" = "$want" ] && ok ||
+          fail "lesson-stage-end-$seed-$ends: $line against $want" ;;
+    esac
+  done <"$tmp/lesson.json"
+  [ "$ends" = "$(grep -c '^{"kind":"stage",' "$tmp/lesson.json")" ] && ok || fail "lesson-stage-ends-$seed: $ends"
+  [ "$(tail -n 1 "$tmp/lesson.json" | sed -n 's/.*"facelets":"\([^"]*\)".*/\1/p')" = \
+    UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB ] && ok || fail "lesson-last-end-$seed"
   # Fewer turns than the plan, and far fewer steps.
   lesson_turns=$(wc -w <<<"$moves")
   plan_turns=$("$cli" solve --shuffle "$seed" | sed -n 's/^turns=\([0-9]*\).*/\1/p')
@@ -33,6 +50,12 @@ done
 # The readable form: a heading for each stage that has steps, then its steps.
 "$cli" lesson --shuffle 5 >"$tmp/lesson.txt"
 [ "$(grep -c '^Этап [1-7]\. ' "$tmp/lesson.txt")" = 7 ] && ok || fail "lesson-stage-headings"
+# Each stage ends with the cube in the net's letters and what colour each letter is.
+[ "$(grep -c '^    Теперь кубик должен выглядеть так:$' "$tmp/lesson.txt")" = 7 ] && ok || fail "lesson-stage-ends"
+tail -n 10 "$tmp/lesson.txt" | head -n 9 | tr -d ' \n' | grep -qx 'UUUUUUUUULLLFFFRRRBBBLLLFFFRRRBBBLLLFFFRRRBBBDDDDDDDDD' && ok ||
+  fail "lesson-last-net: $(tail -n 10 "$tmp/lesson.txt")"
+tail -n 1 "$tmp/lesson.txt" | grep -qx '    U — [^,]*, R — [^,]*, F — [^,]*, D — [^,]*, L — [^,]*, B — [^,]*' && ok ||
+  fail "lesson-net-colours: $(tail -n 1 "$tmp/lesson.txt")"
 head -n 3 "$tmp/lesson.txt" | sed -n 2p | grep -q '^Шаг 1, кубик целиком: y2, «подъём ребра слева»: F U'"'"' F'"'"'$' && ok ||
   fail "lesson-first-step: $(sed -n 2p "$tmp/lesson.txt")"
 "$cli" --lang en lesson --shuffle 5 >"$tmp/lesson-en.txt"

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "learn/explain.h"
+#include "learn/lesson.h"
+#include "learn/practice.h"
 #include "learn/timeline.h"
 #include "model/cube.h"
 #include "model/move.h"
@@ -68,6 +70,44 @@ TEST(LearnFrame, EveryMarkerOfSeededPlans) {
   }
   // Some pieces in focus did move inside their formula.
   EXPECT_GT(followed, 0);
+}
+
+// A stage is said to be over exactly where the lesson's turns cross from it into the
+// next stage, or end: once a stage, and there the cube shows it done.
+TEST(LearnFrame, StageEndsWhereTheLessonLeavesIt) {
+  for (const std::int64_t seed : {3, 4242}) {
+    CCube start;
+    PlayMoves(start, ShuffleMoves(seed));
+    const learn::LessonTrack track = learn::TrackOf(PlanSolution(start), false);
+    ASSERT_FALSE(track.outro.empty());
+    const SolutionPlan& plan = track.plan;
+    // The stage of each turn.
+    std::vector<int> stageOf;
+    for (const PlanStep& step : plan.steps)
+      for (std::size_t i = 0; i < step.moves.size(); ++i) stageOf.push_back(step.stage);
+    ASSERT_EQ(static_cast<int>(stageOf.size()), plan.turns);
+    CTimeline timeline(plan);
+    std::vector<int> ended;
+    for (int turn = 0; turn <= plan.turns; ++turn) {
+      timeline.MoveTo(turn);
+      const learn::LearnFrame frame = learn::FrameAt(timeline, track.words);
+      SCOPED_TRACE("seed " + std::to_string(seed) + " turn " + std::to_string(turn));
+      const auto at = static_cast<std::size_t>(turn);
+      const bool crossing = turn > 0 && (turn == plan.turns || stageOf[at] != stageOf[at - 1]);
+      if (!crossing) {
+        EXPECT_EQ(frame.endedStage, -1);
+        continue;
+      }
+      EXPECT_EQ(frame.endedStage, stageOf[at - 1]);
+      EXPECT_GT(learn::FirstOpenStage(frame.cube), frame.endedStage);
+      ended.push_back(frame.endedStage);
+    }
+    // Every stage that has turns, in order, each once; the last one ends the cube.
+    std::vector<int> stages = stageOf;
+    stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
+    EXPECT_EQ(ended, stages);
+    EXPECT_EQ(ended.back(), 6);
+  }
 }
 
 }  // namespace
