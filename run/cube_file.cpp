@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -63,7 +62,7 @@ Message NotAFileText(mode_t mode) {
   return Message::Of(MessageId::kFileNotRegular);
 }
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -97,7 +96,7 @@ int CreateTemporary(const fs::path& target, fs::path& created) {
 
 }  // namespace
 
-LoadResult LoadCubeFile(const std::string& path, CCube& cube, Message* why) {
+LoadResult ReadSmallFile(const std::string& path, std::size_t limit, std::string& bytes, Message* why) {
   const auto fail = [&](LoadResult result, const Message& reason) {
     if (why != nullptr) *why = Named(path, reason);
     return result;
@@ -111,18 +110,27 @@ LoadResult LoadCubeFile(const std::string& path, CCube& cube, Message* why) {
   if (!S_ISREG(status.st_mode)) return fail(LoadResult::kNotAFile, NotAFileText(status.st_mode));
 
   // One byte past the limit tells a file that is too long.
-  std::array<char, kCubeFileReadLimit + 1> buffer;
+  bytes.assign(limit + 1, '\0');
   std::size_t got = 0;
-  while (got < buffer.size()) {
-    const ssize_t n = ::read(fd.Get(), buffer.data() + got, buffer.size() - got);
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd.Get(), bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return fail(LoadResult::kReadError, SystemErrorMessage(errno));
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
+  bytes.resize(got);
+  return LoadResult::kOk;
+}
+
+LoadResult LoadCubeFile(const std::string& path, CCube& cube, Message* why) {
+  std::string bytes;
+  const LoadResult read = ReadSmallFile(path, static_cast<std::size_t>(kCubeFileReadLimit), bytes, why);
+  if (read != LoadResult::kOk) return read;
   Message reason;
-  const LoadResult result = ParseCubeFile(std::string_view(buffer.data(), got), cube, &reason);
-  return result == LoadResult::kOk ? result : fail(result, reason);
+  const LoadResult result = ParseCubeFile(bytes, cube, &reason);
+  if (result != LoadResult::kOk && why != nullptr) *why = Named(path, reason);
+  return result;
 }
 
 LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, Message* why) {
@@ -186,7 +194,7 @@ std::string CubeFileText(const CCube& cube) {
 namespace {
 
 // None (Empty), or the reason the first step that failed gives.
-Message SaveTo(fs::path target, const CCube& cube) {
+Message SaveTo(fs::path target, std::string_view text) {
   std::error_code ec;
   if (fs::is_symlink(target, ec)) {
     fs::path resolved = fs::canonical(target, ec);
@@ -212,7 +220,7 @@ Message SaveTo(fs::path target, const CCube& cube) {
   // A file that is replaced keeps its permissions. The fsync is there on purpose,
   // although nothing inside the program can see it: without it a crash of the system
   // soon after the rename may leave an empty file where the old one was.
-  if (step(WriteAll(fd.Get(), CubeFileText(cube))) &&
+  if (step(WriteAll(fd.Get(), text)) &&
       step(!exists || ::fchmod(fd.Get(), existing.st_mode & 07777) == 0)) {
     step(::fsync(fd.Get()) == 0);
   }
@@ -224,11 +232,15 @@ Message SaveTo(fs::path target, const CCube& cube) {
 
 }  // namespace
 
-bool SaveCubeFile(const std::string& path, const CCube& cube, Message* why) {
-  Message reason = SaveTo(fs::path(path), cube);
+bool SaveSmallFile(const std::string& path, std::string_view text, Message* why) {
+  Message reason = SaveTo(fs::path(path), text);
   if (reason.Empty()) return true;
   if (why != nullptr) *why = Named(path, std::move(reason));
   return false;
+}
+
+bool SaveCubeFile(const std::string& path, const CCube& cube, Message* why) {
+  return SaveSmallFile(path, CubeFileText(cube), why);
 }
 
 Message SystemErrorMessage(int error) {

@@ -3,6 +3,7 @@
 // The cube file (.zlt): the colour code of every side of every cubie as one ASCII
 // digit, 162 bytes, in the order x, y, z, side (side innermost); no header.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,15 @@ LoadResult ParseCubeFile(std::string_view bytes, CCube& cube, Message* why = nul
 
 // The 162 digits of the cube's colour codes.
 std::string CubeFileText(const CCube& cube);
+
+// The reading part of LoadCubeFile for any small file the program keeps: at most
+// limit + 1 bytes of a regular file (one more than the limit tells a file that is too
+// long), opened without blocking. kOk, kCannotOpen, kNotAFile or kReadError; why, if
+// given, gets the file's name and the reason.
+LoadResult ReadSmallFile(const std::string& path, std::size_t limit, std::string& bytes, Message* why = nullptr);
+// The writing part of SaveCubeFile for any small file the program keeps: the same
+// temporary file, flush and rename, the same refusals.
+bool SaveSmallFile(const std::string& path, std::string_view text, Message* why = nullptr);
 
 // Writes the cube to a temporary file in the target's folder, flushes it to the disk
 // and renames it over the target, so that a failure never leaves a half-written or
