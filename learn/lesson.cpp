@@ -584,6 +584,39 @@ const std::vector<LessonFormula>& LessonFormulas() {
   return kFormulas;
 }
 
+const std::vector<MethodCase>& MethodCases() {
+  static const std::vector<MethodCase> cases = [] {
+    // Each formula of each stage with the lowest case number it solves, and whether
+    // it opens a case.
+    struct Seen {
+      int stage, lessonCase, formula;
+      bool opens;
+    };
+    std::vector<Seen> seen;
+    const auto add = [&seen](int stage, int lessonCase, int formula, bool opens) {
+      for (Seen& s : seen) {
+        if (s.stage == stage && s.formula == formula) {
+          s.lessonCase = std::min(s.lessonCase, lessonCase);
+          s.opens = s.opens || opens;
+          return;
+        }
+      }
+      seen.push_back({stage, lessonCase, formula, opens});
+    };
+    for (const CaseRow& row : kCases) {
+      add(row.stage, row.lessonCase, row.formula, true);
+      if (row.secondFormula >= 0) add(row.stage, row.secondCase, row.secondFormula, false);
+    }
+    std::stable_sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) {
+      return a.stage != b.stage ? a.stage < b.stage : a.lessonCase < b.lessonCase;
+    });
+    std::vector<MethodCase> out;
+    for (const Seen& s : seen) out.push_back({s.stage, &kFormulas[static_cast<std::size_t>(s.formula)], s.opens});
+    return out;
+  }();
+  return cases;
+}
+
 Lesson MakeLesson(const SolutionPlan& plan, TextTranslator tr) {
   Lesson lesson;
   lesson.start = plan.start;

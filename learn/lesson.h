@@ -100,4 +100,17 @@ LessonTrack TrackOf(const SolutionPlan& plan, bool machineSteps, TextTranslator 
 // Every formula of the method, each once.
 const std::vector<LessonFormula>& LessonFormulas();
 
+// A case of the method as the learner practises it: a stage and the formula that
+// solves it there. The lesson's cases of one stage that share a formula are one case.
+struct MethodCase {
+  int stage = 0;
+  const LessonFormula* formula = nullptr;
+  // Some case of the stage begins with this formula, so that it can be the stage's
+  // first step; false for a formula played only after another one.
+  bool opens = false;
+};
+// Every case of the method, each once, in the lesson's order: by stage, then by the
+// lesson's number of the first case it solves.
+const std::vector<MethodCase>& MethodCases();
+
 }  // namespace learn
