@@ -58,6 +58,10 @@ QString KeptGuideFile() {
   return StateFolder() + QStringLiteral("/guide.txt");
 }
 
+QString KeptMasteryFile() {
+  return StateFolder() + QStringLiteral("/mastery.txt");
+}
+
 WindowSettings LoadSettings() {
   WindowSettings out;
   const QSettings s(SettingsFile(), QSettings::IniFormat);

@@ -49,6 +49,8 @@ QString StateFolder();
 QString KeptCubeFile();
 // The session of the guide open with it: <data>/mirvalda/guide.txt.
 QString KeptGuideFile();
+// The learner's mastery record (run/mastery_file.h): <data>/mirvalda/mastery.txt.
+QString KeptMasteryFile();
 
 // Reads the settings. A missing, unreadable or damaged file, and any value out of
 // its range, give the defaults for what cannot be used; never fails.
