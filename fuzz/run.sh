@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets side by side, each for a fixed time, starting from the seed corpus.
 #   fuzz/run.sh [SECONDS] [TARGET ...]    (default: 60 seconds, every target)
-# Targets: cube_file moves facelets. Builds with the fuzz preset first, when the
+# Targets: cube_file moves facelets mastery. Builds with the fuzz preset first, when the
 # programs are missing. New inputs go to build/fuzz/corpus/<target> (the seeds in
 # fuzz/corpus stay as they are); an input that breaks an invariant or crashes is
 # kept as build/fuzz/findings/<target>/crash-*, and the script then fails.
@@ -11,17 +11,18 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(cube_file moves facelets)
+[ ${#targets[@]} -eq 0 ] && targets=(cube_file moves facelets mastery)
 
 # The longest input each reader is worth: a cube file just past the read limit, a
-# few hundred moves, a facelet string with plenty of blanks.
-declare -A max_len=([cube_file]=4200 [moves]=1024 [facelets]=512)
+# few hundred moves, a facelet string with plenty of blanks, a mastery record of every
+# case with room to spare.
+declare -A max_len=([cube_file]=4200 [moves]=1024 [facelets]=512 [mastery]=2048)
 # Also a cap on the runs, so that a fast machine still stops in bounded time.
 runs=20000000
 
 for t in "${targets[@]}"; do
   if [ -z "${max_len[$t]:-}" ]; then
-    echo "fuzz/run.sh: no target «$t» (there are: cube_file moves facelets)" >&2
+    echo "fuzz/run.sh: no target «$t» (there are: cube_file moves facelets mastery)" >&2
     exit 2
   fi
 done
