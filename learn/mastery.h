@@ -87,12 +87,19 @@ MasteryRead ParseMastery(std::string_view text);
 // of `stage` only when it is 0..6, the one in the lowest box, of those the one
 // practised longest ago (never counts as the longest), of those the first in the
 // lesson. None when there is no such case.
+// With the method as it is every case can open its stage, so every case can be
+// picked: the lesson's cases that share a formula within a stage are one case (the
+// first and fourth of the bottom corners; the right insert and taking out a middle
+// edge that stands wrong; the top edges' exchange played once or three times), and
+// the dot of the top cross is the corner case followed by the line case, which opens
+// on its own.
 std::optional<MethodCase> WeakestCase(const Mastery& mastery, int stage = -1);
 
 // A cube on which the lesson's next step is the case: its stage's earlier stages are
 // done and the lesson of the cube's plan opens with that formula. Made from `seed`
 // and the seeds after it, a bounded number; the same for the same seed. None for a
-// case that does not open its stage or was not met within the bound.
+// case that does not open its stage or was not met within the bound. Each seed tried
+// plans two assemblies; the rarest case takes some twenty seeds on average.
 std::optional<CCube> MakeCaseOf(const MethodCase& methodCase, std::uint64_t seed);
 
 // One row of the table of what is mastered.
