@@ -611,7 +611,8 @@ const std::vector<MethodCase>& MethodCases() {
       return a.stage != b.stage ? a.stage < b.stage : a.lessonCase < b.lessonCase;
     });
     std::vector<MethodCase> out;
-    for (const Seen& s : seen) out.push_back({s.stage, &kFormulas[static_cast<std::size_t>(s.formula)], s.opens});
+    for (const Seen& s : seen)
+      out.push_back({s.stage, &kFormulas[static_cast<std::size_t>(s.formula)], s.opens});
     return out;
   }();
   return cases;

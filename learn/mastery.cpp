@@ -52,7 +52,8 @@ bool IsDigit(char c) {
 }
 
 std::optional<int> Count(std::string_view word, int most) {
-  if (word.empty() || !std::all_of(word.begin(), word.end(), IsDigit) || word.size() > 10) return std::nullopt;
+  if (word.empty() || !std::all_of(word.begin(), word.end(), IsDigit) || word.size() > 10)
+    return std::nullopt;
   long long n = 0;
   std::from_chars(word.data(), word.data() + word.size(), n);
   if (n > most) return std::nullopt;
@@ -64,7 +65,8 @@ std::optional<double> Seconds(std::string_view word) {
   if (word.empty() || !IsDigit(word[0])) return std::nullopt;
   double value = 0.0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value > kMostSeconds)
+  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
+      value > kMostSeconds)
     return std::nullopt;
   return value;
 }
@@ -92,7 +94,8 @@ std::optional<std::pair<CaseKey, CaseRecord>> ParseLine(std::string_view line) {
   const std::optional<int> clean = Count(TakeWord(line), kMostAttempts);
   const std::string_view best = TakeWord(line);
   const std::string_view day = TakeWord(line);
-  if (!stage || !box || !attempts || !clean || *box < kFirstBox || *attempts < 1 || *clean > *attempts) return {};
+  if (!stage || !box || !attempts || !clean || *box < kFirstBox || *attempts < 1 || *clean > *attempts)
+    return {};
   // Each box above the first took a success without a hint, and such a success has a time.
   if (*box - 1 > *clean || (best == "-") != (*clean == 0) || !IsDay(day)) return {};
   if (best != "-") {
@@ -163,9 +166,9 @@ std::string MasteryText(const Mastery& mastery) {
   std::string text(kHead);
   text += '\n';
   for (const auto& [key, record] : mastery.cases) {
-    text += std::to_string(key.stage) + ' ' + std::to_string(record.box) + ' ' + std::to_string(record.attempts) +
-            ' ' + std::to_string(record.clean) + ' ' + (record.best ? SecondsText(*record.best) : "-") + ' ' +
-            record.day + ' ' + key.letters + '\n';
+    text += std::to_string(key.stage) + ' ' + std::to_string(record.box) + ' ' +
+            std::to_string(record.attempts) + ' ' + std::to_string(record.clean) + ' ' +
+            (record.best ? SecondsText(*record.best) : "-") + ' ' + record.day + ' ' + key.letters + '\n';
   }
   text += kEnd;
   text += '\n';

@@ -220,8 +220,7 @@ Message SaveTo(fs::path target, std::string_view text) {
   // A file that is replaced keeps its permissions. The fsync is there on purpose,
   // although nothing inside the program can see it: without it a crash of the system
   // soon after the rename may leave an empty file where the old one was.
-  if (step(WriteAll(fd.Get(), text)) &&
-      step(!exists || ::fchmod(fd.Get(), existing.st_mode & 07777) == 0)) {
+  if (step(WriteAll(fd.Get(), text)) && step(!exists || ::fchmod(fd.Get(), existing.st_mode & 07777) == 0)) {
     step(::fsync(fd.Get()) == 0);
   }
   step(fd.Close());

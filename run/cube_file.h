@@ -44,7 +44,8 @@ std::string CubeFileText(const CCube& cube);
 // limit + 1 bytes of a regular file (one more than the limit tells a file that is too
 // long), opened without blocking. kOk, kCannotOpen, kNotAFile or kReadError; why, if
 // given, gets the file's name and the reason.
-LoadResult ReadSmallFile(const std::string& path, std::size_t limit, std::string& bytes, Message* why = nullptr);
+LoadResult ReadSmallFile(const std::string& path, std::size_t limit, std::string& bytes,
+                         Message* why = nullptr);
 // The writing part of SaveCubeFile for any small file the program keeps: the same
 // temporary file, flush and rename, the same refusals.
 bool SaveSmallFile(const std::string& path, std::string_view text, Message* why = nullptr);

@@ -36,7 +36,8 @@ MasteryFile LoadMasteryFile(const std::string& path) {
   if (!Taken(path)) return file;
   std::string bytes;
   learn::MasteryRead read;
-  if (ReadSmallFile(path, learn::kMasteryReadLimit, bytes) == LoadResult::kOk) read = learn::ParseMastery(bytes);
+  if (ReadSmallFile(path, learn::kMasteryReadLimit, bytes) == LoadResult::kOk)
+    read = learn::ParseMastery(bytes);
   file.mastery = std::move(read.mastery);
   if (read.whole) {
     file.load = MasteryLoad::kRead;

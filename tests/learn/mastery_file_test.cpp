@@ -39,7 +39,9 @@ class MasteryFileTest : public testing::Test {
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
-  void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+  void Write(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
   static std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -76,8 +78,9 @@ TEST_F(MasteryFileTest, ReadsBackWhatItWrites) {
 // One damaged line: the file goes aside as it was, and the good lines are the record
 // and the new file at once.
 TEST_F(MasteryFileTest, ADamagedFileGoesAsideAndItsGoodLinesStay) {
-  const std::string damaged = "mirvalda mastery 1\n0 1 2 0 - 2026-11-30 F2\n0 9 9 9 9 2026-11-30 F' U' F\n"
-                              "1 3 7 4 12.5 2026-12-18 R U R'\nend\n";
+  const std::string damaged =
+      "mirvalda mastery 1\n0 1 2 0 - 2026-11-30 F2\n0 9 9 9 9 2026-11-30 F' U' F\n"
+      "1 3 7 4 12.5 2026-12-18 R U R'\nend\n";
   Write(path, damaged);
   const MasteryFile file = LoadMasteryFile(path);
   EXPECT_EQ(file.load, MasteryLoad::kSetAside);
@@ -94,7 +97,8 @@ TEST_F(MasteryFileTest, ADamagedFileGoesAsideAndItsGoodLinesStay) {
   EXPECT_EQ(second.aside, (dir / "mastery-2.txt.damaged").string());
   EXPECT_EQ(Read(file.aside), damaged);
   EXPECT_EQ(second.mastery.Of({0, "F2"}).attempts, 2);
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"mastery-2.txt.damaged", "mastery.txt", "mastery.txt.damaged"}));
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{"mastery-2.txt.damaged", "mastery.txt", "mastery.txt.damaged"}));
 }
 
 // What cannot be read at all goes aside, and the record starts empty; nothing is

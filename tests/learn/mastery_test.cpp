@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     Mastery, RecordOutcomes,
     testing::Values(
         RecordCase{"success_without_hint", {{true, 0, 14.5, "2026-12-18"}}, {1, 1, 14.5, "2026-12-18", 2}},
-        RecordCase{"success_with_hint", {{true, 2, 9.0, "2026-12-18"}}, {1, 0, std::nullopt, "2026-12-18", 1}},
+        RecordCase{"success_with_hint", {{true, 2, 9.0, "2026-12-18"}},
+                   {1, 0, std::nullopt, "2026-12-18", 1}},
         RecordCase{"failure", {{false, 0, 30.0, "2026-12-18"}}, {1, 0, std::nullopt, "2026-12-18", 1}},
         RecordCase{"up_to_the_last_box_and_no_further",
                    {kClean, kClean, kClean, kClean, kClean, {true, 0, 18.0, "2026-12-02"}},
@@ -142,7 +143,8 @@ TEST(Mastery, TheMethodsCasesAreWhatTheLessonsPlay) {
   const std::vector<MethodCase>& cases = learn::MethodCases();
   std::set<CaseKey> keys;
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_TRUE(keys.insert(learn::KeyOf(cases[i])).second) << "each case once: " << cases[i].formula->letters;
+    EXPECT_TRUE(keys.insert(learn::KeyOf(cases[i])).second)
+        << "each case once: " << cases[i].formula->letters;
     if (i > 0) {
       EXPECT_LE(cases[i - 1].stage, cases[i].stage) << "in the lesson's order";
     }
@@ -244,12 +246,13 @@ TEST(MasteryText, ADamagedLineCostsOnlyItself) {
     EXPECT_FALSE(read.whole) << line;
     Mastery expected = good;
     if (std::string(line) == "end") expected.cases.erase({1, "R U R'"});
-    if (std::string(line).starts_with("1 2 3 1")) expected.cases[{1, "R U R'"}] = {3, 1, 4.5, "2026-12-01", 2};
+    if (std::string(line).starts_with("1 2 3 1"))
+      expected.cases[{1, "R U R'"}] = {3, 1, 4.5, "2026-12-01", 2};
     EXPECT_EQ(read.mastery, expected) << line;
   }
   // The same line undamaged is read.
-  const learn::MasteryRead fine =
-      learn::ParseMastery("mirvalda mastery 1\n" + first + "\n0 2 3 1 4.5 2026-12-01 F' U' F\n" + last + "\nend\n");
+  const learn::MasteryRead fine = learn::ParseMastery(
+      "mirvalda mastery 1\n" + first + "\n0 2 3 1 4.5 2026-12-01 F' U' F\n" + last + "\nend\n");
   EXPECT_TRUE(fine.whole);
   EXPECT_EQ(fine.mastery.Of({0, "F' U' F"}), (CaseRecord{3, 1, 4.5, "2026-12-01", 2}));
 }
@@ -272,7 +275,8 @@ TEST(MasteryText, WithoutItsFirstLineOrPastTheLimitItGivesNothing) {
     EXPECT_TRUE(read.mastery.cases.empty()) << text.substr(0, 40);
   }
   // Cut short: the lines before the cut stay.
-  const learn::MasteryRead cut = learn::ParseMastery("mirvalda mastery 1\n" + body.substr(0, body.size() - 4));
+  const learn::MasteryRead cut =
+      learn::ParseMastery("mirvalda mastery 1\n" + body.substr(0, body.size() - 4));
   EXPECT_FALSE(cut.whole);
   EXPECT_EQ(cut.mastery.Of({0, "F2"}).attempts, 2);
 }
@@ -305,8 +309,8 @@ TEST_P(Weakest, IsTheLowestBoxThenTheOldestThenTheFirst) {
       mastery.cases[learn::KeyOf(c)] = {4, 3, 10.0, "2026-12-10", 3};
   for (const Entry& e : GetParam().entries) {
     const int clean = e.box - 1;
-    mastery.cases[{e.stage, e.letters}] = {clean + 1, clean, clean > 0 ? std::optional<double>(9.0) : std::nullopt,
-                                           e.day, e.box};
+    const std::optional<double> best = clean > 0 ? std::optional<double>(9.0) : std::nullopt;
+    mastery.cases[{e.stage, e.letters}] = {clean + 1, clean, best, e.day, e.box};
   }
   const std::optional<MethodCase> weakest = learn::WeakestCase(mastery, GetParam().stage);
   ASSERT_TRUE(weakest);
