@@ -6,6 +6,7 @@
 #include <GL/glext.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -32,6 +33,11 @@ struct FboCalls {
   PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
   PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
   PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+  PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+  PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+  // Multisampling's two: none is needed to draw at all.
+  PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC renderbufferStorageMultisample = nullptr;
+  PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
 
   bool Load() {
     genFramebuffers = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(eglGetProcAddress("glGenFramebuffers"));
@@ -44,7 +50,14 @@ struct FboCalls {
         reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(eglGetProcAddress("glFramebufferRenderbuffer"));
     checkFramebufferStatus =
         reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(eglGetProcAddress("glCheckFramebufferStatus"));
-    return genFramebuffers && bindFramebuffer && genRenderbuffers && bindRenderbuffer &&
+    deleteFramebuffers =
+        reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(eglGetProcAddress("glDeleteFramebuffers"));
+    deleteRenderbuffers =
+        reinterpret_cast<PFNGLDELETERENDERBUFFERSPROC>(eglGetProcAddress("glDeleteRenderbuffers"));
+    renderbufferStorageMultisample = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC>(
+        eglGetProcAddress("glRenderbufferStorageMultisample"));
+    blitFramebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(eglGetProcAddress("glBlitFramebuffer"));
+    return genFramebuffers && bindFramebuffer && deleteFramebuffers && deleteRenderbuffers && genRenderbuffers && bindRenderbuffer &&
            renderbufferStorage && framebufferRenderbuffer && checkFramebufferStatus;
   }
 };
@@ -91,6 +104,34 @@ class CEglDisplay {
   EGLContext m_context = EGL_NO_CONTEXT;
 };
 
+// A framebuffer object of colour and depth, samples a pixel (0: a plain one), bound;
+// 0 when the OpenGL cannot make it, with nothing left behind.
+GLuint MakeFramebuffer(const FboCalls& fbo, int width, int height, int samples) {
+  GLuint framebuffer = 0;
+  GLuint buffers[2] = {0, 0};
+  fbo.genFramebuffers(1, &framebuffer);
+  fbo.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  fbo.genRenderbuffers(2, buffers);
+  const GLenum formats[2] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
+  const GLenum attachments[2] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+  for (int i = 0; i < 2; ++i) {
+    fbo.bindRenderbuffer(GL_RENDERBUFFER, buffers[i]);
+    if (samples > 0)
+      fbo.renderbufferStorageMultisample(GL_RENDERBUFFER, samples, formats[i], width, height);
+    else
+      fbo.renderbufferStorage(GL_RENDERBUFFER, formats[i], width, height);
+    fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i], GL_RENDERBUFFER, buffers[i]);
+  }
+  if (fbo.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return framebuffer;
+  fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
+  fbo.deleteFramebuffers(1, &framebuffer);
+  fbo.deleteRenderbuffers(2, buffers);
+  // A refused multisampled buffer leaves an error behind that is not the picture's.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool RenderCube(const CCube& cube, int width, int height, float angleX, float angleY, Picture& out,
@@ -109,20 +150,19 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
     why = CLI_TEXT_NOOP("Cli", "OpenGL без экрана не умеет рисовать в буфер кадра.");
     return false;
   }
-  GLuint framebuffer = 0;
-  GLuint buffers[2] = {0, 0};
-  fbo.genFramebuffers(1, &framebuffer);
-  fbo.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  fbo.genRenderbuffers(2, buffers);
-  fbo.bindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-  fbo.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-  fbo.bindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-  fbo.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
-  if (fbo.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  const GLuint framebuffer = MakeFramebuffer(fbo, width, height, 0);
+  if (framebuffer == 0) {
     why = CLI_TEXT_NOOP("Cli", "буфер кадра такого размера создать не удалось.");
     return false;
+  }
+  // Drawn into the multisampled buffer where there is one, then resolved into the
+  // plain one, whose pixels are read.
+  GLuint multisampled = 0;
+  if (extras.samples > 1 && fbo.renderbufferStorageMultisample != nullptr && fbo.blitFramebuffer != nullptr) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    if (most > 1) multisampled = MakeFramebuffer(fbo, width, height, std::min<int>(extras.samples, most));
+    if (multisampled == 0) fbo.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   }
 
   // A context without a surface has no viewport of its own.
@@ -135,6 +175,12 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
                             : view::Quat::AboutAxis(angleX, 1.0f, 0.0f, 0.0f) *
                                   view::Quat::AboutAxis(angleY, 0.0f, 1.0f, 0.0f));
   view::RenderScene(cube, camera, width, height, extras.turn, extras.arrow, extras.options);
+  if (multisampled != 0) {
+    fbo.bindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
+    fbo.bindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    fbo.blitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  }
 
   out.width = width;
   out.height = height;

@@ -35,6 +35,10 @@ struct SceneExtras {
   const view::DrawOptions* options = nullptr;
   // Where to look from, in place of the view angles: a learner's hold.
   const view::Quat* orientation = nullptr;
+  // Samples of each pixel, resolved before the pixels are read, where the OpenGL
+  // gives a multisampled buffer of them (smooth edges, as the window draws); 1 or
+  // where none is given: one sample a pixel.
+  int samples = 4;
 };
 
 // Draws the cube as the window's view does, turned by the view angles (degrees),

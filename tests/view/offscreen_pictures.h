@@ -31,6 +31,8 @@ inline cli::Picture Render(const CCube& cube, float angleX, float angleY, const 
   std::string why;
   cli::SceneExtras extras;
   extras.options = &options;
+  // One sample a pixel: the tests tell things apart by their exact colours.
+  extras.samples = 1;
   EXPECT_TRUE(cli::RenderCube(cube, kWidth, kHeight, angleX, angleY, picture, why, extras)) << why;
   return picture;
 }

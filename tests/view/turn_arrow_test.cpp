@@ -35,7 +35,10 @@ Shot Render(float angleX, float angleY, const cli::SceneExtras& extras = {}, con
   shot.camera.SetOrientation(view::Quat::AboutAxis(angleX, 1.0f, 0.0f, 0.0f) *
                              view::Quat::AboutAxis(angleY, 0.0f, 1.0f, 0.0f));
   std::string why;
-  EXPECT_TRUE(cli::RenderCube(cube, kWidth, kHeight, angleX, angleY, shot.picture, why, extras)) << why;
+  // One sample a pixel: the arrow is told apart by its exact colours.
+  cli::SceneExtras plain = extras;
+  plain.samples = 1;
+  EXPECT_TRUE(cli::RenderCube(cube, kWidth, kHeight, angleX, angleY, shot.picture, why, plain)) << why;
   return shot;
 }
 
