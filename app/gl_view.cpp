@@ -5,7 +5,11 @@
 #include <QWheelEvent>
 
 CGLView::CGLView(QWidget* parent) : QOpenGLWidget(parent) {
-  setFormat(RequestedFormat());
+  QSurfaceFormat format = RequestedFormat();
+  // Smooth edges: the widget draws into a multisampled buffer where the OpenGL has
+  // one and resolves it for each composition; without, it draws as before.
+  format.setSamples(kSamples);
+  setFormat(format);
   // A click gives the view the focus, for the arrow keys; Tab passes it by, so the
   // buttons' tab order stays as it was.
   setFocusPolicy(Qt::ClickFocus);

@@ -53,7 +53,12 @@ QImage RenderViewImage(QOpenGLWidget* view, const std::function<void()>& draw, Q
   view->makeCurrent();
   QImage image;
   {
-    QOpenGLFramebufferObject buffer(size, QOpenGLFramebufferObject::Depth);
+    // Smooth edges as in the view; a transparent picture reads the depth of each
+    // pixel, which a multisampled buffer does not give.
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::Depth);
+    if (!transparent) format.setSamples(CGLView::kSamples);
+    QOpenGLFramebufferObject buffer(size, format);
     if (buffer.isValid() && buffer.bind()) {
       // The view's own viewport and projection come back afterwards.
       GLint viewport[4] = {0, 0, 0, 0};
