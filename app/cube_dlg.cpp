@@ -153,7 +153,8 @@ void CCubeDlg::ConnectActions() {
   connect(a.LogPanel(), &QAction::toggled, this, &CCubeDlg::SetLogPanel);
   connect(a.Letters(), &QAction::toggled, this, &CCubeDlg::SetLogLetters);
   for (auto [action, option] : {std::pair{a.StickerLetters(), &view::DrawOptions::letters},
-                                std::pair{a.Orange(), &view::DrawOptions::orange}})
+                                std::pair{a.Orange(), &view::DrawOptions::orange},
+                                std::pair{a.HiddenFaces(), &view::DrawOptions::hiddenFaces}})
     connect(action, &QAction::toggled, this, [this, option](bool on) {
       m_drawOptions.*option = on;
       m_pView3D->Redraw();

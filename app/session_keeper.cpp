@@ -56,6 +56,7 @@ WindowSettings CSessionKeeper::CurrentSettings() const {
   out.logLetters = m_actions.Letters()->isChecked();
   out.stickerLetters = m_actions.StickerLetters()->isChecked();
   out.orange = m_actions.Orange()->isChecked();
+  out.hiddenFaces = m_actions.HiddenFaces()->isChecked();
   out.showAll = m_actions.ShowAll()->isChecked();
   out.machineSteps = m_actions.MachineSteps()->isChecked();
   out.position = m_window.pos();
@@ -76,6 +77,7 @@ void CSessionKeeper::Restore() {
   m_actions.Letters()->setChecked(s.logLetters);
   m_actions.StickerLetters()->setChecked(s.stickerLetters);
   m_actions.Orange()->setChecked(s.orange);
+  m_actions.HiddenFaces()->setChecked(s.hiddenFaces);
   m_actions.ShowAll()->setChecked(s.showAll);
   m_actions.MachineSteps()->setChecked(s.machineSteps);
   view::CCamera& camera = m_camera;

@@ -74,6 +74,7 @@ WindowSettings LoadSettings() {
   if (const auto letters = Bool(s, QStringLiteral("log/letters"))) out.logLetters = *letters;
   if (const auto letters = Bool(s, QStringLiteral("view/stickerLetters"))) out.stickerLetters = *letters;
   if (const auto orange = Bool(s, QStringLiteral("view/orange"))) out.orange = *orange;
+  if (const auto hidden = Bool(s, QStringLiteral("view/hiddenFaces"))) out.hiddenFaces = *hidden;
   if (const auto all = Bool(s, QStringLiteral("view/showAll"))) out.showAll = *all;
   if (const auto machine = Bool(s, QStringLiteral("view/machineSteps"))) out.machineSteps = *machine;
 
@@ -121,6 +122,7 @@ bool SaveSettings(const WindowSettings& settings) {
   s.setValue(QStringLiteral("log/letters"), settings.logLetters);
   s.setValue(QStringLiteral("view/stickerLetters"), settings.stickerLetters);
   s.setValue(QStringLiteral("view/orange"), settings.orange);
+  s.setValue(QStringLiteral("view/hiddenFaces"), settings.hiddenFaces);
   s.setValue(QStringLiteral("view/showAll"), settings.showAll);
   s.setValue(QStringLiteral("view/machineSteps"), settings.machineSteps);
   if (settings.position) {

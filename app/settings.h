@@ -23,6 +23,8 @@ struct WindowSettings {
   // The stickers' letters and code 2 in orange ("Вид").
   bool stickerLetters = false;
   bool orange = false;
+  // The small view of the hidden faces ("Вид сзади и снизу").
+  bool hiddenFaces = false;
   // Learn mode shows every piece in colour ("Показывать всё").
   bool showAll = false;
   bool machineSteps = false;  // the guides show the machine's steps, not the lesson

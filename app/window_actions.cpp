@@ -72,6 +72,10 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
   m_pOrange = Make("orange", QT_TR_NOOP("Оран&жевый вместо пурпурного"), {},
                    QT_TR_NOOP("Показывать пурпурные наклейки оранжевыми, как на обычном кубике"));
   m_pOrange->setCheckable(true);
+  m_pHiddenFaces = Make("hiddenFaces", QT_TR_NOOP("Вид с&зади и снизу"), {},
+                        QT_TR_NOOP("Маленький второй вид в углу: кубик сзади и снизу, с тремя гранями, "
+                                   "которых не видно спереди"));
+  m_pHiddenFaces->setCheckable(true);
   m_pHomeView = Make("homeView", QT_TR_NOOP("&Исходный вид"), {Qt::Key_Home});
   m_pLearn = Make(
       "learn", QT_TR_NOOP("&Обучение"), {Qt::Key_F9},
@@ -228,8 +232,8 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
       {QT_TR_NOOP("&Шаги"), {m_pSmallStep, m_pBigStep, nullptr, m_pAutoRun, m_pPause, nullptr, m_pShuffle}},
       {QT_TR_NOOP("&Задержка"), m_paces},
       {QT_TR_NOOP("&Вид"),
-       {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHomeView, nullptr, m_pLearn, m_pShowAll,
-        m_pMachineSteps, m_pFollowAlong}},
+       {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHiddenFaces, m_pHomeView, nullptr, m_pLearn,
+        m_pShowAll, m_pMachineSteps, m_pFollowAlong}},
       {QT_TR_NOOP("По&мощь"), {m_pHelp, nullptr, m_pAbout}},
   };
   for (const Menu& m : menus) {

@@ -62,6 +62,8 @@ class CWindowActions : public QObject {
   // "Буквы на наклейках" and "Оранжевый вместо пурпурного": how the stickers are drawn.
   QAction* StickerLetters() const { return m_pStickerLetters; }
   QAction* Orange() const { return m_pOrange; }
+  // "Вид сзади и снизу": a small second view of the faces the main one hides.
+  QAction* HiddenFaces() const { return m_pHiddenFaces; }
   // "Обучение": the whole solution as a timeline to step through (checked while open).
   QAction* Learn() const { return m_pLearn; }
   // Learn mode's own commands, available only while it is open: a quarter turn on or
@@ -137,6 +139,7 @@ class CWindowActions : public QObject {
   QAction* m_pHomeView = nullptr;
   QAction* m_pStickerLetters = nullptr;
   QAction* m_pOrange = nullptr;
+  QAction* m_pHiddenFaces = nullptr;
   QAction* m_pLearn = nullptr;
   QAction* m_pFollowAlong = nullptr;
   QAction* m_pLearnNext = nullptr;

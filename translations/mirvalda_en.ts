@@ -861,6 +861,14 @@ stage %1 of 7
         <translation>Show the magenta stickers orange, as on a standard cube</translation>
     </message>
     <message>
+        <source>Вид с&amp;зади и снизу</source>
+        <translation>&amp;Back and Bottom View</translation>
+    </message>
+    <message>
+        <source>Маленький второй вид в углу: кубик сзади и снизу, с тремя гранями, которых не видно спереди</source>
+        <translation>A small second view in the corner: the cube from behind and below, with the three faces hidden from the front</translation>
+    </message>
+    <message>
         <source>&amp;Исходный вид</source>
         <translation>&amp;Home View</translation>
     </message>

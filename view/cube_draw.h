@@ -47,6 +47,9 @@ struct DrawOptions {
   bool letters = false;
   bool orange = false;
   StageMask mask;
+  // A small second view in the bottom right corner: the cube seen from the opposite
+  // side, so that the three faces the main view hides show too.
+  bool hiddenFaces = false;
   friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
 };
 

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+
 #include "view/camera.h"
 #include "view/cube_draw.h"
 #include "view/turn_arrow.h"
@@ -18,26 +20,88 @@ void InitGL(int, int) {
   glMatrixMode(GL_MODELVIEW);
 }
 
-void RenderScene(const CCube& cube, const CCamera& camera, int width, int height, const LayerTurn* turn,
-                 const TurnArrow* arrow, const DrawOptions* options) {
-  if (width < 1) width = 1;
-  if (height < 1) height = 1;
-  // The surface may have been resized since the last frame: both follow it.
-  glViewport(0, 0, width, height);
+namespace {
+
+// The hidden faces' square: this part of the shorter side, at least this many
+// pixels, and this far from the corner.
+constexpr float kInsetPart = 0.28f;
+constexpr int kInsetMin = 48;
+constexpr int kInsetMargin = 8;
+// Its frame: grey enough to set it apart from the black, darker than any sticker.
+constexpr float kInsetFrame = 0.35f;
+
+void Projection(int width, int height) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(kFieldOfView, static_cast<double>(width) / static_cast<double>(height), 0.1, 100.0);
   glMatrixMode(GL_MODELVIEW);
+}
 
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void DrawCubeFrom(const CCube& cube, const CCamera& camera, const LayerTurn* turn, const DrawOptions& options) {
   float m[16];
   camera.ModelView(m);
   glLoadMatrixf(m);
   float r[9];
   camera.Orientation().ToMatrix(r);
-  DrawCube(cube, r, turn, options != nullptr ? *options : DrawOptions{});
+  DrawCube(cube, r, turn, options);
+}
+
+// The second view in its square: the square cleared to the background and framed,
+// then the cube from the opposite side. Leaves the viewport on the square.
+void DrawHiddenFaces(const CCube& cube, const CCamera& camera, int width, int height, const LayerTurn* turn,
+                     const DrawOptions& options) {
+  const Inset inset = HiddenFacesInset(width, height);
+  if (inset.side <= 0) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(inset.x - 1, inset.y - 1, inset.side + 2, inset.side + 2);
+  glClearColor(kInsetFrame, kInsetFrame, kInsetFrame, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glScissor(inset.x, inset.y, inset.side, inset.side);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(inset.x, inset.y, inset.side, inset.side);
+  Projection(inset.side, inset.side);
+  DrawCubeFrom(cube, HiddenFacesCamera(camera), turn, options);
+}
+
+}  // namespace
+
+Inset HiddenFacesInset(int width, int height) {
+  const int shorter = std::min(width, height);
+  const int side = std::max(kInsetMin, static_cast<int>(static_cast<float>(shorter) * kInsetPart));
+  // A surface too small for the square and its margins has none.
+  if (side + 2 * kInsetMargin > shorter) return {};
+  return {width - kInsetMargin - side, kInsetMargin, side};
+}
+
+CCamera HiddenFacesCamera(const CCamera& camera) {
+  CCamera back = camera;
+  back.SetOrientation(Quat::AboutAxis(180.0f, 0.0f, 1.0f, 0.0f) * camera.Orientation());
+  // As near as the zoom goes, whatever the main view's: the square is small.
+  back.SetDistance(kMinDistance);
+  return back;
+}
+
+void RenderScene(const CCube& cube, const CCamera& camera, int width, int height, const LayerTurn* turn,
+                 const TurnArrow* arrow, const DrawOptions* options) {
+  if (width < 1) width = 1;
+  if (height < 1) height = 1;
+  const DrawOptions drawn = options != nullptr ? *options : DrawOptions{};
+  // The surface may have been resized since the last frame: both follow it.
+  glViewport(0, 0, width, height);
+  Projection(width, height);
+
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawCubeFrom(cube, camera, turn, drawn);
   if (arrow != nullptr && !IsTurning(turn)) DrawTurnArrow(*arrow, camera);
+  if (drawn.hiddenFaces) {
+    DrawHiddenFaces(cube, camera, width, height, turn, drawn);
+    // Whoever draws next into the surface (a picture's export) finds it as before.
+    glViewport(0, 0, width, height);
+    Projection(width, height);
+  }
   glFinish();
 }
 

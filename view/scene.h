@@ -21,10 +21,25 @@ void InitGL(int width, int height);
 // the caller's surface's business. options: the stickers' letters and orange, none
 // when not given.
 //
+// With options->hiddenFaces, a square in the bottom right corner shows the cube from
+// behind and below (HiddenFacesInset), with the same turn and letters; the arrow
+// stays in the main view, where the learner looks.
+//
 // The arrow is left out while a layer is drawn turned: the moving layer shows the
 // turn then, and an arrow held to either part would float over the gap it opens.
 void RenderScene(const CCube& cube, const CCamera& camera, int width, int height,
                  const LayerTurn* turn = nullptr, const TurnArrow* arrow = nullptr,
                  const DrawOptions* options = nullptr);
+
+// The hidden faces' view: its square's side and margin in device pixels (origin
+// bottom left, as OpenGL counts) for a surface of width x height, and its camera,
+// the main one turned half round the screen's vertical: the eye stands opposite
+// the main eye, so it sees just the faces the main eye cannot, the right way up;
+// at the nearest distance, whatever the main view's zoom.
+struct Inset {
+  int x = 0, y = 0, side = 0;
+};
+Inset HiddenFacesInset(int width, int height);
+CCamera HiddenFacesCamera(const CCamera& camera);
 
 }  // namespace view

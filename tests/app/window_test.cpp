@@ -47,6 +47,7 @@
 #include "app/formula_panel.h"
 #include "app/gl_view.h"
 #include "app/help_dlg.h"
+#include "app/image_export.h"
 #include "app/language.h"
 #include "app/learn_mode.h"
 #include "app/settings.h"
@@ -226,19 +227,17 @@ class WindowTest : public QObject {
   QImage RenderWith(const view::LayerTurn* turn) {
     CGLView* v = m_dlg->View();
     const qreal ratio = v->devicePixelRatio();
-    const int w = static_cast<int>(v->width() * ratio);
-    const int h = static_cast<int>(v->height() * ratio);
-    v->makeCurrent();
-    {
-      std::lock_guard lock(Run().CubeMutex());
-      view::RenderScene(Run().Cube(), m_dlg->View3D().Camera(), w, h, turn);
-    }
-    QImage image(w, h, QImage::Format_RGBA8888);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    v->doneCurrent();
-    // The view's buffer no longer holds the window's own frame.
-    v->RequestFrame();
-    return image.mirrored().convertToFormat(QImage::Format_RGB32);
+    const QSize size(static_cast<int>(v->width() * ratio), static_cast<int>(v->height() * ratio));
+    // Into a buffer of its own: the view's may be multisampled, which gives no pixels
+    // to read, and it keeps the window's own frame.
+    const QImage image = RenderViewImage(
+        v,
+        [&] {
+          std::lock_guard lock(Run().CubeMutex());
+          view::RenderScene(Run().Cube(), m_dlg->View3D().Camera(), size.width(), size.height(), turn);
+        },
+        size, false);
+    return image.convertToFormat(QImage::Format_RGB32);
   }
 
   void Drag(QPoint from, QPoint to) {
@@ -549,6 +548,7 @@ class WindowTest : public QObject {
         {"letters", "&Буквенная запись ходов", ""},
         {"stickerLetters", "Буквы на &наклейках", ""},
         {"orange", "Оран&жевый вместо пурпурного", ""},
+        {"hiddenFaces", "Вид с&зади и снизу", ""},
         {"homeView", "&Исходный вид", "Home"},
         {"followAlong", "Собрать сво&й кубик", "Ctrl+F9"},
         {"showAll", "Показывать &всё", ""},
@@ -591,7 +591,7 @@ class WindowTest : public QObject {
             "&Файл: newCube open save saveImage - exit",
             "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
             "&Шаги: smallStep bigStep - autoRun pause - shuffle", "&Задержка: pace100 pace200 pace300 pace400 pace500",
-            "&Вид: logPanel letters stickerLetters orange homeView - learn showAll machineSteps followAlong - language",
+            "&Вид: logPanel letters stickerLetters orange hiddenFaces homeView - learn showAll machineSteps followAlong - language",
             "По&мощь: help - about"}));
   }
 
@@ -1119,7 +1119,9 @@ class WindowTest : public QObject {
         const bool inside = cube.adjusted(-1, -1, 1, 1).contains(x + 0.5, y + 0.5);
         const bool dark = std::max({qRed(p), qGreen(p), qBlue(p)}) < 40;
         if (!inside && !Near(p, QColor(0, 0, 0))) ++other;
-        if (inside && !dark && !Near(p, QColor(0, 0, 255))) ++other;
+        // The stickers' edges may blend blue into the bodies' black (multisampling).
+        const bool blueOrDark = qRed(p) < 40 && qGreen(p) < 40;
+        if (inside && !dark && !Near(p, QColor(0, 0, 255)) && !blueOrDark) ++other;
       }
     QCOMPARE(other, 0);
   }
