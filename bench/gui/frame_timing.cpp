@@ -7,10 +7,12 @@
 // learn mode's timeline, the CPU time the idle window uses, and the time from a key
 // press and from a drag to the changed frame on screen.
 //
-//   xvfb-run -a -s "-screen 0 1920x1080x24" ./gui_frame_timing [frames [launch-ns [screen]]]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" ./gui_frame_timing [frames [launch-ns [screen [samples]]]]
 //
 // screen: the window resized to fill the screen before measuring (a bare X server
-// has no window manager to maximise it).
+// has no window manager to maximise it); any other word leaves it as it starts.
+// samples: of each pixel of the view's buffer, 0 for one (no multisampling); the
+// view's own number when not given.
 //
 // frames 0 stops after the first frame. launch-ns, the wall-clock time in
 // nanoseconds when the program was launched (e.g. $(date +%s%N) on the command
@@ -25,6 +27,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
   if (frames != 0) frames = std::max(10, frames);
   const long long launchNs = argc > 2 ? std::atoll(argv[2]) : 0;
   const bool fillScreen = argc > 3 && std::string(argv[3]) == "screen";
+  const int samples = argc > 4 ? std::atoi(argv[4]) : CGLView::kSamples;
 
   // A session of its own: the window starts neither from the user's kept settings and
   // cube (a size or a view of theirs would change what is measured) nor leaves its own.
@@ -79,6 +84,12 @@ int main(int argc, char** argv) {
     std::fputs("no OpenGL context\n", stderr);
     return 1;
   }
+  if (samples != CGLView::kSamples) {
+    // Before the view is first shown: its buffer is made then.
+    QSurfaceFormat format = dlg.View()->format();
+    format.setSamples(samples);
+    dlg.View()->setFormat(format);
+  }
   firstframe::CFirstFrame first(dlg.View(), sinceMain, launchNs);
   int swaps = 0;
   if (fillScreen) dlg.resize(dlg.screen()->availableGeometry().size());
@@ -87,6 +98,14 @@ int main(int argc, char** argv) {
   std::printf("window: %dx%d\n", dlg.width(), dlg.height());
   if (!first.Wait()) return 1;
   if (frames == 0) return 0;
+  {
+    // What the OpenGL gave: the samples of the buffer the view draws into.
+    dlg.View()->makeCurrent();
+    GLint given = 0;
+    QOpenGLContext::currentContext()->functions()->glGetIntegerv(GL_SAMPLES, &given);
+    dlg.View()->doneCurrent();
+    std::printf("samples: %d asked, %d given\n", samples, given);
+  }
 
   using Clock = std::chrono::steady_clock;
   const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
