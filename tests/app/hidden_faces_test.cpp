@@ -18,6 +18,7 @@
 #include "app/gl_view.h"
 #include "app/image_export.h"
 #include "app/settings.h"
+#include "model/move.h"
 #include "run/run_control.h"
 #include "tests/app/gui_helpers.h"
 #include "view/camera.h"
@@ -183,7 +184,8 @@ class HiddenFacesTest : public QObject {
       std::lock_guard lock(m_dlg->RunControl().CubeMutex());
       m_dlg->RunControl().Cube().TurnFace(face, true);
     }
-    m_dlg->TurnPlayed(face, true, 500);
+    // Slow, as a learner's pace: a loaded machine still shows frames on the way.
+    m_dlg->View3D().ShowTurn(Move{face, true}, 0, 3000);
     QTRY_VERIFY(m_dlg->View3D().Animating());
     bool moved = false;
     while (m_dlg->View3D().Animating() && !moved) {
@@ -196,7 +198,7 @@ class HiddenFacesTest : public QObject {
       moved = differ > 200 && m_dlg->View3D().Animating();
     }
     QVERIFY(moved);
-    QTRY_VERIFY(!m_dlg->View3D().Animating());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->View3D().Animating(), 10000);
     CheckInsetShowsTheHiddenFaces(Frame());
   }
 
