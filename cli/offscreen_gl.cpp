@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "run/cube_file.h"
@@ -158,10 +159,15 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
   // Drawn into the multisampled buffer where there is one, then resolved into the
   // plain one, whose pixels are read.
   GLuint multisampled = 0;
-  if (extras.samples > 1 && fbo.renderbufferStorageMultisample != nullptr && fbo.blitFramebuffer != nullptr) {
+  // For tests that run render as a user does and tell things apart by their exact
+  // colours: MIRVALDA_RENDER_SAMPLES=1 draws one sample a pixel.
+  int samples = extras.samples;
+  if (const char* knob = std::getenv("MIRVALDA_RENDER_SAMPLES"); knob != nullptr && *knob != '\0')
+    samples = std::atoi(knob);
+  if (samples > 1 && fbo.renderbufferStorageMultisample != nullptr && fbo.blitFramebuffer != nullptr) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    if (most > 1) multisampled = MakeFramebuffer(fbo, width, height, std::min<int>(extras.samples, most));
+    if (most > 1) multisampled = MakeFramebuffer(fbo, width, height, std::min<int>(samples, most));
     if (multisampled == 0) fbo.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   }
 

@@ -37,7 +37,8 @@ struct SceneExtras {
   const view::Quat* orientation = nullptr;
   // Samples of each pixel, resolved before the pixels are read, where the OpenGL
   // gives a multisampled buffer of them (smooth edges, as the window draws); 1 or
-  // where none is given: one sample a pixel.
+  // where none is given: one sample a pixel. MIRVALDA_RENDER_SAMPLES in the
+  // environment, for tests, takes its place.
   int samples = 4;
 };
 
