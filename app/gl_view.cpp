@@ -4,11 +4,13 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "view/scene.h"
+
 CGLView::CGLView(QWidget* parent) : QOpenGLWidget(parent) {
   QSurfaceFormat format = RequestedFormat();
   // Smooth edges: the widget draws into a multisampled buffer where the OpenGL has
   // one and resolves it for each composition; without, it draws as before.
-  format.setSamples(kSamples);
+  format.setSamples(view::WantedSamples());
   setFormat(format);
   // A click gives the view the focus, for the arrow keys; Tab passes it by, so the
   // buttons' tab order stays as it was.

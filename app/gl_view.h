@@ -12,9 +12,6 @@ class CGLView : public QOpenGLWidget {
  public:
   explicit CGLView(QWidget* parent = nullptr);
 
-  // Samples a pixel of the view's buffer, where the OpenGL gives them.
-  static constexpr int kSamples = 4;
-
   // Double-buffered RGBA, 24 colour bits, 32 depth bits asked for; the fixed
   // function pipeline needs the compatibility profile.
   static QSurfaceFormat RequestedFormat();

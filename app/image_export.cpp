@@ -57,7 +57,7 @@ QImage RenderViewImage(QOpenGLWidget* view, const std::function<void()>& draw, Q
     // pixel, which a multisampled buffer does not give.
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::Depth);
-    if (!transparent) format.setSamples(CGLView::kSamples);
+    if (!transparent) format.setSamples(view::WantedSamples());
     QOpenGLFramebufferObject buffer(size, format);
     if (buffer.isValid() && buffer.bind()) {
       // The view's own viewport and projection come back afterwards.

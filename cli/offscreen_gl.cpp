@@ -159,11 +159,7 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
   // Drawn into the multisampled buffer where there is one, then resolved into the
   // plain one, whose pixels are read.
   GLuint multisampled = 0;
-  // For tests that run render as a user does and tell things apart by their exact
-  // colours: MIRVALDA_RENDER_SAMPLES=1 draws one sample a pixel.
-  int samples = extras.samples;
-  if (const char* knob = std::getenv("MIRVALDA_RENDER_SAMPLES"); knob != nullptr && *knob != '\0')
-    samples = std::atoi(knob);
+  const int samples = extras.samples;
   if (samples > 1 && fbo.renderbufferStorageMultisample != nullptr && fbo.blitFramebuffer != nullptr) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);

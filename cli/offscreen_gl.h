@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/message.h"
+#include "view/scene.h"
 
 class CCube;
 
@@ -37,9 +38,8 @@ struct SceneExtras {
   const view::Quat* orientation = nullptr;
   // Samples of each pixel, resolved before the pixels are read, where the OpenGL
   // gives a multisampled buffer of them (smooth edges, as the window draws); 1 or
-  // where none is given: one sample a pixel. MIRVALDA_RENDER_SAMPLES in the
-  // environment, for tests, takes its place.
-  int samples = 4;
+  // where none is given: one sample a pixel.
+  int samples = view::WantedSamples();
 };
 
 // Draws the cube as the window's view does, turned by the view angles (degrees),

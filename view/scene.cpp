@@ -1,5 +1,8 @@
 #include "view/scene.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -10,6 +13,20 @@
 #include "view/turn_arrow.h"
 
 namespace view {
+
+int WantedSamples() {
+  constexpr int kSamples = 4;
+  const char* given = std::getenv("MIRVALDA_SAMPLES");
+  if (given == nullptr || *given == '\0') return kSamples;
+  char* end = nullptr;
+  const long samples = std::strtol(given, &end, 10);
+  // Nonsense counts as nothing given; a count beyond any OpenGL's is capped.
+  if (*end != '\0' || samples < 0) return kSamples;
+  // One sample is no multisampling: asked for as one, the toolkit would still make a
+  // multisampled buffer.
+  if (samples <= 1) return 0;
+  return static_cast<int>(std::min(samples, 16L));
+}
 
 void InitGL(int, int) {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);

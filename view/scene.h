@@ -11,6 +11,12 @@ struct DrawOptions;
 struct LayerTurn;
 struct TurnArrow;
 
+// Samples a pixel for smooth edges, where the OpenGL gives them: 4, or the number in
+// MIRVALDA_SAMPLES. 0 means one sample a pixel, no multisampled buffer (MIRVALDA_SAMPLES
+// 0 or 1: for a slow software renderer, and for tests that tell things apart by their
+// exact colours).
+int WantedSamples();
+
 // One-time state of a fresh context: depth test and shading. Leaves the modelview
 // matrix selected.
 void InitGL(int width, int height);

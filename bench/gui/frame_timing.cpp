@@ -51,6 +51,7 @@
 #include "bench/gui/first_frame.h"
 #include "run/run_control.h"
 #include "run/shuffle.h"
+#include "view/scene.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
   if (frames != 0) frames = std::max(10, frames);
   const long long launchNs = argc > 2 ? std::atoll(argv[2]) : 0;
   const bool fillScreen = argc > 3 && std::string(argv[3]) == "screen";
-  const int samples = argc > 4 ? std::atoi(argv[4]) : CGLView::kSamples;
+  const int samples = argc > 4 ? std::atoi(argv[4]) : view::WantedSamples();
 
   // A session of its own: the window starts neither from the user's kept settings and
   // cube (a size or a view of theirs would change what is measured) nor leaves its own.
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     std::fputs("no OpenGL context\n", stderr);
     return 1;
   }
-  if (samples != CGLView::kSamples) {
+  if (samples != view::WantedSamples()) {
     // Before the view is first shown: its buffer is made then.
     QSurfaceFormat format = dlg.View()->format();
     format.setSamples(samples);

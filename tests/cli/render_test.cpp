@@ -365,6 +365,6 @@ int main(int argc, char** argv) {
   g_cli = argv[1];
   // One sample a pixel: these tests tell the arrow, the letters and the colours apart
   // by their exact values, which smoothed edges blend (the view's tests count those).
-  setenv("MIRVALDA_RENDER_SAMPLES", "1", 1);
+  setenv("MIRVALDA_SAMPLES", "1", 1);
   return RUN_ALL_TESTS();
 }
