@@ -20,4 +20,13 @@ Quat LayerView(int stage);
 // viewer, the top tilted into view, the face on its right turned in a little.
 Quat HoldView(int front);
 
+// The face of the cube that a learner looking at it from q calls `letter` (one of
+// U D F B R L): F the face turned most towards them, U the one of the four around it
+// that looks most upwards, R the one on their right; 0 for any other letter.
+int FaceSeenAs(const Quat& q, char letter);
+
+// The view after a whole-cube turn y (quarters 1) or y' (-1) in the learner's hands:
+// about the face they see as the top, clockwise looking down on it.
+Quat TurnedHold(const Quat& q, int quarters);
+
 }  // namespace view

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "learn/lesson.h"
+#include "view/cube_draw.h"
 #include "view/layer_view.h"
 
 namespace {
@@ -200,4 +202,28 @@ TEST(LayerView, HoldViewShowsTheHeldFrontAndTheTop) {
     EXPECT_GT(view::Facing(q, h.right), 0.2f) << h.front;
     EXPECT_LT(view::Facing(q, h.back), 0.0f) << h.front;
   }
+}
+
+// A learner holding the cube as the lesson's hold shows it names the faces as the
+// lesson does; a y brings the face on their right to the front, a y' the one on their
+// left, the top staying up.
+TEST(LayerView, FacesSeenAsTheLearnerNamesThem) {
+  for (const int front : {2, 3, 4, 5}) {
+    const view::Quat q = view::HoldView(front);
+    for (const char letter : {'U', 'D', 'F', 'B', 'R', 'L'})
+      EXPECT_EQ(view::FaceSeenAs(q, letter), learn::HeldFace(front, letter)) << front << ' ' << letter;
+    EXPECT_EQ(view::FaceSeenAs(view::TurnedHold(q, 1), 'F'), learn::HeldFace(front, 'R')) << front;
+    EXPECT_EQ(view::FaceSeenAs(view::TurnedHold(q, -1), 'F'), learn::HeldFace(front, 'L')) << front;
+    EXPECT_EQ(view::FaceSeenAs(view::TurnedHold(q, 1), 'U'), 6) << front;
+  }
+  EXPECT_EQ(view::FaceSeenAs(view::HoldView(2), 'x'), 0);
+}
+
+// Upside down, the learner's top is the cube's bottom and their right is its left.
+TEST(LayerView, FacesSeenFromAViewTurnedOver) {
+  const view::Vec3 f = view::FaceGeometry(2).normal;
+  const view::Quat q = (view::HoldView(2) * view::Quat::AboutAxis(180.0f, f.x, f.y, f.z)).Normalised();
+  EXPECT_EQ(view::FaceSeenAs(q, 'F'), 2);
+  EXPECT_EQ(view::FaceSeenAs(q, 'U'), 1);
+  EXPECT_EQ(view::FaceSeenAs(q, 'R'), 5);
 }
