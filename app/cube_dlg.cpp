@@ -30,6 +30,7 @@
 #include "app/learn_mode.h"
 #include "app/log_panel.h"
 #include "app/panel_layout.h"
+#include "app/practice_mode.h"
 #include "app/session_keeper.h"
 #include "app/help_dlg.h"
 #include "app/stage_names.h"
@@ -95,7 +96,8 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   m_pImageExport = std::make_unique<CImageExportCommand>(*this, *m_pView3D, *this, *m_pSession);
   m_pLearn = new CLearnMode(m_pClient, *m_pActions, *m_pRun, *this, m_drawOptions);
   m_pFollow = new CFollowAlong(m_pClient, *m_pActions, *m_pRun, *this, m_drawOptions);
-  m_pContent->SetGuides({m_pLearn, m_pFollow});
+  m_pPractice = new CPracticeMode(m_pClient, *m_pActions, *m_pRun, *this);
+  m_pContent->SetGuides({m_pLearn, m_pFollow, m_pPractice});
   m_pSession->SetGuides({m_pLearn, m_pFollow});
   for (IGuide* guide : Guides()) guide->Panel()->installEventFilter(this);
   ConnectActions();
@@ -104,6 +106,8 @@ CCubeDlg::CCubeDlg(QWidget* parent) : QDialog(parent) {
   InitGL();
   m_pHandTurns->AttachView(View());
   m_pFollow->AttachKeys(View());
+  m_pPractice->AttachKeys(View());
+  m_pHandTurns->SetHeldKeys(m_pPractice);
   m_pRun->Start();  // the run state: every command available, "Пауза", 100 ms
   m_pSession->Restore();
   FitToScreen();
@@ -132,13 +136,8 @@ void CCubeDlg::ConnectActions() {
   on(a.Exit(), &CCubeDlg::OnExit);
   // In learn mode Undo takes back the last turn shown, as Backspace does; the session's
   // own undo comes after leaving it.
-  on(a.Undo(), [this] {
-    if (m_pLearn->IsOpen()) {
-      m_pLearn->Back();
-    } else {
-      m_pEdit->OnUndo();
-    }
-  });
+  on(a.Undo(), &CCubeDlg::Undo);
+  on(a.PracticeBack(), &CCubeDlg::Undo);
   on(a.Redo(), [this] { m_pEdit->OnRedo(); });
   on(a.TypeMoves(), [this] { m_pEdit->OnMoves(); });
   on(a.Colours(), [this] { m_pEdit->OnColours(); });
@@ -215,6 +214,28 @@ void CCubeDlg::ConnectActions() {
     ShowStatus();
     m_pView3D->Redraw();
   });
+  connect(a.Practice(), &QAction::toggled, this,
+          [this](bool on) { SetGuide(*m_pPractice, m_pActions->Practice(), on); });
+  connect(m_pPractice, &CPracticeMode::openChanged, this, [this](bool open) {
+    GuideOpened(m_pActions->Practice(), open);
+    // The face keys, y and the hint are the learner's while the view has the focus.
+    if (open && View()) View()->setFocus();
+  });
+  connect(m_pPractice, &CPracticeMode::arrowChanged, this, [this] {
+    ShowStatus();
+    m_pView3D->Redraw();
+  });
+  // The hint's hold turns the view as the learner would turn the cube in the hands,
+  // even one they had turned themselves; so do y and y'.
+  connect(m_pPractice, &CPracticeMode::holdWanted, this, [this](int front) {
+    m_pView3D->ForgetUserTurn();
+    m_pView3D->TurnViewTo(view::HoldView(front));
+  });
+  connect(m_pPractice, &CPracticeMode::holdTurnWanted, this, [this](int quarters) {
+    const view::Quat from = m_pView3D->Heading();
+    m_pView3D->ForgetUserTurn();
+    m_pView3D->TurnViewTo(view::TurnedHold(from, quarters));
+  });
   // A guide's every step changes its session, and its cube is drawn without a run
   // state: both are kept as any other change is.
   const auto keep = [this] { m_pSession->Changed(); };
@@ -224,7 +245,16 @@ void CCubeDlg::ConnectActions() {
   connect(m_pFollow, &CFollowAlong::arrowChanged, this, keep);
 }
 
-std::array<IGuide*, 2> CCubeDlg::Guides() const {
+void CCubeDlg::Undo() {
+  if (m_pLearn->IsOpen()) {
+    m_pLearn->Back();
+    return;
+  }
+  m_pEdit->OnUndo();
+  m_pPractice->CubeChanged(true);
+}
+
+std::array<IGuide*, 3> CCubeDlg::Guides() const {
   return m_pContent->Guides();
 }
 
@@ -570,6 +600,8 @@ void CCubeDlg::TurnPlayed(int face, bool dir, int delayMs) {
     if (m_lastKind == RunKind::kAuto || m_bIdle) ShowStatus();
     const IGuide* guide = OpenGuide();
     m_pView3D->ShowTurn(Move{face, dir}, delayMs, guide ? std::optional<int>(guide->TurnMs(delayMs)) : std::nullopt);
+    // The learner's turn in practice: the hold's keys, a drag, typed moves.
+    m_pPractice->TurnPlayed(Move{face, dir});
   });
 }
 

@@ -31,6 +31,7 @@ class CHelpDlg;
 class CImageExportCommand;
 class CLearnMode;
 class CLogPanel;
+class CPracticeMode;
 class CRunControl;
 class CSessionKeeper;
 class CStatusLine;
@@ -86,6 +87,8 @@ class CCubeDlg : public QDialog, public IWindowOps {
   CLearnMode& Learn() const { return *m_pLearn; }
   // "Собрать свой кубик": a cube in the learner's hands, turn by turn.
   CFollowAlong& Follow() const { return *m_pFollow; }
+  // "Тренировка": the learner's own turns on the next stage, with hints.
+  CPracticeMode& Practice() const { return *m_pPractice; }
   // The help window, once "Справка" has opened it.
   CHelpDlg* Help() const { return m_pHelp; }
 
@@ -125,11 +128,14 @@ class CCubeDlg : public QDialog, public IWindowOps {
   void FitToScreen();
   void ShowStatus();
   // The guides, and the one open, if any.
-  std::array<IGuide*, 2> Guides() const;
+  std::array<IGuide*, 3> Guides() const;
   IGuide* OpenGuide() const;
   // The guide's command checked or not: opens it, closing the other, or closes it; the
   // check mark goes off again when it cannot open.
   void SetGuide(IGuide& guide, QAction* check, bool on);
+  // Undo, and Backspace in practice: the history's step back; in learn mode its turn
+  // back; practice follows it as a turn taken back.
+  void Undo();
   // A guide opened or closed: its check mark, the view's turn to its layers, the layout.
   void GuideOpened(QAction* check, bool open);
   void CreateMenu();
@@ -168,6 +174,7 @@ class CCubeDlg : public QDialog, public IWindowOps {
   // A child QObject: its panel is a child widget of the client area.
   CLearnMode* m_pLearn = nullptr;
   CFollowAlong* m_pFollow = nullptr;
+  CPracticeMode* m_pPractice = nullptr;
   CWindowActions* m_pActions = nullptr;
   CHelpDlg* m_pHelp = nullptr;
   bool m_bShutDown = false;

@@ -169,6 +169,8 @@ std::optional<Move> CCubeView::AnimatedTurn() const {
 
 void CCubeView::TurnByUser(float degrees, float x, float y) {
   m_bTurnedByUser = true;
+  // The view turning by itself goes no further: where it heads is not where it is.
+  if (m_pViewTurn != nullptr) m_pViewTurn->stop();
   m_camera.TurnOnScreen(degrees, x, y, 0.0f);
   DrawNow();
 }
@@ -215,6 +217,11 @@ void CCubeView::ShowFrom(const view::Quat& q) {
   if (!m_bTurnedByUser) TurnViewTo(q);
 }
 
+view::Quat CCubeView::Heading() const {
+  const bool turning = m_pViewTurn != nullptr && m_pViewTurn->state() == QAbstractAnimation::Running;
+  return turning && !m_bTurnedByUser ? m_heading : m_camera.Orientation();
+}
+
 void CCubeView::TurnViewTo(const view::Quat& q) {
   if (m_pViewTurn == nullptr) {
     m_pViewTurn = new QVariantAnimation(this);
@@ -224,6 +231,7 @@ void CCubeView::TurnViewTo(const view::Quat& q) {
   m_pViewTurn->stop();
   m_pViewTurn->disconnect(this);
   const view::Quat from = m_camera.Orientation();
+  m_heading = q;
   m_pViewTurn->setStartValue(0.0);
   m_pViewTurn->setEndValue(1.0);
   connect(m_pViewTurn, &QVariantAnimation::valueChanged, this, [this, from, q](const QVariant& t) {

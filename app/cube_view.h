@@ -78,6 +78,8 @@ class CCubeView : public QObject {
   void OnViewWheel(double steps);
   // Turns the view to q, animated.
   void TurnViewTo(const view::Quat& q);
+  // Where the view is turning to by itself, or where it is.
+  view::Quat Heading() const;
   // Turns the view to q unless the user has turned it since ForgetUserTurn.
   void ShowFrom(const view::Quat& q);
   void ForgetUserTurn() { m_bTurnedByUser = false; }
@@ -116,5 +118,6 @@ class CCubeView : public QObject {
   // turned it since: then it is left where the user put it.
   QVariantAnimation* m_pViewTurn = nullptr;
   bool m_bTurnedByUser = false;
+  view::Quat m_heading;
   CGLView* m_pView = nullptr;
 };

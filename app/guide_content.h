@@ -17,8 +17,8 @@ class CGuideContent : public IViewContent {
   CGuideContent(const view::DrawOptions& chosen, const QAction& showAll);
 
   // The guides that may be open, at most one at a time; null for one not made yet.
-  void SetGuides(std::array<IGuide*, 2> guides) { m_guides = guides; }
-  const std::array<IGuide*, 2>& Guides() const { return m_guides; }
+  void SetGuides(std::array<IGuide*, 3> guides) { m_guides = guides; }
+  const std::array<IGuide*, 3>& Guides() const { return m_guides; }
   IGuide* OpenGuide() const;
 
   std::optional<view::TurnArrow> Arrow() const override;
@@ -27,5 +27,5 @@ class CGuideContent : public IViewContent {
  private:
   const view::DrawOptions& m_chosen;
   const QAction& m_showAll;
-  std::array<IGuide*, 2> m_guides{};
+  std::array<IGuide*, 3> m_guides{};
 };

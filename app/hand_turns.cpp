@@ -7,9 +7,11 @@
 
 #include "app/cube_view.h"
 #include "app/face_keys.h"
+#include "app/guide.h"
 #include "model/move.h"
 #include "run/run_control.h"
 #include "view/face_drag.h"
+#include "view/layer_view.h"
 
 CHandTurns::CHandTurns(QWidget& window, const CCubeView& view, CRunControl& run)
     : QObject(&window), m_window(window), m_view(view), m_run(run) {
@@ -73,8 +75,10 @@ bool CHandTurns::Key(QEvent* event) {
     return true;
   }
   bool dir = true;
-  const int face = KeyFace(key->key(), key->modifiers(), &dir);
+  int face = KeyFace(key->key(), key->modifiers(), &dir);
   if (face == 0) return false;
+  if (m_pHeldKeys != nullptr && m_pHeldKeys->IsOpen())
+    face = view::FaceSeenAs(m_view.Heading(), FaceLetter(face));
   // A held key would queue turns faster than they can be watched.
   if (!key->isAutoRepeat() && m_state.commands.edit) m_run.OnTurn(face, dir);
   return true;

@@ -11,6 +11,7 @@
 #include "run/window_ops.h"
 
 class CCubeView;
+class IGuide;
 class CRunControl;
 class QWidget;
 
@@ -26,6 +27,9 @@ class CHandTurns : public QObject {
 
   // Turns by hand only while the run state allows the user's own changes.
   void ShowState(const RunState& state);
+  // While guide is open, the face keys name the faces as the learner sees the cube
+  // now: F the face towards them, R the one on their right; elsewhere the cube's own.
+  void SetHeldKeys(const IGuide* guide) { m_pHeldKeys = guide; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,4 +55,5 @@ class CHandTurns : public QObject {
   const CCubeView& m_view;
   CRunControl& m_run;
   RunState m_state;
+  const IGuide* m_pHeldKeys = nullptr;
 };

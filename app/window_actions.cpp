@@ -88,6 +88,10 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
       tr("Собрать свой кубик в руках: как его держать, затем поворот за поворотом, с проверкой после "
          "каждого этапа (Ctrl+F9)"));
   m_pFollowAlong->setCheckable(true);
+  m_pPractice = Make("practice", QT_TR_NOOP("&Тренировка"), {Qt::SHIFT | Qt::Key_F9},
+                     QT_TR_NOOP("Собрать следующий этап кубика своими поворотами, с подсказками по "
+                                "просьбе (Shift+F9)"));
+  m_pPractice->setCheckable(true);
   const auto learn = [this](const char* name, const char* text, QKeySequence key, const char* shortText,
                             const char* tip) {
     QAction* action = Make(name, text, {key}, tip);
@@ -144,6 +148,40 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
       QT_TRANSLATE_NOOP("CFollowAlong", "Мой кубик выглядит иначе: перекрасить грани, которые отличаются"), {});
   m_pFollowLeave = follow("followLeave", QT_TRANSLATE_NOOP("CFollowAlong", "Закончить"),
                           QT_TRANSLATE_NOOP("CFollowAlong", "Закончить; кубик остаётся как есть (Esc)"), {});
+  // Practice's texts are its own too. Where a Russian layout has the letters: Н for Y,
+  // Р for H.
+  const auto practice = [this](const char* name, const char* text, const char* tip, QList<QKeySequence> keys) {
+    auto* action = new QAction(QCoreApplication::translate("CPracticeMode", text), this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(QCoreApplication::translate("CPracticeMode", tip));
+    action->setShortcuts(keys);
+    // Not added to the window: the practice panel and the view take them.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setEnabled(false);
+    return action;
+  };
+  m_pPracticeHint = practice("practiceHint", QT_TRANSLATE_NOOP("CPracticeMode", "Подсказка"),
+                             QT_TRANSLATE_NOOP("CPracticeMode", "Подсказать, что делать дальше: деталь, её место и "
+                                                                "хват, затем формулу (H)"),
+                             {Qt::Key_H, QKeySequence(0x0420)});
+  m_pPracticeTurnYBack =
+      practice("practiceTurnYBack", QT_TRANSLATE_NOOP("CPracticeMode", "y'"),
+               QT_TRANSLATE_NOOP("CPracticeMode", "Повернуть кубик в руках к себе левой гранью (Shift+Y)"),
+               {Qt::SHIFT | Qt::Key_Y, QKeySequence(Qt::SHIFT | 0x041D)});
+  m_pPracticeTurnY =
+      practice("practiceTurnY", QT_TRANSLATE_NOOP("CPracticeMode", "y"),
+               QT_TRANSLATE_NOOP("CPracticeMode", "Повернуть кубик в руках к себе правой гранью (Y)"),
+               {Qt::Key_Y, QKeySequence(0x041D)});
+  m_pPracticeBack = practice("practiceBack", QT_TRANSLATE_NOOP("CPracticeMode", "◀ Назад"),
+                             QT_TRANSLATE_NOOP("CPracticeMode", "Отменить свой последний поворот (Backspace)"),
+                             {Qt::Key_Backspace});
+  m_pPracticeNextStage = practice("practiceNextStage", QT_TRANSLATE_NOOP("CPracticeMode", "Следующий этап"),
+                                  QT_TRANSLATE_NOOP("CPracticeMode", "Тренировать следующий этап на этом кубике"),
+                                  {});
+  m_pPracticeNewCase = practice("practiceNewCase", QT_TRANSLATE_NOOP("CPracticeMode", "Другой случай"),
+                                QT_TRANSLATE_NOOP("CPracticeMode", "Новый кубик для выбранного этапа: прежние "
+                                                                   "этапы собраны, этот нет"),
+                                {});
   m_pShowAll = Make("showAll", "", {});
   m_pShowAll->setText(tr("Показывать &всё"));
   m_pShowAll->setToolTip(tr("В обучении показывать все детали в цвете, а не только важные для этого шага"));
@@ -211,6 +249,15 @@ void CWindowActions::ShowFollowAlong(bool open) {
   for (QAction* action : FollowCommands()) action->setEnabled(open);
 }
 
+QList<QAction*> CWindowActions::PracticeCommands() const {
+  return {m_pPracticeHint,     m_pPracticeTurnY,     m_pPracticeTurnYBack,
+          m_pPracticeBack,     m_pPracticeNextStage, m_pPracticeNewCase};
+}
+
+void CWindowActions::ShowPractice(bool open) {
+  for (QAction* action : PracticeCommands()) action->setEnabled(open);
+}
+
 QAction* CWindowActions::Make(const char* name, const char* text, QList<QKeySequence> keys, const char* tip) {
   auto* action = new QAction(tr(text), this);
   action->setObjectName(QString::fromLatin1(name));
@@ -233,7 +280,7 @@ void CWindowActions::FillMenuBar(QMenuBar& bar) const {
       {QT_TR_NOOP("&Задержка"), m_paces},
       {QT_TR_NOOP("&Вид"),
        {m_pLogPanel, m_pLetters, m_pStickerLetters, m_pOrange, m_pHiddenFaces, m_pHomeView, nullptr, m_pLearn,
-        m_pShowAll, m_pMachineSteps, m_pFollowAlong}},
+        m_pPractice, m_pShowAll, m_pMachineSteps, m_pFollowAlong}},
       {QT_TR_NOOP("По&мощь"), {m_pHelp, nullptr, m_pAbout}},
   };
   for (const Menu& m : menus) {
@@ -264,7 +311,7 @@ void CWindowActions::ShowState(const RunState& state) {
   m_pShuffle->setEnabled(can.shuffle);
   m_pPause->setEnabled(can.pause);
   // Undo and redo also need an entry to go to.
-  for (QAction* edit : {m_pTypeMoves, m_pColours, m_pPasteFacelets, m_pLearn, m_pFollowAlong})
+  for (QAction* edit : {m_pTypeMoves, m_pColours, m_pPasteFacelets, m_pLearn, m_pFollowAlong, m_pPractice})
     edit->setEnabled(can.edit);
   m_bHistoryUndo = can.edit && state.canUndo;
   m_pUndo->setEnabled(m_bLearnOpen || m_bHistoryUndo);

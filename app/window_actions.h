@@ -37,6 +37,8 @@ class CWindowActions : public QObject {
   void ShowLearnMode(bool open);
   // Follow-along opened or closed: its commands become available or not.
   void ShowFollowAlong(bool open);
+  // Practice opened or closed: its commands become available or not.
+  void ShowPractice(bool open);
 
   QAction* NewCube() const { return m_pNewCube; }
   QAction* Open() const { return m_pOpen; }
@@ -70,6 +72,9 @@ class CWindowActions : public QObject {
   // back, the start of the next or previous formula and stage, play and pause.
   // "Собрать свой кубик": follow the solution with a cube in hand (checked while open).
   QAction* FollowAlong() const { return m_pFollowAlong; }
+  // "Тренировка": the learner assembles the next stage of the cube on screen with their
+  // own turns (checked while open).
+  QAction* Practice() const { return m_pPractice; }
   QAction* LearnNext() const { return m_pLearnNext; }
   QAction* LearnBack() const { return m_pLearnBack; }
   QAction* LearnNextFormula() const { return m_pLearnNextFormula; }
@@ -89,6 +94,16 @@ class CWindowActions : public QObject {
   QAction* FollowSame() const { return m_pFollowSame; }
   QAction* FollowDiffers() const { return m_pFollowDiffers; }
   QAction* FollowLeave() const { return m_pFollowLeave; }
+  // Practice's own commands, available only while it is open: a hint, the whole cube
+  // turned y or y' in the learner's hands (the view turns, the stickers stay), a turn
+  // taken back (Backspace, as Undo), the next stage and another case. Like
+  // follow-along's, their keys act only in the view and the practice panel.
+  QAction* PracticeHint() const { return m_pPracticeHint; }
+  QAction* PracticeTurnY() const { return m_pPracticeTurnY; }
+  QAction* PracticeTurnYBack() const { return m_pPracticeTurnYBack; }
+  QAction* PracticeBack() const { return m_pPracticeBack; }
+  QAction* PracticeNextStage() const { return m_pPracticeNextStage; }
+  QAction* PracticeNewCase() const { return m_pPracticeNewCase; }
   // "Показывать всё": learn mode draws every piece in colour, not only those that
   // matter for the step.
   QAction* ShowAll() const { return m_pShowAll; }
@@ -114,6 +129,7 @@ class CWindowActions : public QObject {
   QAction* Make(const char* name, const char* text, QList<QKeySequence> keys = {}, const char* tip = nullptr);
   QList<QAction*> LearnCommands() const;
   QList<QAction*> FollowCommands() const;
+  QList<QAction*> PracticeCommands() const;
 
   QWidget& m_window;
   QAction* m_pNewCube = nullptr;
@@ -142,6 +158,13 @@ class CWindowActions : public QObject {
   QAction* m_pHiddenFaces = nullptr;
   QAction* m_pLearn = nullptr;
   QAction* m_pFollowAlong = nullptr;
+  QAction* m_pPractice = nullptr;
+  QAction* m_pPracticeHint = nullptr;
+  QAction* m_pPracticeTurnY = nullptr;
+  QAction* m_pPracticeTurnYBack = nullptr;
+  QAction* m_pPracticeBack = nullptr;
+  QAction* m_pPracticeNextStage = nullptr;
+  QAction* m_pPracticeNewCase = nullptr;
   QAction* m_pLearnNext = nullptr;
   QAction* m_pLearnBack = nullptr;
   QAction* m_pLearnNextFormula = nullptr;

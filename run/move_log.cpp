@@ -18,6 +18,7 @@ const char* NoteText(LogNote note) {
     case LogNote::kRedone: return USER_TEXT_NOOP("log", "Возвращено.");
     case LogNote::kStopped: return USER_TEXT_NOOP("log", "Остановлено.");
     case LogNote::kKeptDamaged: return USER_TEXT_NOOP("log", "Сохранённый кубик повреждён и отложен.");
+    case LogNote::kPracticeCase: return USER_TEXT_NOOP("log", "Случай для тренировки.");
   }
   return "";
 }

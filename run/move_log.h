@@ -22,6 +22,7 @@ enum class LogNote {
   kRedone,
   kStopped,      // a typed sequence ended early
   kKeptDamaged,  // the cube kept from the last session could not be read: set aside
+  kPracticeCase, // a case for practising a stage put on the cube
 };
 
 struct LogRecord {

@@ -35,6 +35,8 @@ const RenderCase kRenderCases[] = {
     {"stopped", LogRecord::Note(LogNote::kStopped), "Остановлено.\r\n", "Остановлено.\r\n"},
     {"kept damaged", LogRecord::Note(LogNote::kKeptDamaged), "Сохранённый кубик повреждён и отложен.\r\n",
      "Сохранённый кубик повреждён и отложен.\r\n"},
+    {"practice case", LogRecord::Note(LogNote::kPracticeCase), "Случай для тренировки.\r\n",
+     "Случай для тренировки.\r\n"},
     {"header", LogRecord::Header(3), "Автомат #3:\r\n", "Автомат #3:\r\n"},
     {"total", LogRecord::Total(187), "Было произведено: 187 поворот(ов).\r\n",
      "Было произведено: 187 поворот(ов).\r\n"},
