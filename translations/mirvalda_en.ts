@@ -665,6 +665,156 @@ A prime &apos; turns anticlockwise, a 2 makes a half turn.</translation>
     </message>
 </context>
 <context>
+    <name>CPracticeMode</name>
+    <message>
+        <source>Кубик собран.</source>
+        <translation>The cube is solved.</translation>
+    </message>
+    <message>
+        <source>Тренировать на нём нечего: выберите этап и нажмите «Другой случай».</source>
+        <translation>There is nothing to practise on it: choose a stage and press “Another case”.</translation>
+    </message>
+    <message>
+        <source>Этап %1 собран</source>
+        <translation>Stage %1 done</translation>
+    </message>
+    <message>
+        <source>Время: %1. Поворотов: %2, в уроке для этого кубика: %3. Подсказок: %4.</source>
+        <translation>Time: %1. Turns: %2, the lesson's for this cube: %3. Hints: %4.</translation>
+    </message>
+    <message>
+        <source>Дальше: следующий этап на этом кубике или другой случай.</source>
+        <translation>Next: the next stage on this cube, or another case.</translation>
+    </message>
+    <message>
+        <source>Кубик собран. Можно взять другой случай.</source>
+        <translation>The cube is solved. You can take another case.</translation>
+    </message>
+    <message>
+        <source>Этап %1. %2: готово %3 из 4.</source>
+        <translation>Stage %1. %2: %3 of 4 done.</translation>
+    </message>
+    <message>
+        <source>Собранное на прежних этапах сейчас нарушено.</source>
+        <translation>What the earlier stages built is broken now.</translation>
+    </message>
+    <message>
+        <source>Поворотов сделано столько, сколько нужно уроку, а деталей не прибавилось. Возьмите подсказку (H).</source>
+        <translation>You have made as many turns as the lesson needs, and no piece more is done. Take a hint (H).</translation>
+    </message>
+    <message>
+        <source>Прежние этапы так и остались нарушены: верните их (Backspace) или возьмите подсказку (H).</source>
+        <translation>The earlier stages are still broken: put them back (Backspace) or take a hint (H).</translation>
+    </message>
+    <message>
+        <source>Подсказка 1: следующая деталь — %1, она обведена.</source>
+        <translation>Hint 1: the next piece is the %1; it is outlined.</translation>
+    </message>
+    <message>
+        <source>Подсказка 1: дело в обведённых деталях.</source>
+        <translation>Hint 1: the outlined pieces are the ones that matter.</translation>
+    </message>
+    <message>
+        <source>Подсказка 2: её место обведено тонкой линией. </source>
+        <translation>Hint 2: its place is outlined with a thin line. </translation>
+    </message>
+    <message>
+        <source>Подсказка 2: </source>
+        <translation>Hint 2: </translation>
+    </message>
+    <message>
+        <source>Держите кубик %1 центром к себе и %2 вверх.</source>
+        <translation>Hold the cube with the %1 centre towards you and the %2 one up.</translation>
+    </message>
+    <message>
+        <source>Подсказка 3: формула «%1»: %2.</source>
+        <translation>Hint 3: the formula “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Подсказка 3: %1.</source>
+        <translation>Hint 3: %1.</translation>
+    </message>
+    <message>
+        <source>Первый поворот показан стрелкой: %1.</source>
+        <translation>The arrow shows the first turn: %1.</translation>
+    </message>
+    <message>
+        <source>Этап %1. %2. Готово %3 из 4.</source>
+        <translation>Stage %1. %2. %3 of 4 done.</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Подсказать, что делать дальше: деталь, её место и хват, затем формулу (H)</source>
+        <translation>Hint at what to do next: the piece, its place and the hold, then the formula (H)</translation>
+    </message>
+    <message>
+        <source>y&apos;</source>
+        <translation>y&apos;</translation>
+    </message>
+    <message>
+        <source>Повернуть кубик в руках к себе левой гранью (Shift+Y)</source>
+        <translation>Turn the cube in your hands to bring its left face to you (Shift+Y)</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Повернуть кубик в руках к себе правой гранью (Y)</source>
+        <translation>Turn the cube in your hands to bring its right face to you (Y)</translation>
+    </message>
+    <message>
+        <source>◀ Назад</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>Отменить свой последний поворот (Backspace)</source>
+        <translation>Take back your last turn (Backspace)</translation>
+    </message>
+    <message>
+        <source>Следующий этап</source>
+        <translation>Next stage</translation>
+    </message>
+    <message>
+        <source>Тренировать следующий этап на этом кубике</source>
+        <translation>Practise the next stage on this cube</translation>
+    </message>
+    <message>
+        <source>Другой случай</source>
+        <translation>Another case</translation>
+    </message>
+    <message>
+        <source>Новый кубик для выбранного этапа: прежние этапы собраны, этот нет</source>
+        <translation>A new cube for the chosen stage: the earlier stages done, that one not</translation>
+    </message>
+</context>
+<context>
+    <name>CPracticePanel</name>
+    <message>
+        <source>Этап тренировки</source>
+        <translation>Stage practised</translation>
+    </message>
+    <message>
+        <source>Что делать и подсказки</source>
+        <translation>What to do, and hints</translation>
+    </message>
+    <message>
+        <source>Этап для другого случая</source>
+        <translation>Stage for another case</translation>
+    </message>
+    <message>
+        <source>Этап, для которого «Другой случай» сделает кубик</source>
+        <translation>The stage that “Another case” makes a cube for</translation>
+    </message>
+    <message>
+        <source>Этап %1: %2</source>
+        <translation>Stage %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CStatusLine</name>
     <message>
         <source>Крест нижнего слоя</source>
@@ -1056,6 +1206,14 @@ stage %1 of 7
         <source>Про&amp;должить</source>
         <translation>&amp;Continue</translation>
     </message>
+    <message>
+        <source>&amp;Тренировка</source>
+        <translation>Pra&amp;ctice</translation>
+    </message>
+    <message>
+        <source>Собрать следующий этап кубика своими поворотами, с подсказками по просьбе (Shift+F9)</source>
+        <translation>Solve the next stage of the cube with your own turns, with hints when you ask (Shift+F9)</translation>
+    </message>
 </context>
 <context>
     <name>log</name>
@@ -1126,6 +1284,10 @@ stage %1 of 7
     <message>
         <source>(перекрашен) </source>
         <translation>(repainted) </translation>
+    </message>
+    <message>
+        <source>Случай для тренировки.</source>
+        <translation>A case to practise.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,7 @@
 #include "app/cube_dlg.h"
 #include "app/dialog_units.h"
 #include "app/follow_along.h"
+#include "app/practice_mode.h"
 #include "app/formula_panel.h"
 #include "app/gl_view.h"
 #include "app/help_dlg.h"
@@ -1878,6 +1879,19 @@ class WindowTest : public QObject {
     CheckPanelFits(*follow.Panel(), QStringLiteral("the check"));
     QVERIFY(Named<QWidget>(*follow.Panel(), "followNet")->isVisible());
     follow.Close();
+
+    // Practice with its longest words: a stage's goal and all three hints.
+    Action("practice")->trigger();
+    CPracticeMode& practice = Dlg().Practice();
+    QVERIFY(practice.IsOpen());
+    practice.NewCase(2, 20261217);
+    for (int i = 0; i < 3; ++i) practice.Hint();
+    QVERIFY(practice.Words().contains(QLatin1Char('3')));
+    CheckPanelFits(*practice.Panel(), QStringLiteral("practice, the third hint"));
+    if (startUp) {
+      QVERIFY(!Named<QAbstractScrollArea>(*practice.Panel(), "practiceTextArea")->verticalScrollBar()->isVisible());
+    }
+    practice.Close();
   }
 
   // A window kept at a size bigger than the screen it opens on, and partly off it,
