@@ -166,8 +166,9 @@ bool CHelpDlg::FindNext() {
 
 QString CHelpDlg::KeysSection(const QList<QAction*>& commands) const {
   QString html = Heading(0);
-  html += Para(tr("Клавиши команд действуют, где бы ни был фокус в окне. Команды обучения и сборки вместе "
-                  "доступны, пока они открыты."));
+  html += Para(tr("Клавиши команд действуют, где бы ни был фокус в окне. Команды обучения, сборки вместе и "
+                  "тренировки доступны, пока они открыты; в тренировке грани F и R — те, что к вам и справа, "
+                  "как кубик показан сейчас."));
   html += QStringLiteral("<table>");
   bool paces = false;
   for (const QAction* action : commands) {

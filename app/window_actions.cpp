@@ -148,8 +148,7 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
       QT_TRANSLATE_NOOP("CFollowAlong", "Мой кубик выглядит иначе: перекрасить грани, которые отличаются"), {});
   m_pFollowLeave = follow("followLeave", QT_TRANSLATE_NOOP("CFollowAlong", "Закончить"),
                           QT_TRANSLATE_NOOP("CFollowAlong", "Закончить; кубик остаётся как есть (Esc)"), {});
-  // Practice's texts are its own too. Where a Russian layout has the letters: Н for Y,
-  // Р for H.
+  // Practice's texts are its own too.
   const auto practice = [this](const char* name, const char* text, const char* tip, QList<QKeySequence> keys) {
     auto* action = new QAction(QCoreApplication::translate("CPracticeMode", text), this);
     action->setObjectName(QString::fromLatin1(name));
@@ -163,15 +162,15 @@ CWindowActions::CWindowActions(QWidget& window) : QObject(&window), m_window(win
   m_pPracticeHint = practice("practiceHint", QT_TRANSLATE_NOOP("CPracticeMode", "Подсказка"),
                              QT_TRANSLATE_NOOP("CPracticeMode", "Подсказать, что делать дальше: деталь, её место и "
                                                                 "хват, затем формулу (H)"),
-                             {Qt::Key_H, QKeySequence(0x0420)});
+                             {Qt::Key_H});
   m_pPracticeTurnYBack =
       practice("practiceTurnYBack", QT_TRANSLATE_NOOP("CPracticeMode", "y'"),
                QT_TRANSLATE_NOOP("CPracticeMode", "Повернуть кубик в руках к себе левой гранью (Shift+Y)"),
-               {Qt::SHIFT | Qt::Key_Y, QKeySequence(Qt::SHIFT | 0x041D)});
+               {Qt::SHIFT | Qt::Key_Y});
   m_pPracticeTurnY =
       practice("practiceTurnY", QT_TRANSLATE_NOOP("CPracticeMode", "y"),
                QT_TRANSLATE_NOOP("CPracticeMode", "Повернуть кубик в руках к себе правой гранью (Y)"),
-               {Qt::Key_Y, QKeySequence(0x041D)});
+               {Qt::Key_Y});
   m_pPracticeBack = practice("practiceBack", QT_TRANSLATE_NOOP("CPracticeMode", "◀ Назад"),
                              QT_TRANSLATE_NOOP("CPracticeMode", "Отменить свой последний поворот (Backspace)"),
                              {Qt::Key_Backspace});

@@ -448,8 +448,8 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Клавиши команд действуют, где бы ни был фокус в окне. Команды обучения и сборки вместе доступны, пока они открыты.</source>
-        <translation>A command&apos;s keys work wherever the focus is in the window. The commands of learn mode and of following along work while those are open.</translation>
+        <source>Клавиши команд действуют, где бы ни был фокус в окне. Команды обучения, сборки вместе и тренировки доступны, пока они открыты; в тренировке грани F и R — те, что к вам и справа, как кубик показан сейчас.</source>
+        <translation>A command&apos;s keys work wherever the focus is in the window. The commands of learn mode, of following along and of practice work while those are open; in practice the faces F and R are the ones towards you and on your right, as the cube is shown now.</translation>
     </message>
     <message>
         <source>Задержка после поворота: 100 … 500 мс</source>

@@ -124,6 +124,8 @@ class AccessibilityTest : public QObject {
     QTest::newRow("learn mode") << QStringLiteral("learn") << 20;
     // The window's own, and "Сделал" and "Закончить" while the learner takes the hold.
     QTest::newRow("follow-along") << QStringLiteral("followAlong") << 13;
+    // The window's own and practice's six.
+    QTest::newRow("practice") << QStringLiteral("practice") << 17;
   }
   void everyControlHasAName() {
     QFETCH(QString, panel);

@@ -445,12 +445,39 @@ class LanguageTest : public QObject {
     QVERIFY(checked);
   }
 
+  // Practice: the stage, the goal and the three hints, and a stage done, in English.
+  void englishPractice() {
+    Start(UiLanguage::kEnglish);
+    Action("practice")->trigger();
+    QWidget* panel = Named<QWidget>(*m_dlg, "practicePanel");
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), kLong);
+    Action("practiceNewCase")->trigger();
+    for (int i = 0; i < 3; ++i) Action("practiceHint")->trigger();
+    QStringList texts = Texts(*panel);
+    QVERIFY(texts.size() > 5);
+    QVERIFY2(Russian(texts).isEmpty(), qPrintable(Russian(texts).join(QLatin1Char('\n'))));
+    const QString words = Named<QLabel>(*m_dlg, "practiceText")->text();
+    QVERIFY2(words.contains(QStringLiteral("Hint 3: ")), qPrintable(words));
+    // The top's last turn of an assembled cube done again: the last stage done.
+    Run().OnSetCube([] {
+      CCube cube;
+      cube.TurnFace(6, true);
+      return cube;
+    }(), LogNote::kPasted);
+    QTRY_VERIFY_WITH_TIMEOUT(Named<QLabel>(*m_dlg, "practiceHead")->text().startsWith(QStringLiteral("Stage ")), kLong);
+    Run().OnTurn(6, false);
+    QTRY_VERIFY_WITH_TIMEOUT(Named<QLabel>(*m_dlg, "practiceHead")->text().endsWith(QStringLiteral(" done.")), kLong);
+    texts = Texts(*panel);
+    QVERIFY2(Russian(texts).isEmpty(), qPrintable(Russian(texts).join(QLatin1Char('\n'))));
+  }
+
   // Learn mode and follow-along on a cube that cannot be solved: the box says why,
   // caption and all, in English.
   void englishUnsolvableCubeBox_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("learn mode") << "learn";
     QTest::newRow("follow-along") << "followAlong";
+    QTest::newRow("practice") << "practice";
   }
   void englishUnsolvableCubeBox() {
     QFETCH(QString, command);

@@ -145,6 +145,7 @@ class PracticeTest : public QObject {
     Run().OnSetCube(After("R U R' U'"), LogNote::kPasted);
     Open();
     QVERIFY2(Practice().Head().contains(QStringLiteral("готово 3 из 4")), qPrintable(Practice().Head()));
+    QCOMPARE(Description(), QStringLiteral("Этап 2. Углы нижнего слоя. Готово 3 из 4."));
     Run().SetDelay(10);
     // R U R' U' again and again puts back what it took out, sooner or later: typed up
     // to the turn where the stage's goal holds first.

@@ -552,6 +552,7 @@ class WindowTest : public QObject {
         {"hiddenFaces", "Вид с&зади и снизу", ""},
         {"homeView", "&Исходный вид", "Home"},
         {"followAlong", "Собрать сво&й кубик", "Ctrl+F9"},
+        {"practice", "&Тренировка", "Shift+F9"},
         {"showAll", "Показывать &всё", ""},
         {"help", "&Справка", "F1"},
         {"about", "&О программе...", ""},
@@ -592,7 +593,7 @@ class WindowTest : public QObject {
             "&Файл: newCube open save saveImage - exit",
             "&Правка: undo redo - typeMoves colours - copyFacelets pasteFacelets",
             "&Шаги: smallStep bigStep - autoRun pause - shuffle", "&Задержка: pace100 pace200 pace300 pace400 pace500",
-            "&Вид: logPanel letters stickerLetters orange hiddenFaces homeView - learn showAll machineSteps followAlong - language",
+            "&Вид: logPanel letters stickerLetters orange hiddenFaces homeView - learn practice showAll machineSteps followAlong - language",
             "По&мощь: help - about"}));
   }
 
