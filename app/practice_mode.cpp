@@ -208,6 +208,8 @@ void CPracticeMode::ShowWords() {
   const learn::StageProgress progress = m_session.Progress();
   const bool nextStage = m_session.Complete() && stage < kStages - 1;
   m_actions.PracticeNextStage()->setEnabled(m_bOpen && nextStage);
+  // Nothing to hint at on a stage done.
+  m_actions.PracticeHint()->setEnabled(m_bOpen && !m_session.Complete());
   if (stage >= kStages) {
     const QString head = tr("Кубик собран.");
     m_pPanel->SetWords(head, tr("Тренировать на нём нечего: выберите этап и нажмите «Другой случай»."), head);

@@ -126,6 +126,7 @@ class PracticeTest : public QObject {
     QVERIFY2(Practice().Words().contains(QStringLiteral("Поворотов: %1, в уроке для этого кубика: %1").arg(turns)),
              qPrintable(Practice().Words()));
     QVERIFY(Action("practiceNextStage")->isEnabled());
+    QVERIFY(!Action("practiceHint")->isEnabled());
     QCOMPARE(ended.count(), 1);
     const auto outcome = ended.front().front().value<learn::PracticeOutcome>();
     QCOMPARE(outcome.stage, 2);
