@@ -680,7 +680,7 @@ A prime &apos; turns anticlockwise, a 2 makes a half turn.</translation>
     </message>
     <message>
         <source>Время: %1. Поворотов: %2, в уроке для этого кубика: %3. Подсказок: %4.</source>
-        <translation>Time: %1. Turns: %2, the lesson's for this cube: %3. Hints: %4.</translation>
+        <translation>Time: %1. Turns: %2, the lesson&apos;s for this cube: %3. Hints: %4.</translation>
     </message>
     <message>
         <source>Дальше: следующий этап на этом кубике или другой случай.</source>
