@@ -1,17 +1,28 @@
 #include "app/practice_mode.h"
 
 #include <QAction>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QRandomGenerator>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <mutex>
 
+#include "app/mastery_table.h"
 #include "app/practice_panel.h"
+#include "app/settings.h"
 #include "app/stage_names.h"
 #include "app/window_actions.h"
 #include "i18n/learn_i18n.h"
 #include "learn/explain.h"
 #include "learn/lesson.h"
 #include "learn/words.h"
+#include "run/mastery_file.h"
 #include "run/move_log.h"
 #include "run/reach_message.h"
 #include "run/run_control.h"
@@ -48,6 +59,50 @@ CPracticeMode::CPracticeMode(QWidget* parent, CWindowActions& actions, CRunContr
           [this] { NewCase(m_pPanel->ChosenStage(), QRandomGenerator::global()->generate64()); });
   m_follow.setSingleShot(true);
   connect(&m_follow, &QTimer::timeout, this, [this] { CubeChanged(false); });
+  // A damaged record was moved aside with its good lines kept (mastery_file.h).
+  m_mastery = LoadMasteryFile(QFile::encodeName(KeptMasteryFile()).toStdString()).mastery;
+  connect(this, &CPracticeMode::attemptEnded, this, &CPracticeMode::Record);
+  connect(m_pPanel, &CPracticePanel::masteryWanted, this, &CPracticeMode::ShowMastery);
+}
+
+void CPracticeMode::Record(const learn::PracticeOutcome& outcome) {
+  if (outcome.formula == nullptr) return;
+  const std::string day = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  if (!learn::RecordAttempt(m_mastery, outcome.stage, *outcome.formula, outcome.success, outcome.hints,
+                            outcome.seconds, day))
+    return;
+  // As the kept cube: a failed write leaves the former file whole, and the next
+  // attempt writes again.
+  const QString path = KeptMasteryFile();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  SaveMasteryFile(QFile::encodeName(path).toStdString(), m_mastery);
+  if (m_pMasteryTable != nullptr) m_pMasteryTable->Show(m_mastery);
+}
+
+QDialog* CPracticeMode::ShowMastery() {
+  if (m_pMasteryDlg == nullptr) {
+    m_pMasteryDlg = new QDialog(m_pPanel->window());
+    m_pMasteryDlg->setObjectName(QStringLiteral("masteryDialog"));
+    m_pMasteryDlg->setWindowTitle(tr("Освоено"));
+    auto* rows = new QVBoxLayout(m_pMasteryDlg);
+    auto* note = new QLabel(tr("Уверенность растёт на одну ступень с каждым этапом, собранным без подсказок, "
+                               "и падает до первой после подсказки или неудачи. «Самое слабое» даёт случай "
+                               "с самой низкой ступенью, давно не повторявшийся."),
+                            m_pMasteryDlg);
+    note->setWordWrap(true);
+    rows->addWidget(note);
+    m_pMasteryTable = new CMasteryTable(m_pMasteryDlg);
+    rows->addWidget(m_pMasteryTable, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_pMasteryDlg);
+    connect(buttons, &QDialogButtonBox::rejected, m_pMasteryDlg, &QDialog::close);
+    rows->addWidget(buttons);
+    m_pMasteryDlg->resize(900, 560);
+  }
+  m_pMasteryTable->Show(m_mastery);
+  m_pMasteryDlg->show();
+  m_pMasteryDlg->raise();
+  m_pMasteryDlg->activateWindow();
+  return m_pMasteryDlg;
 }
 
 QWidget* CPracticeMode::Panel() const {
@@ -172,7 +227,15 @@ void CPracticeMode::NextStage() {
 
 void CPracticeMode::NewCase(int stage, std::uint64_t seed) {
   if (!m_bOpen || m_run.IsRunning()) return;
-  const std::optional<CCube> cube = learn::MakeCase(stage, seed);
+  std::optional<CCube> cube;
+  if (stage < 0) {
+    const std::optional<learn::MethodCase> weakest = learn::WeakestCase(m_mastery);
+    if (!weakest) return;
+    stage = weakest->stage;
+    cube = learn::MakeCaseOf(*weakest, seed);
+  } else {
+    cube = learn::MakeCase(stage, seed);
+  }
   if (!cube) return;
   m_run.OnSetCube(*cube, LogNote::kPracticeCase);
   Begin(learn::PracticeSession(*cube, stage));

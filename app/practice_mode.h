@@ -19,12 +19,15 @@
 #include <vector>
 
 #include "app/guide.h"
+#include "learn/mastery.h"
 #include "learn/practice_session.h"
 #include "model/move.h"
 #include "run/window_ops.h"
 #include "view/stage_mask.h"
 
+class CMasteryTable;
 class CPracticePanel;
+class QDialog;
 class CRunControl;
 class CWindowActions;
 class QWidget;
@@ -64,8 +67,13 @@ class CPracticeMode : public QObject, public IGuide {
   // The commands, also on the panel's buttons and the keys.
   void Hint();
   void NextStage();
-  // A case of stage 0..6 made from seed, put on the cube as the user's change.
+  // A case of stage 0..6 made from seed, put on the cube as the user's change; stage
+  // -1: the case the learner is least sure of ("Самое слабое").
   void NewCase(int stage, std::uint64_t seed);
+  // What the learner has mastered, as kept in the settings folder.
+  const learn::Mastery& Mastery() const { return m_mastery; }
+  // "Освоено": a window of its own with the table, kept up to date while open.
+  QDialog* ShowMastery();
 
   const learn::PracticeSession& Session() const { return m_session; }
   // The panel's head and words as they stand (for assistive tools and tests).
@@ -92,6 +100,8 @@ class CPracticeMode : public QObject, public IGuide {
   // when one with turns or hints made is left unfinished.
   void EndAttempt(bool success);
   void ShowWords();
+  // An attempt's outcome into the record, written at once.
+  void Record(const learn::PracticeOutcome& outcome);
 
   CWindowActions& m_actions;
   CRunControl& m_run;
@@ -107,4 +117,7 @@ class CPracticeMode : public QObject, public IGuide {
   // The turns told and not yet followed: the worker that plays a typed sequence may
   // be turns ahead of the window.
   std::vector<Move> m_played;
+  learn::Mastery m_mastery;
+  QDialog* m_pMasteryDlg = nullptr;
+  CMasteryTable* m_pMasteryTable = nullptr;
 };

@@ -46,6 +46,7 @@ CPracticePanel::CPracticePanel(QWidget* parent, const QList<QAction*>& commands)
   m_pStage->setFocusPolicy(Qt::TabFocus);
   for (int stage = 0; stage < 7; ++stage)
     m_pStage->addItem(tr("Этап %1: %2").arg(stage + 1).arg(StageName(stage)), stage);
+  m_pStage->addItem(tr("Самое слабое"), -1);
   for (qsizetype i = 0; i < commands.size(); ++i) {
     if (i + 1 == commands.size()) m_pButtons->addWidget(m_pStage);
     QPushButton* button = ActionButton(*commands[i], this);
@@ -53,6 +54,12 @@ CPracticePanel::CPracticePanel(QWidget* parent, const QList<QAction*>& commands)
     button->setFocusPolicy(Qt::TabFocus);
     m_pButtons->addWidget(button);
   }
+  m_pMastery = new QPushButton(tr("Освоено…"), this);
+  m_pMastery->setObjectName(QStringLiteral("practiceMasteryButton"));
+  m_pMastery->setToolTip(tr("Какие формулы уже освоены и насколько уверенно"));
+  m_pMastery->setFocusPolicy(Qt::TabFocus);
+  m_pButtons->addWidget(m_pMastery);
+  connect(m_pMastery, &QPushButton::clicked, this, &CPracticePanel::masteryWanted);
   rows->addWidget(buttonsBox);
 }
 
@@ -75,7 +82,10 @@ int CPracticePanel::ChosenStage() const {
 }
 
 void CPracticePanel::SetChosenStage(int stage) {
-  m_pStage->setCurrentIndex(std::clamp(stage, 0, m_pStage->count() - 1));
+  // "Самое слабое" stays chosen: the learner goes on with the weakest case.
+  if (ChosenStage() < 0) return;
+  const int index = m_pStage->findData(stage);
+  if (index >= 0) m_pStage->setCurrentIndex(index);
 }
 
 int CPracticePanel::LeastHeight(int width) const {

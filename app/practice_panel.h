@@ -16,6 +16,7 @@ class CFlowLayout;
 class QAction;
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 class CPracticePanel : public QWidget, public IFitPanel {
   Q_OBJECT
@@ -30,11 +31,16 @@ class CPracticePanel : public QWidget, public IFitPanel {
   void SetWords(const QString& head, const QString& text, const QString& description);
   QString Head() const;
   QString Text() const;
-  // The stage 0..6 chosen for another case.
+  // The stage 0..6 chosen for another case; -1 for "Самое слабое", the case the
+  // learner is least sure of.
   int ChosenStage() const;
   void SetChosenStage(int stage);
 
   int LeastHeight(int width) const override;
+
+ signals:
+  // "Освоено": the table of what the learner has mastered.
+  void masteryWanted();
 
  private:
   QLabel* m_pHead = nullptr;
@@ -42,4 +48,5 @@ class CPracticePanel : public QWidget, public IFitPanel {
   CFitArea* m_pTextArea = nullptr;
   CFlowLayout* m_pButtons = nullptr;
   QComboBox* m_pStage = nullptr;
+  QPushButton* m_pMastery = nullptr;
 };

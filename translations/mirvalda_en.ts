@@ -625,6 +625,57 @@ Next turn: </translation>
     </message>
 </context>
 <context>
+    <name>CMasteryTable</name>
+    <message>
+        <source>Освоено</source>
+        <translation>Mastered</translation>
+    </message>
+    <message>
+        <source>Этап</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Буквы</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>Уверенность</source>
+        <translation>Confidence</translation>
+    </message>
+    <message>
+        <source>Попыток</source>
+        <translation>Attempts</translation>
+    </message>
+    <message>
+        <source>Без подсказок</source>
+        <translation>Without hints</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Последний раз</source>
+        <translation>Last practised</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>не было</source>
+        <translation>never</translation>
+    </message>
+</context>
+<context>
     <name>CMovesDialog</name>
     <message>
         <source>Ввести ходы</source>
@@ -790,6 +841,14 @@ A prime &apos; turns anticlockwise, a 2 makes a half turn.</translation>
         <source>Новый кубик для выбранного этапа: прежние этапы собраны, этот нет</source>
         <translation>A new cube for the chosen stage: the earlier stages done, that one not</translation>
     </message>
+    <message>
+        <source>Освоено</source>
+        <translation>Mastered</translation>
+    </message>
+    <message>
+        <source>Уверенность растёт на одну ступень с каждым этапом, собранным без подсказок, и падает до первой после подсказки или неудачи. «Самое слабое» даёт случай с самой низкой ступенью, давно не повторявшийся.</source>
+        <translation>Confidence goes up one step with each stage done without hints, and falls back to the first after a hint or a failure. “The weakest” gives the case on the lowest step that has gone longest without practice.</translation>
+    </message>
 </context>
 <context>
     <name>CPracticePanel</name>
@@ -812,6 +871,18 @@ A prime &apos; turns anticlockwise, a 2 makes a half turn.</translation>
     <message>
         <source>Этап %1: %2</source>
         <translation>Stage %1: %2</translation>
+    </message>
+    <message>
+        <source>Самое слабое</source>
+        <translation>The weakest</translation>
+    </message>
+    <message>
+        <source>Освоено…</source>
+        <translation>Mastered…</translation>
+    </message>
+    <message>
+        <source>Какие формулы уже освоены и насколько уверенно</source>
+        <translation>Which formulas are mastered, and how surely</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QFile>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -16,11 +21,14 @@
 #include "app/cube_app.h"
 #include "app/cube_dlg.h"
 #include "app/gl_view.h"
+#include "app/settings.h"
 #include "i18n/learn_i18n.h"
 #include "learn/lesson.h"
+#include "learn/mastery.h"
 #include "learn/practice.h"
 #include "learn/words.h"
 #include "model/move.h"
+#include "run/mastery_file.h"
 #include "run/run_control.h"
 #include "solver/plan.h"
 #include "tests/app/gui_helpers.h"
@@ -220,6 +228,82 @@ class PracticeTest : public QObject {
     now.TurnFace(first.moves.front().face, first.moves.front().dir);
     QCOMPARE(Practice().NextMove(), std::optional<Move>(StageSteps(now, 2).front().moves.front()));
     QCOMPARE(Practice().Session().HintsUsed(), 3);
+  }
+
+  // Each attempt goes into the learner's record and its file at once: a success
+  // without a hint moves the case up a box, a hinted attempt left unfinished puts its
+  // case back in the first. The next session reads the same record; "Самое слабое"
+  // makes a cube of the case in the lowest box; "Освоено" shows it.
+  void theRecordFollowsEachAttempt() {
+    Open();
+    const auto keyOf = [](int stage, const learn::LessonFormula* formula) {
+      for (const learn::MethodCase& c : learn::MethodCases())
+        if (c.stage == stage && c.formula == formula) return learn::KeyOf(c);
+      return learn::CaseKey{};
+    };
+    const CCube done = *learn::MakeCase(2, 77);
+    const learn::CaseKey doneKey = keyOf(2, StageSteps(done, 2).front().formula);
+    QVERIFY(!doneKey.letters.empty());
+    const learn::CaseRecord before = Practice().Mastery().Of(doneKey);
+    Practice().NewCase(2, 77);
+    for (const learn::LessonStep& step : StageSteps(done, 2))
+      for (const Move& move : step.moves) Turn(move);
+    QVERIFY(Practice().Session().Complete());
+    const learn::CaseRecord after = Practice().Mastery().Of(doneKey);
+    QCOMPARE(after.attempts, before.attempts + 1);
+    QCOMPARE(after.clean, before.clean + 1);
+    QCOMPARE(after.box, std::min(before.box + 1, learn::kLastBox));
+    QCOMPARE(QString::fromStdString(after.day), QDate::currentDate().toString(Qt::ISODate));
+
+    // A hint, then another case: the hinted attempt is a failure of its case.
+    Practice().NewCase(2, 31);
+    const learn::CaseKey hintedKey = keyOf(2, StageSteps(Cube(), 2).front().formula);
+    const int hintedAttempts = Practice().Mastery().Of(hintedKey).attempts;
+    Key(Qt::Key_H);
+    Practice().NewCase(3, 5);
+    QCOMPARE(Practice().Mastery().Of(hintedKey).attempts, hintedAttempts + 1);
+    QCOMPARE(Practice().Mastery().Of(hintedKey).box, learn::kFirstBox);
+
+    // Written at once, and read by the next session.
+    const MasteryFile kept = LoadMasteryFile(QFile::encodeName(KeptMasteryFile()).toStdString());
+    QCOMPARE(kept.load, MasteryLoad::kRead);
+    QVERIFY(kept.mastery == Practice().Mastery());
+    const learn::Mastery record = Practice().Mastery();
+    m_dlg.reset();
+    m_dlg = ShowWindow();  // the stored state kept
+    QVERIFY(m_dlg != nullptr);
+    m_dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    QVERIFY(Practice().Mastery() == record);
+
+    // The weakest case, as the record has it, opens the stage of the cube made for it.
+    Open();
+    const std::optional<learn::MethodCase> weakest = learn::WeakestCase(record);
+    QVERIFY(weakest.has_value());
+    auto* stages = Named<QComboBox>(Dlg(), QStringLiteral("practiceStage"));
+    stages->setCurrentIndex(stages->findData(-1));
+    QCOMPARE(stages->currentText(), QStringLiteral("Самое слабое"));
+    Action("practiceNewCase")->trigger();
+    QCOMPARE(Practice().Session().Stage(), weakest->stage);
+    QCOMPARE(StageSteps(Cube(), weakest->stage).front().formula, weakest->formula);
+
+    // The table: the case done above, in its box.
+    QDialog* table = Practice().ShowMastery();
+    QVERIFY(table->isVisible());
+    auto* rows = Named<QTableWidget>(*table, QStringLiteral("masteryTable"));
+    QCOMPARE(rows->rowCount(), static_cast<int>(learn::MethodCases().size()));
+    bool found = false;
+    for (int r = 0; r < rows->rowCount(); ++r)
+      if (rows->item(r, 2)->text() == QString::fromStdString(doneKey.letters) &&
+          rows->item(r, 0)->text() == QStringLiteral("3")) {
+        found = true;
+        QCOMPARE(rows->item(r, 3)->text(), QStringLiteral("%1 из 5").arg(after.box));
+      }
+    QVERIFY(found);
+    Shot("practice-mastered");
+    if (const QByteArray folder = qgetenv("MIRVALDA_SHOTS"); !folder.isEmpty())
+      table->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/practice-mastered-table.png"));
+    table->close();
   }
 
   // In practice F is the face towards the learner as the view shows it, after the
