@@ -27,11 +27,15 @@
 #include "app/edit_actions.h"
 #include "app/follow_along.h"
 #include "app/learn_mode.h"
+#include "app/practice_mode.h"
 #include "app/log_panel.h"
 #include "app/settings.h"
 #include "learn/lesson.h"
+#include "learn/mastery.h"
+#include "learn/practice.h"
 #include "run/cube_file.h"
 #include "run/kept_guide.h"
+#include "run/mastery_file.h"
 #include "run/run_control.h"
 #include "solver/plan.h"
 #include "tests/app/gui_helpers.h"
@@ -108,6 +112,32 @@ int RunUntilKilled(const QString& guide) {
   dlg->activateWindow();
   if (!QTest::qWaitForWindowActive(dlg.get())) return 1;
   const auto act = [&dlg](const char* name) { Named<QAction>(*dlg, QString::fromLatin1(name))->trigger(); };
+  if (guide == QLatin1String("practice")) {
+    // A case of the middle layer done with the lesson's turns: one success recorded.
+    QTest::keyClick(dlg.get(), Qt::Key_F9, Qt::ShiftModifier);
+    CPracticeMode& practice = dlg->Practice();
+    practice.NewCase(2, 77);
+    const learn::Lesson lesson = learn::MakeLesson(PlanSolution(*learn::MakeCase(2, 77)));
+    for (const learn::LessonStep& step : lesson.steps) {
+      if (step.stage != 2) continue;
+      for (const Move& move : step.moves) {
+        dlg->RunControl().OnTurn(move.face, move.dir);
+        const auto followed = [&] {
+          std::lock_guard lock(dlg->RunControl().CubeMutex());
+          return practice.Session().Cube() == dlg->RunControl().Cube();
+        };
+        if (!QTest::qWaitFor(followed, kLong)) return 1;
+      }
+    }
+    const auto recorded = [&] {
+      return practice.Session().Complete() && !practice.Mastery().cases.empty() &&
+             ReadFile(KeptMasteryFile()) == learn::MasteryText(practice.Mastery());
+    };
+    if (!QTest::qWaitFor(recorded, kLong)) return 1;
+    std::printf("kept\n");
+    std::fflush(stdout);
+    return QApplication::exec();
+  }
   const IKeptGuide* kept = nullptr;
   if (guide == QLatin1String("follow")) {
     // Ctrl+F9 and four Spaces: the hold taken and three turns made.
@@ -495,6 +525,33 @@ class SessionTest : public QObject {
   }
 
   // ---- An open guide: kept through a crash, not through a normal end -----------
+
+  // Killed outright right after a practised stage, the program has the attempt in the
+  // learner's record: the file read whole, the case one box up, and the next window
+  // shows the same record.
+  void masteryIsKeptThroughAKill() {
+    Quit();
+    ClearStoredState();
+    QProcess killed;
+    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    killed.start(QCoreApplication::applicationFilePath(), {kKilledIn + QStringLiteral("practice")});
+    QVERIFY(killed.waitForStarted(kLong));
+    QTRY_VERIFY_WITH_TIMEOUT(killed.canReadLine() || killed.state() == QProcess::NotRunning, kLong);
+    QCOMPARE(killed.readLine(), QByteArray("kept\n"));
+    killed.kill();  // SIGKILL
+    QVERIFY(killed.waitForFinished(kLong));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    const MasteryFile onDisk = LoadMasteryFile(QFile::encodeName(KeptMasteryFile()).toStdString());
+    QCOMPARE(onDisk.load, MasteryLoad::kRead);
+    QCOMPARE(onDisk.mastery.cases.size(), std::size_t{1});
+    const learn::CaseRecord& record = onDisk.mastery.cases.begin()->second;
+    QCOMPARE(onDisk.mastery.cases.begin()->first.stage, 2);
+    QCOMPARE(record.attempts, 1);
+    QCOMPARE(record.clean, 1);
+    QCOMPARE(record.box, learn::kFirstBox + 1);
+    Start();
+    QVERIFY(m_dlg->Practice().Mastery() == onDisk.mastery);
+  }
 
   // Killed outright in a guide, the program opens it again where the learner was:
   // the same start, plan and turn. Left normally then, the session is what it would
