@@ -62,6 +62,16 @@ void CCubeView::Create(QWidget* parent) {
   m_pView->onInit = [](int width, int height) { view::InitGL(width, height); };
   m_pView->onPaint = [this] { RenderScene(); };
   m_pView->onUnchanged = [this] { return ShowsCurrentFrame(); };
+  m_pView->onParts = [this] {
+    const QSize size = ViewPixels();
+    // With any arrow at all: a turn that ends while the frame is drawn brings it back.
+    const view::SceneParts parts = view::ScenePartsOf(m_camera, size.width(), size.height(),
+                                                      m_content.Arrow().has_value(), m_content.Options().hiddenFaces);
+    QList<QRect> rects;
+    for (const view::PixelRect& part : {parts.cube, parts.inset})
+      if (part.width > 0 && part.height > 0) rects.append(QRect(part.x, part.y, part.width, part.height));
+    return rects;
+  };
   m_pView->onDrag = [this](QPoint from, QPoint to) { OnViewDrag(from, to); };
   m_pView->onWheel = [this](double steps) { OnViewWheel(steps); };
   m_pView->onArrow = [this](int key) {
@@ -89,7 +99,7 @@ void CCubeView::RenderScene() {
   }
   // The next frame of a turn comes with the display's next refresh; with nothing
   // moving, nothing more is asked for.
-  if (m_pView && Animating()) m_pView->update();
+  if (m_pView && Animating()) m_pView->RequestFrame();
 }
 
 void CCubeView::DrawFrame(int width, int height) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -251,7 +250,7 @@ QString CHelpDlg::EditorSection() const {
   return html;
 }
 
-QImage DrawStagePicture(QOpenGLWidget* view, int stage, QSize size, view::DrawOptions options) {
+QImage DrawStagePicture(CGLView* view, int stage, QSize size, view::DrawOptions options) {
   // One cube for every picture: a fixed shuffle, assembled up to the stage's end.
   static const SolutionPlan plan = [] {
     CCube cube;

@@ -14,10 +14,10 @@
 
 #include "view/cube_draw.h"
 
+class CGLView;
 class QAction;
 class QLineEdit;
 class QListWidget;
-class QOpenGLWidget;
 class QTextBrowser;
 
 class CHelpDlg : public QDialog {
@@ -61,4 +61,4 @@ class CHelpDlg : public QDialog {
 // that stage's pieces in colour, the earlier ones paler, the rest grey, seen from the
 // side the stage works on; drawn offscreen in view's context, size pixels. options:
 // the stickers' letters and orange as the window draws them.
-QImage DrawStagePicture(QOpenGLWidget* view, int stage, QSize size, view::DrawOptions options);
+QImage DrawStagePicture(CGLView* view, int stage, QSize size, view::DrawOptions options);

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QOpenGLFramebufferObject>
-#include <QOpenGLWidget>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
@@ -48,7 +47,7 @@ bool CImageExportDlg::Transparent() const {
   return m_pTransparent->isChecked();
 }
 
-QImage RenderViewImage(QOpenGLWidget* view, const std::function<void()>& draw, QSize size, bool transparent) {
+QImage RenderViewImage(CGLView* view, const std::function<void()>& draw, QSize size, bool transparent) {
   if (view == nullptr || !view->isValid() || size.isEmpty()) return {};
   view->makeCurrent();
   QImage image;

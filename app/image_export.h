@@ -12,7 +12,7 @@ class CCubeView;
 class IWindowOps;
 class CSessionKeeper;
 class QCheckBox;
-class QOpenGLWidget;
+class CGLView;
 class QRadioButton;
 
 // The command: the two choices, the file, then the picture of the window's view.
@@ -54,4 +54,4 @@ class CImageExportDlg : public QDialog {
 // context; the view's own picture is left as it was. With transparent, every pixel
 // that the cube does not cover gets alpha 0. A null image when no buffer could be
 // had.
-QImage RenderViewImage(QOpenGLWidget* view, const std::function<void()>& draw, QSize size, bool transparent);
+QImage RenderViewImage(CGLView* view, const std::function<void()>& draw, QSize size, bool transparent);

@@ -21,8 +21,8 @@ class CCountingWindow : public IWindowOps {
   void LogUpdated(const LogRecord&) override {}
   void TurnPlayed(int, bool, int) override { turns.fetch_add(1, std::memory_order_relaxed); }
   void DrawNow() override {}
-  void MessageBox(const std::string&, const std::string&) override {}
-  void ErrorBox(const std::string&) override {}
+  void MessageBox(const Message&, const Message&) override {}
+  void ErrorBox(const Message&) override {}
 
   std::atomic<long> turns{0};
 };

@@ -176,6 +176,7 @@ bool RenderCube(const CCube& cube, int width, int height, float angleX, float an
                             ? *extras.orientation
                             : view::Quat::AboutAxis(angleX, 1.0f, 0.0f, 0.0f) *
                                   view::Quat::AboutAxis(angleY, 0.0f, 1.0f, 0.0f));
+  if (extras.distance > 0.0f) camera.SetDistance(extras.distance);
   view::RenderScene(cube, camera, width, height, extras.turn, extras.arrow, extras.options);
   if (multisampled != 0) {
     fbo.bindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);

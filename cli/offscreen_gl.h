@@ -36,6 +36,9 @@ struct SceneExtras {
   const view::DrawOptions* options = nullptr;
   // Where to look from, in place of the view angles: a learner's hold.
   const view::Quat* orientation = nullptr;
+  // How far the eye stands from the cube's centre, as the wheel sets it; 0: as at
+  // start-up.
+  float distance = 0.0f;
   // Samples of each pixel, resolved before the pixels are read, where the OpenGL
   // gives a multisampled buffer of them (smooth edges, as the window draws); 1 or
   // where none is given: one sample a pixel.

@@ -1,12 +1,11 @@
 #include "view/scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
-
-#include <algorithm>
 
 #include "view/camera.h"
 #include "view/cube_draw.h"
@@ -90,6 +89,57 @@ Inset HiddenFacesInset(int width, int height) {
   // A surface too small for the square and its margins has none.
   if (side + 2 * kInsetMargin > shorter) return {};
   return {width - kInsetMargin - side, kInsetMargin, side};
+}
+
+namespace {
+
+// How far from the lattice's centre the scene reaches, in model units. Turning a
+// layer about the centre moves no point nearer or farther, so the cube's reach is
+// its corners' (1.2 times the square root of 3: 2.08) with what stands off the
+// stickers. The arrows beside a layer, drawn when its face is hidden, reach
+// farthest: their heads' corners stand 2.52 from the centre.
+constexpr float kCubeReach = 2.15f;
+constexpr float kArrowReach = 2.55f;
+// Pixels round the square: the edge's partly covered pixels.
+constexpr float kPartMargin = 2.0f;
+
+PixelRect Clipped(float x0, float y0, float x1, float y1, int width, int height) {
+  const int left = std::max(0, static_cast<int>(std::floor(x0)));
+  const int bottom = std::max(0, static_cast<int>(std::floor(y0)));
+  const int right = std::min(width, static_cast<int>(std::ceil(x1)));
+  const int top = std::min(height, static_cast<int>(std::ceil(y1)));
+  if (right <= left || top <= bottom) return {};
+  return {left, bottom, right - left, top - bottom};
+}
+
+}  // namespace
+
+SceneParts ScenePartsOf(const CCamera& camera, int width, int height, bool arrow, bool hiddenFaces) {
+  if (width < 1) width = 1;
+  if (height < 1) height = 1;
+  SceneParts parts;
+  const float reach = arrow ? kArrowReach : kCubeReach;
+  const float distance = camera.Distance();
+  if (distance <= reach * 1.01f) {
+    parts.cube = {0, 0, width, height};
+  } else {
+    // The eye looks at the centre: everything within reach of it is inside the cone
+    // that touches the sphere of that radius, a circle on the screen.
+    const float tangent = reach / std::sqrt(distance * distance - reach * reach);
+    const float half = tangent / std::tan(kFieldOfView * 0.5f * kPi / 180.0f) * static_cast<float>(height) * 0.5f +
+                       kPartMargin;
+    const float cx = static_cast<float>(width) * 0.5f;
+    const float cy = static_cast<float>(height) * 0.5f;
+    parts.cube = Clipped(cx - half, cy - half, cx + half, cy + half, width, height);
+  }
+  if (hiddenFaces) {
+    const Inset inset = HiddenFacesInset(width, height);
+    if (inset.side > 0)
+      parts.inset = Clipped(static_cast<float>(inset.x - 1), static_cast<float>(inset.y - 1),
+                            static_cast<float>(inset.x + inset.side + 1), static_cast<float>(inset.y + inset.side + 1),
+                            width, height);
+  }
+  return parts;
 }
 
 CCamera HiddenFacesCamera(const CCamera& camera) {

@@ -48,4 +48,20 @@ struct Inset {
 Inset HiddenFacesInset(int width, int height);
 CCamera HiddenFacesCamera(const CCamera& camera);
 
+// The parts of a width x height surface (device pixels, origin bottom left) outside
+// which RenderScene draws nothing but the background: a square round everything the
+// cube can reach (turning layers, outlines, letters and, with arrow, the arrow of
+// the next turn) and, with hiddenFaces, the hidden faces' square with its frame. A
+// part of no size is none. Drawing multisampled costs by the pixel: a surface that
+// draws only these parts so spends it where there is something to smooth.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+struct SceneParts {
+  PixelRect cube;
+  PixelRect inset;
+};
+SceneParts ScenePartsOf(const CCamera& camera, int width, int height, bool arrow, bool hiddenFaces);
+
 }  // namespace view

@@ -5,7 +5,6 @@
 // is idle after that frame.
 
 #include <QElapsedTimer>
-#include <QOpenGLWidget>
 #include <QTest>
 #include <cstdio>
 #include <ctime>
@@ -33,9 +32,11 @@ class CFirstFrame {
  public:
   // sinceMain started at the top of main(); launchNs is the wall-clock time of the
   // launch in nanoseconds, or 0 when not known.
-  CFirstFrame(QOpenGLWidget* surface, const QElapsedTimer& sinceMain, long long launchNs)
+  // surface: anything with a frameSwapped signal.
+  template <class Surface>
+  CFirstFrame(Surface* surface, const QElapsedTimer& sinceMain, long long launchNs)
       : m_sinceMain(sinceMain), m_launchNs(launchNs) {
-    QObject::connect(surface, &QOpenGLWidget::frameSwapped, surface, [this] {
+    QObject::connect(surface, &Surface::frameSwapped, surface, [this] {
       if (m_sinceMainMs >= 0) return;
       m_sinceMainMs = static_cast<double>(m_sinceMain.nsecsElapsed()) / 1e6;
       timespec now{};

@@ -1,7 +1,8 @@
 // Measures the window's drawing under a real display: the time from the start of
 // the process to the first frame on screen, the memory held at idle after it, and
-// the time of one RenderScene (the cube drawn and finished, without the toolkit's
-// composition) and of one whole repaint of the view, over a few hundred frames each.
+// the time of one RenderScene (the whole frame drawn into the view's buffer and
+// finished, without showing it) and of one whole repaint of the view, over a few
+// hundred frames each.
 //
 // It then measures the frames of an animated quarter turn and of a drag across
 // learn mode's timeline, the CPU time the idle window uses, and the time from a key
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
   firstframe::CFirstFrame first(dlg.View(), sinceMain, launchNs);
   int swaps = 0;
   if (fillScreen) dlg.resize(dlg.screen()->availableGeometry().size());
-  QObject::connect(dlg.View(), &QOpenGLWidget::frameSwapped, &dlg, [&] { ++swaps; });
+  QObject::connect(dlg.View(), &CGLView::frameSwapped, &dlg, [&] { ++swaps; });
   dlg.show();
   std::printf("window: %dx%d\n", dlg.width(), dlg.height());
   if (!first.Wait()) return 1;

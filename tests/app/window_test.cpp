@@ -1161,7 +1161,7 @@ class WindowTest : public QObject {
     QFETCH(float, dy);
     auto* view = Dlg().View();
     int shown = 0;
-    connect(view, &QOpenGLWidget::frameSwapped, this, [&shown] { ++shown; });
+    connect(view, &CGLView::frameSwapped, this, [&shown] { ++shown; });
     QTest::qWait(100);  // let the start-up frames settle
     const int drawn = Dlg().View3D().FramesDrawn();
     const int shownBefore = shown;
@@ -1402,7 +1402,7 @@ class WindowTest : public QObject {
     ClearStoredState();
     m_dlg = std::make_unique<CCubeDlg>();
     int shown = 0;
-    connect(Dlg().View(), &QOpenGLWidget::frameSwapped, this, [&shown] { ++shown; });
+    connect(Dlg().View(), &CGLView::frameSwapped, this, [&shown] { ++shown; });
     m_dlg->show();
     QTRY_VERIFY_WITH_TIMEOUT(shown > 0, kLong);
     QCOMPARE(Dlg().View3D().FramesDrawn(), 1);
@@ -1533,6 +1533,46 @@ class WindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&Dlg()));
     QTest::keyClick(&Dlg(), Qt::Key_Home);
     QCOMPARE(Differing(Frame(), start), 0);
+  }
+
+  // What the display sends to the view's own window reaches the view as if it had
+  // been sent to the view: a drag off the cube turns the view, a click gives the view
+  // the focus, the wheel zooms, and a drag that starts on a sticker turns its face.
+  void theViewsWindowPassesTheDisplaysInputOn() {
+    QWindow* surface = Dlg().View()->NativeWindow();
+    QVERIFY(surface != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(surface->isExposed(), kLong);
+    Button("shuffleButton")->setFocus();
+    const QImage start = Frame();
+    const QPoint c(Dlg().View()->width() / 10, Dlg().View()->height() / 10);
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, c);
+    QVERIFY(Dlg().View()->hasFocus());
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(surface, c + QPoint(15 * i, 0));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, c + QPoint(60, 0));
+    const QImage turned = Frame();
+    QVERIFY(Differing(turned, start) > 100);
+    QVERIFY(!TintBox(turned, QColor(255, 0, 0)).isEmpty());  // the left face came round
+    HomeView();
+
+    QWheelEvent wheel(c, surface->mapToGlobal(c), QPoint(), QPoint(0, 360), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(surface, &wheel);
+    QVERIFY(Dlg().View3D().Camera().Distance() < view::kStartDistance);
+    HomeView();
+
+    // The front's top left sticker dragged to the right: the top layer turns.
+    const QPoint sticker =
+        BoundingBox(Frame(), QColor(0, 0, 255)).topLeft() / Dlg().View()->devicePixelRatio() + QPoint(8, 8);
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, sticker);
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(surface, sticker + QPoint(10 * i, 0));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, sticker + QPoint(40, 0));
+    const auto solved = [this] {
+      for (int f = 1; f <= 6; ++f)
+        for (int n = 1; n <= 9; ++n)
+          if (Run().Cube().GetSticker(f, n) != f) return false;
+      return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && !solved(), kLong);
   }
 
   void zoomStaysWithinLimits() {

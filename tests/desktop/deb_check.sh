@@ -32,7 +32,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # One package name a line, alternatives included, versions left out.
 tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g' >"$work/depends"
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6openglwidgets6 libopengl0 libglu1-mesa; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6opengl6 libopengl0 libglu1-mesa; do
   check "depends-$lib" grep -Fqx "$lib" "$work/depends"
 done
 # The window under Wayland: the toolkit's platform plugin, which no program links.
