@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "learn/practice.h"
+#include "model/text.h"
 #include "learn/words.h"
 #include "solver/plan.h"
 
@@ -25,19 +26,6 @@ constexpr double kMostSeconds = 1e7;
 // Seeds tried for a case: the rarest case opens its stage in about one cube of
 // twenty, so that this many miss it about once in a million.
 constexpr int kCaseTries = 300;
-
-// Splits text into its lines; a final line break ends the last one.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  if (text.ends_with('\n')) text.remove_suffix(1);
-  while (true) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
 
 // The first word of text, up to a single blank, taken off it.
 std::string_view TakeWord(std::string_view& text) {
@@ -178,7 +166,7 @@ std::string MasteryText(const Mastery& mastery) {
 MasteryRead ParseMastery(std::string_view text) {
   MasteryRead read;
   if (text.size() > kMasteryReadLimit) return read;
-  const std::vector<std::string_view> lines = Lines(text);
+  const std::vector<std::string_view> lines = SplitLines(text);
   if (lines[0] != kHead) return read;
   read.whole = true;
   bool ended = false;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 // A blank as the C locale's isspace has it, whatever the locale: space, tab, line
 // feed, vertical tab, form feed, carriage return.
@@ -30,4 +31,18 @@ constexpr std::size_t CharLength(std::string_view text, std::size_t i) {
   std::size_t n = 1;
   while (n < want && i + n < text.size() && IsContinuation(text[i + n])) ++n;
   return n;
+}
+
+// Splits text into its lines, by line feeds alone; a final line break ends the last
+// one.
+inline std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  while (true) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "model/text.h"
 #include "run/cube_file.h"
 
 namespace {
@@ -27,19 +28,6 @@ std::string_view PhaseName(KeptGuide::Phase phase) {
   for (const Named& named : kPhases)
     if (named.phase == phase) return named.name;
   return {};
-}
-
-// Splits text into its lines; a final line break ends the last one.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  if (text.ends_with('\n')) text.remove_suffix(1);
-  while (true) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
 }
 
 // The value of the line "key value"; nothing when the line has another key.
@@ -111,7 +99,7 @@ std::string KeptGuideText(const KeptGuide& guide) {
 
 std::optional<KeptGuide> ParseKeptGuide(std::string_view text) {
   if (text.size() > kKeptGuideReadLimit) return std::nullopt;
-  std::vector<std::string_view> lines = Lines(text);
+  std::vector<std::string_view> lines = SplitLines(text);
   if (lines.size() < 5 || lines[0] != kHead || lines.back() != kEnd) return std::nullopt;
   lines.pop_back();
   KeptGuide guide;

@@ -68,20 +68,9 @@ class FollowAlongTest : public QObject {
   CFollowAlong& Follow() { return m_dlg->Follow(); }
   QAction* Action(const QString& name) { return Named<QAction>(*m_dlg, name); }
   QPushButton* Button(const QString& name) { return Named<QPushButton>(*m_dlg, name); }
-  CCube Cube() {
-    std::lock_guard lock(Run().CubeMutex());
-    return Run().Cube();
-  }
-  void Key(int key) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_dlg.get(), Qt::Key(key));
-  }
-  void Shot(const char* name) {
-    const QByteArray folder = qgetenv("MIRVALDA_SHOTS");
-    if (folder.isEmpty()) return;
-    QTest::qWait(1000);
-    Dlg().grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromUtf8(name) +
-                      QStringLiteral(".png"));
-  }
+  CCube Cube() { return CubeOf(Dlg()); }
+  void Key(int key) { PressKey(Dlg(), key); }
+  void Shot(const char* name) { SaveShot(Dlg(), name, 1000); }
   // Puts the cube shuffled by `seconds` on screen, opens follow-along with its command
   // and takes the hold (Space): the first turn is shown.
   CCube OpenOn(std::int64_t seconds) {

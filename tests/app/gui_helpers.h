@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QOffscreenSurface>
+#include <QMenu>
+#include <QMenuBar>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,7 +21,9 @@
 #include <memory>
 
 #include "app/cube_dlg.h"
+#include "app/gl_view.h"
 #include "app/settings.h"
+#include "run/run_control.h"
 
 // Modal boxes and dialogs run their own event loop inside the command that opened
 // them, so a test cannot wait for them from its own code: it arranges beforehand
@@ -106,4 +111,38 @@ inline std::unique_ptr<CCubeDlg> ShowActiveWindow() {
   dlg->activateWindow();
   if (!QTest::qWaitForWindowActive(dlg.get())) return nullptr;
   return dlg;
+}
+
+// The cube on screen, read under the run control's lock.
+inline CCube CubeOf(CCubeDlg& dlg) {
+  std::lock_guard lock(dlg.RunControl().CubeMutex());
+  return dlg.RunControl().Cube();
+}
+
+// A key pressed where the keyboard's focus is: on the window when nothing has it.
+inline void PressKey(CCubeDlg& dlg, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dlg, Qt::Key(key), modifiers);
+}
+
+// The menu of the window's menu bar with this title ("&Вид"); null if there is none.
+inline QMenu* MenuTitled(CCubeDlg& dlg, const QString& title) {
+  for (QAction* menu : dlg.MenuBar()->actions())
+    if (menu->text() == title) return menu->menu();
+  return nullptr;
+}
+
+// The window as the user sees it, saved as NAME.png in the folder MIRVALDA_SHOTS
+// names, after settleMs for what is moving; nothing when it names none. The view's
+// frames are shown by a window of its own, which a widget's picture leaves out: its
+// frame is drawn in where it stands.
+inline void SaveShot(CCubeDlg& dlg, const char* name, int settleMs) {
+  const QByteArray folder = qgetenv("MIRVALDA_SHOTS");
+  if (folder.isEmpty()) return;
+  QTest::qWait(settleMs);
+  QPixmap shot = dlg.grab();
+  if (CGLView* view = dlg.View()) {
+    QPainter painter(&shot);
+    painter.drawImage(QRect(view->mapTo(&dlg, QPoint(0, 0)), view->size()), view->grabFramebuffer());
+  }
+  shot.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
 }

@@ -134,9 +134,7 @@ class HiddenFacesTest : public QObject {
   void cleanup() { m_dlg.reset(); }
 
   void isAnUncheckedItemOfTheViewMenu() {
-    QMenu* viewMenu = nullptr;
-    for (QAction* menu : m_dlg->MenuBar()->actions())
-      if (menu->text() == QStringLiteral("&Вид")) viewMenu = menu->menu();
+    QMenu* viewMenu = MenuTitled(*m_dlg, QStringLiteral("&Вид"));
     QVERIFY(viewMenu != nullptr);
     QAction* hidden = Action("hiddenFaces");
     QVERIFY(viewMenu->actions().contains(hidden));

@@ -149,14 +149,8 @@ class LearnModeTest : public QObject {
   CRunControl& Run() { return m_dlg->RunControl(); }
   CLearnMode& Learn() { return m_dlg->Learn(); }
   QAction* Action(const QString& name) { return Named<QAction>(*m_dlg, name); }
-  CCube Cube() {
-    std::lock_guard lock(Run().CubeMutex());
-    return Run().Cube();
-  }
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_dlg.get(), Qt::Key(key),
-                    modifiers);
-  }
+  CCube Cube() { return CubeOf(Dlg()); }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(Dlg(), key, modifiers); }
   int ArrowPixels() {
     const QImage frame = Dlg().View()->grabFramebuffer();
     int count = 0;
@@ -164,13 +158,7 @@ class LearnModeTest : public QObject {
       for (int x = 0; x < frame.width(); ++x) count += IsArrowPixel(frame.pixel(x, y)) ? 1 : 0;
     return count;
   }
-  void Shot(const char* name) {
-    const QByteArray folder = qgetenv("MIRVALDA_SHOTS");
-    if (folder.isEmpty()) return;
-    QTest::qWait(300);
-    Dlg().grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromUtf8(name) +
-                      QStringLiteral(".png"));
-  }
+  void Shot(const char* name) { SaveShot(Dlg(), name, 300); }
   // Opens learn mode with F9 on the cube shuffled by `seconds`.
   void OpenOn(std::int64_t seconds) {
     Run().OnSetCube(Shuffled(seconds), LogNote::kPasted);

@@ -69,26 +69,14 @@ class PracticeTest : public QObject {
   CRunControl& Run() { return m_dlg->RunControl(); }
   CPracticeMode& Practice() { return m_dlg->Practice(); }
   QAction* Action(const QString& name) { return Named<QAction>(*m_dlg, name); }
-  CCube Cube() {
-    std::lock_guard lock(Run().CubeMutex());
-    return Run().Cube();
-  }
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_dlg.get(), Qt::Key(key),
-                    modifiers);
-  }
+  CCube Cube() { return CubeOf(Dlg()); }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(Dlg(), key, modifiers); }
   // A turn by hand (as a drag makes it), followed as the window follows it.
   void Turn(const Move& move) {
     Run().OnTurn(move.face, move.dir);
     QTRY_COMPARE_WITH_TIMEOUT(Practice().Session().Cube(), Cube(), kLong);
   }
-  void Shot(const char* name) {
-    const QByteArray folder = qgetenv("MIRVALDA_SHOTS");
-    if (folder.isEmpty()) return;
-    QTest::qWait(600);
-    Dlg().grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromUtf8(name) +
-                      QStringLiteral(".png"));
-  }
+  void Shot(const char* name) { SaveShot(Dlg(), name, 600); }
   void Open() {
     Key(Qt::Key_F9, Qt::ShiftModifier);
     QVERIFY(Practice().IsOpen());

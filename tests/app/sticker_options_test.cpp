@@ -83,9 +83,7 @@ class StickerOptionsTest : public QObject {
   void cleanup() { m_dlg.reset(); }
 
   void bothAreUncheckedItemsOfTheViewMenu() {
-    QMenu* viewMenu = nullptr;
-    for (QAction* menu : m_dlg->MenuBar()->actions())
-      if (menu->text() == QStringLiteral("&Вид")) viewMenu = menu->menu();
+    QMenu* viewMenu = MenuTitled(*m_dlg, QStringLiteral("&Вид"));
     QVERIFY(viewMenu != nullptr);
     for (const char* name : {"stickerLetters", "orange"}) {
       QAction* action = Action(QLatin1String(name));
@@ -189,9 +187,7 @@ class StickerOptionsTest : public QObject {
 
   // "Показывать всё" is an unchecked item of "Вид", kept for the next session.
   void showAllIsAViewItemKeptAcrossARestart() {
-    QMenu* viewMenu = nullptr;
-    for (QAction* menu : m_dlg->MenuBar()->actions())
-      if (menu->text() == QStringLiteral("&Вид")) viewMenu = menu->menu();
+    QMenu* viewMenu = MenuTitled(*m_dlg, QStringLiteral("&Вид"));
     QVERIFY(viewMenu != nullptr);
     QAction* all = Action("showAll");
     QVERIFY(viewMenu->actions().contains(all));

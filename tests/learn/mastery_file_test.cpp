@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,31 +32,15 @@ Mastery Sample() {
 class MasteryFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mirvalda-mastery-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    ASSERT_FALSE(folder.Path().empty());
+    dir = folder.Path();
     path = (dir / "mastery.txt").string();
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  void Write(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-  static std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  void Write(const fs::path& file, const std::string& bytes) { folder.Write(file.filename().string(), bytes); }
+  static std::string Read(const fs::path& file) { return CTempFolder::Read(file); }
+  std::vector<std::string> Entries() const { return folder.Entries(); }
 
+  CTempFolder folder{"mirvalda-mastery"};
   fs::path dir;
   std::string path;
 };

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "run_test_support.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -37,40 +38,20 @@ class FileTest : public RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "mirvalda-run-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir, ec);
+    ASSERT_FALSE(folder.Path().empty());
+    dir = folder.Path();
   }
 
-  std::string Write(const std::string& name, const std::string& bytes) {
-    const fs::path path = dir / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
-  }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  // Everything in the folder, to see that no temporary file is left.
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::string Write(const std::string& name, const std::string& bytes) { return folder.Write(name, bytes); }
+  static std::string Read(const fs::path& path) { return CTempFolder::Read(path); }
+  std::vector<std::string> Entries() const { return folder.Entries(); }
   CCube Loaded(const std::string& bytes, LoadResult expected = LoadResult::kOk) {
     CCube cube;
     EXPECT_EQ(LoadCubeFile(Write("in.zlt", bytes), cube), expected);
     return cube;
   }
 
+  CTempFolder folder{"mirvalda-run"};
   fs::path dir;
 };
 
