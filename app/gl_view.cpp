@@ -242,6 +242,9 @@ CGLView::CGLView(QWidget* parent) : QWidget(parent), m_pSurface(new CGLSurface(*
   m_pSurface->SetSamples(view::WantedSamples());
   m_pContainer = QWidget::createWindowContainer(m_pSurface, this);
   m_pContainer->setFocusPolicy(Qt::NoFocus);
+  // What the toolkit hands the widgets (synthetic input, say) goes to the view
+  // itself, as what the display sends to the window does.
+  m_pContainer->setAttribute(Qt::WA_TransparentForMouseEvents);
   m_pContainer->setGeometry(rect());
   // The native window covers the widget: the widget itself paints nothing.
   setAttribute(Qt::WA_OpaquePaintEvent);
