@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "view/scene.h"
