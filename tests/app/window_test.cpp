@@ -1264,7 +1264,8 @@ class WindowTest : public QObject {
       *found = true;
       Named<QAction>(*dlg, "exit")->trigger();
     });
-    QCOMPARE(static_cast<CCubeApp*>(qApp)->Run(), 0);
+    // The program's own command line, not this test program's (which may name tests).
+    QCOMPARE(static_cast<CCubeApp*>(qApp)->Run(QStringList{QStringLiteral("mirvalda")}), 0);
     QVERIFY(*found);
   }
 
