@@ -159,7 +159,8 @@ class CGLSurface : public QWindow {
       m_context = std::move(context);
       m_offscreen = std::move(offscreen);
       m_bReady = true;
-      if (m_owner.onInit) m_owner.onInit(Pixels().width(), Pixels().height());
+      const QSize size = Pixels();
+      if (m_owner.onInit) m_owner.onInit(size.width(), size.height());
     }
     const bool current = (isExposed() && m_context->makeCurrent(this)) || m_context->makeCurrent(m_offscreen.get());
     if (!current) return false;
@@ -218,7 +219,7 @@ class CGLSurface : public QWindow {
       QOpenGLFramebufferObject::bindDefault();
     }
     gl->glViewport(0, 0, m_buffer->width(), m_buffer->height());
-    gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl->glClearColor(view::kBackground[0], view::kBackground[1], view::kBackground[2], 1.0f);
     gl->glClear(GL_COLOR_BUFFER_BIT);
     for (const QRect& part : std::as_const(m_parts))
       QOpenGLFramebufferObject::blitFramebuffer(target, part, m_buffer.get(), part);

@@ -28,7 +28,7 @@ int WantedSamples() {
 }
 
 void InitGL(int, int) {
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClearColor(kBackground[0], kBackground[1], kBackground[2], 0.0f);
   glClearDepth(1.0);
   glDepthFunc(GL_LESS);
   glEnable(GL_DEPTH_TEST);
@@ -45,6 +45,7 @@ constexpr int kInsetMin = 48;
 constexpr int kInsetMargin = 8;
 // Its frame: grey enough to set it apart from the black, darker than any sticker.
 constexpr float kInsetFrame = 0.35f;
+constexpr int kInsetFrameWidth = 1;
 
 void Projection(int width, int height) {
   glMatrixMode(GL_PROJECTION);
@@ -69,11 +70,12 @@ void DrawHiddenFaces(const CCube& cube, const CCamera& camera, int width, int he
   const Inset inset = HiddenFacesInset(width, height);
   if (inset.side <= 0) return;
   glEnable(GL_SCISSOR_TEST);
-  glScissor(inset.x - 1, inset.y - 1, inset.side + 2, inset.side + 2);
+  glScissor(inset.x - kInsetFrameWidth, inset.y - kInsetFrameWidth, inset.side + 2 * kInsetFrameWidth,
+            inset.side + 2 * kInsetFrameWidth);
   glClearColor(kInsetFrame, kInsetFrame, kInsetFrame, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   glScissor(inset.x, inset.y, inset.side, inset.side);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearColor(kBackground[0], kBackground[1], kBackground[2], 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
   glViewport(inset.x, inset.y, inset.side, inset.side);
@@ -135,9 +137,10 @@ SceneParts ScenePartsOf(const CCamera& camera, int width, int height, bool arrow
   if (hiddenFaces) {
     const Inset inset = HiddenFacesInset(width, height);
     if (inset.side > 0)
-      parts.inset = Clipped(static_cast<float>(inset.x - 1), static_cast<float>(inset.y - 1),
-                            static_cast<float>(inset.x + inset.side + 1), static_cast<float>(inset.y + inset.side + 1),
-                            width, height);
+      parts.inset = Clipped(static_cast<float>(inset.x - kInsetFrameWidth),
+                            static_cast<float>(inset.y - kInsetFrameWidth),
+                            static_cast<float>(inset.x + inset.side + kInsetFrameWidth),
+                            static_cast<float>(inset.y + inset.side + kInsetFrameWidth), width, height);
   }
   return parts;
 }
@@ -159,7 +162,7 @@ void RenderScene(const CCube& cube, const CCamera& camera, int width, int height
   glViewport(0, 0, width, height);
   Projection(width, height);
 
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearColor(kBackground[0], kBackground[1], kBackground[2], 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawCubeFrom(cube, camera, turn, drawn);
   if (arrow != nullptr && !IsTurning(turn)) DrawTurnArrow(*arrow, camera);

@@ -17,6 +17,10 @@ struct TurnArrow;
 // exact colours).
 int WantedSamples();
 
+// The colour round the cube (black): RenderScene clears to it, and a surface that
+// shows only the scene's parts (ScenePartsOf) clears the rest of the view to it.
+inline constexpr float kBackground[3] = {0.0f, 0.0f, 0.0f};
+
 // One-time state of a fresh context: depth test and shading. Leaves the modelview
 // matrix selected.
 void InitGL(int width, int height);
